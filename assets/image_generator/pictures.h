@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Each group of pictures is drawn by one function that writes its files into
+// the given Image folder. Every picture the program shows is drawn here.
+void draw_program_icons(const QString& image_folder);

@@ -1,0 +1,25 @@
+# z9_add_qtest(NAME SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...])
+# One QtTest executable registered with CTest. Every test runs through
+# tests/support/run-isolated, which gives it its own temporary
+# XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and under the offscreen platform.
+set(Z9_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/run-isolated)
+
+function(z9_add_qtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${Z9_TEST_RUNNER} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;Z9_PROGRAM_DIR=${Z9_PROGRAM_DIR};Z9_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENVIRONMENT}")
+endfunction()
+
+# z9_add_bench(NAME SOURCES ... LIBS ...): a Google Benchmark executable in bench/.
+function(z9_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
