@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// File access shared by every stored file: each call opens its file with
+// QSettings in INI format, works in the group "Setting" and closes it before
+// it returns, so no file is held open or cached between operations.
+
+using ini_entries = QVector<QPair<QString, QString>>;
+
+// data_folder + relative, or "" when data_folder is not an absolute path:
+// nothing is ever read or written relative to the working folder.
+QString data_file_path(const QString& relative);
+
+// The texts of keys in "Setting" of the file, in the order asked; a missing
+// file, key or a value that is not plain text reads as "".
+QStringList ini_read_texts(const QString& path, const QStringList& keys);
+QString ini_read_text(const QString& path, const QString& key);
+
+// Writes the values as strings in the given order, creating the file and its
+// folders when needed; other keys keep their values. False when the path is
+// empty or the file could not be written (the old content then stays).
+bool ini_write_texts(const QString& path, const ini_entries& entries);

@@ -1,0 +1,97 @@
+#include "storage/readini.h"
+
+#include "storage/ini_access.h"
+#include "storage/ini_values.h"
+#include "storage/storage_log.h"
+
+namespace {
+
+QString system_file(const char* file)
+{
+    return data_file_path(QStringLiteral("/system/") + QLatin1String(file));
+}
+
+QString inner_value(const readini_map& map, const QString& outer, const QString& name)
+{
+    return map.value(outer).value(name);
+}
+
+} // namespace
+
+readini::readini(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString readini::read_language()
+{
+    return ini_read_text(system_file("language.ini"), QStringLiteral("language"));
+}
+
+bool readini::write_language(int language)
+{
+    return ini_write_texts(system_file("language.ini"),
+                           { { QStringLiteral("language"), QString::number(language) } });
+}
+
+QString readini::read_layout()
+{
+    // Only four layouts exist; anything else would index past the layout tables.
+    const QString layout = ini_read_text(system_file("keyboard_layout.ini"), QStringLiteral("keyboard_layout"));
+    return clamped_text(layout, 0, 3, true);
+}
+
+bool readini::write_layout(int layout)
+{
+    return ini_write_texts(system_file("keyboard_layout.ini"),
+                           { { QStringLiteral("keyboard_layout"), QString::number(layout) } });
+}
+
+QString readini::read_password()
+{
+    return ini_read_text(system_file("password.ini"), QStringLiteral("password"));
+}
+
+bool readini::write_password(const QString& password)
+{
+    return ini_write_texts(system_file("password.ini"), { { QStringLiteral("password"), password } });
+}
+
+bool readini::write_log_int(const QString& key, const QString& value)
+{
+    qCDebug(lcStorage) << "write_log_int()" << key << value;
+    return ini_write_texts(system_file("j9_log.ini"), { { key, value } });
+}
+
+void readini::close_log_ini()
+{
+    qCDebug(lcStorage) << "close_log_ini()";
+}
+
+std::array<QString, 6> readini::readini_profile_connect()
+{
+    qCDebug(lcStorage) << "readini_profile_connect()";
+    const QStringList keys { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
+    const QStringList values = ini_read_texts(system_file("profile_connect.ini"), keys);
+    std::array<QString, 6> links;
+    for (int i = 0; i < 6; ++i) {
+        // A link becomes a folder name: one that would leave PROFILE reads as no link.
+        if (!values.at(i).isEmpty() && !is_safe_path_name(values.at(i)))
+            qCDebug(lcStorage) << "profile link refused:" << values.at(i);
+        else
+            links[i] = values.at(i);
+    }
+    return links;
+}
+
+bool readini::write_profile_connect(const readini_map& map)
+{
+    qCDebug(lcStorage) << "write_profile_connect()";
+    ini_entries entries;
+    for (int i = 1; i <= 6; ++i) {
+        const QString key = QString::number(i);
+        entries.append({ key, inner_value(map, QStringLiteral("profile_file"), key) });
+    }
+    return ini_write_texts(system_file("profile_connect.ini"), entries);
+}
