@@ -1,0 +1,183 @@
+#include "companion/SocketHelper.h"
+
+#include "companion/companion_codec.h"
+#include "companion/companion_log.h"
+#include "companion/companion_peer_filter.h"
+
+#include <QHostInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+namespace {
+
+const QString no_reply = QStringLiteral("null");
+
+} // namespace
+
+SocketHelper::SocketHelper(QObject* parent)
+    : SocketHelper(default_port, parent)
+{
+}
+
+SocketHelper::SocketHelper(quint16 port, QObject* parent)
+    : QObject(parent)
+    , server_(new QTcpServer(this))
+{
+    connect(server_, &QTcpServer::newConnection, this, &SocketHelper::newConnection);
+    const bool listening = server_->listen(QHostAddress::Any, port);
+    qCDebug(lcCompanion) << "Listening:" << listening << port;
+}
+
+SocketHelper::~SocketHelper()
+{
+    // The sockets die with the server after this object's members; none of
+    // their last signals may reach a half-destroyed helper.
+    for (const client& c : qAsConst(clients_)) {
+        if (c.socket)
+            c.socket->disconnect(this);
+    }
+}
+
+void SocketHelper::setPassword(const QString& password)
+{
+    password_ = password;
+}
+
+bool SocketHelper::isListening() const
+{
+    return server_->isListening();
+}
+
+quint16 SocketHelper::serverPort() const
+{
+    return server_->serverPort();
+}
+
+void SocketHelper::newConnection()
+{
+    qCInfo(lcCompanion) << "Socket:newConnection";
+    while (server_->hasPendingConnections()) {
+        QTcpSocket* socket = server_->nextPendingConnection();
+        if (!accept_client(socket)) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+}
+
+bool SocketHelper::accept_client(QTcpSocket* socket)
+{
+    if (!companion_peer_allowed(socket->peerAddress())) {
+        qCDebug(lcCompanion) << "newConnection() refused peer" << socket->peerAddress().toString();
+        return false;
+    }
+    if (clients_.size() >= max_clients) {
+        qCDebug(lcCompanion) << "newConnection() refused peer" << socket->peerAddress().toString()
+                             << "with" << clients_.size() << "clients connected";
+        return false;
+    }
+
+    // Qt stops reading from the network while this much waits unread, which
+    // bounds what one flooding client can hold in memory.
+    socket->setReadBufferSize(companion_frame_buffer::max_frame_bytes);
+    clients_.append(client{socket, {}});
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readyRead(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { disconnected(socket); });
+
+    const QString host_name = QHostInfo::localHostName();
+    const QByteArray greeting = companion_codec::greeting(host_name, password_);
+    qCDebug(lcCompanion) << host_name << "Response:" << greeting;
+    socket->write(greeting);
+    return true;
+}
+
+void SocketHelper::readyRead(QTcpSocket* socket)
+{
+    client* c = find_client(socket);
+    if (!c)
+        return;
+    const QByteArray read = socket->readAll();
+    qCDebug(lcCompanion) << "appSetupMode()";
+    qCDebug(lcCompanion) << "BEFORE:" << read.left(256);
+    // Take the frames out first: handling them runs the main window's
+    // commands, which may change the client list.
+    const QList<QByteArray> frames = c->frames.append(read);
+    const QString reply = appSetupMode(frames);
+    if (reply == no_reply)
+        return;
+    qCDebug(lcCompanion) << "Response:" << reply.toUtf8();
+    if (!reply.isEmpty() && socket->state() == QAbstractSocket::ConnectedState)
+        socket->write(reply.toUtf8());
+}
+
+QString SocketHelper::appSetupMode(const QList<QByteArray>& frames)
+{
+    qCDebug(lcCompanion) << "strlist.count():" << frames.size();
+    QString reply = no_reply;
+    for (int i = 0; i < frames.size(); ++i) {
+        qCDebug(lcCompanion) << "strlist.count():" << frames.at(i).left(256);
+        const QString text = companion_codec::decodeBase64(frames.at(i));
+        qCDebug(lcCompanion) << "socketHelperReceiveData:" << text.left(256);
+        const companion_codec::message message = companion_codec::parse_message(text);
+        switch (message.type) {
+        case companion_codec::message::kind::ignored:
+            break;
+        case companion_codec::message::kind::answer_request:
+            // Answered with the (empty) command-10 text; the frames after it
+            // are still handled.
+            reply = command10_answer_;
+            break;
+        case companion_codec::message::kind::command:
+            if (companion_codec::is_volume_message(text))
+                qCDebug(lcCompanion) << "socket_volumePercent_" << i << ":" << message.map;
+            emit socketHelperSendData(message.map);
+            break;
+        }
+    }
+    return reply;
+}
+
+void SocketHelper::disconnected(QTcpSocket* socket)
+{
+    qCInfo(lcCompanion) << "Socket:disconnected";
+    socket->deleteLater();
+    const int before = clients_.size();
+    clients_.erase(std::remove_if(clients_.begin(), clients_.end(),
+                                  [socket](const client& c) { return c.socket == socket; }),
+                   clients_.end());
+    if (before > 0 && clients_.isEmpty())
+        emit lastClientDisconnected();
+}
+
+void SocketHelper::sendResponse(const QString& text)
+{
+    QTcpSocket* socket = reply_socket();
+    if (!socket)
+        return;
+    const QByteArray frame = companion_codec::frame(text);
+    qCDebug(lcCompanion) << "Response:" << frame;
+    socket->write(frame);
+}
+
+SocketHelper::client* SocketHelper::find_client(QTcpSocket* socket)
+{
+    for (client& c : clients_) {
+        if (c.socket == socket)
+            return &c;
+    }
+    return nullptr;
+}
+
+QTcpSocket* SocketHelper::reply_socket() const
+{
+    // Replies go to the newest client; when it has left, to the newest of
+    // those still connected.
+    for (int i = clients_.size() - 1; i >= 0; --i) {
+        QTcpSocket* socket = clients_.at(i).socket;
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            return socket;
+    }
+    return nullptr;
+}
