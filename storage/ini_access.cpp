@@ -1,24 +1,16 @@
 #include "storage/ini_access.h"
 
-#include "app/globals.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 const QString setting_group = QStringLiteral("Setting");
-}
-
-QString data_file_path(const QString& relative)
-{
-    if (data_folder.isEmpty() || !QDir::isAbsolutePath(data_folder)) {
-        qCDebug(lcStorage) << "data folder is not absolute, refused:" << data_folder << relative;
-        return QString();
-    }
-    return data_folder + relative;
 }
 
 QStringList ini_read_texts(const QString& path, const QStringList& keys)
@@ -35,6 +27,26 @@ QStringList ini_read_texts(const QString& path, const QStringList& keys)
     for (const QString& key : keys)
         values.append(ini_text(settings.value(key, QString())));
     settings.endGroup();
+    return values;
+}
+
+std::optional<QStringList> ini_read_foreign_texts(const QString& path, const QStringList& keys)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > max_foreign_ini_size) {
+        qCDebug(lcStorage) << "not a readable file of at most 1 MiB, refused:" << path;
+        return std::nullopt;
+    }
+    QTemporaryDir copy_folder;
+    const QString copy = copy_folder.filePath(QStringLiteral("copy.ini"));
+    if (!copy_folder.isValid() || !QFile::copy(path, copy)) {
+        qCDebug(lcStorage) << "cannot read" << path;
+        return std::nullopt;
+    }
+    QSettings settings(copy, QSettings::IniFormat);
+    QStringList values;
+    for (const QString& key : keys)
+        values.append(ini_text(settings.value(key, QString())));
     return values;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/readini.h"
 
+#include "storage/data_paths.h"
 #include "storage/ini_access.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"

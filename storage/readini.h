@@ -43,4 +43,38 @@ public:
     // system/profile_connect.ini: folder names of hardware profiles 1..6.
     static std::array<QString, 6> readini_profile_connect();
     static bool write_profile_connect(const readini_map& map);
+
+    // PROFILE/<profile>/lightfile: the lighting record, custom colours, patterns.
+    static std::array<QString, 10> readini_profile_light_cmd(const QString& profile);
+    static bool write_profile_light_cmd(const QString& profile, const readini_map& map);
+    static std::array<QString, 3> readini_light_system_color_file(const QString& profile);
+    static bool writeini_light_customized_color(const QString& profile, const QString& red,
+                                                const QString& green, const QString& blue);
+    static std::array<QString, 5> readini_light_pattern_file(int index, const QString& profile);
+    static bool writeini_light_pattern_file(int index, const QString& profile, const readini_map& map);
+    static bool newini_lightfile(int number, const QString& profile);
+
+    // PROFILE/<profile>/macro/macro_file.ini: the key assignments.
+    static std::array<QString, 3> readini_macro_system_file(const QString& profile);
+    static std::array<QString, 3> readini_ini_file(const QString& profile);
+    static bool writeini_macro_system_file(const QString& profile, const readini_map& map);
+
+    // macrofile/<name>.ini: key macros and text macros.
+    static bool newini_file(int number);
+    static bool newini_text_file(int number);
+    static std::array<QString, 8> readini_file(const QString& name);
+    static bool writeini_file(const QString& name, const readini_map& map);
+    static bool write_text_ini_file(const QString& text, const QString& name, const QString& codes, int count,
+                                    const QString& start_name, const QString& end_name,
+                                    const QString& start_code, const QString& end_code);
+    static QString read_macro_file_type(const QString& name);
+    static QString read_macro_file_cmd_str(const QString& name);
+    static QString read_macro_file_macro_key_count(const QString& name);
+    static QString read_macro_key_dle_time(const QString& name);
+    static QString read_macro_file_del_type(const QString& name);
+    static QString read_macro_file_del_time(const QString& name);
+    static std::array<QString, 4> read_macro_text_cmd_file(const QString& name);
+    static bool write_macro_del_time_type(const QString& name, int type);
+    static bool write_macro_user_del_time(const QString& name, int milliseconds);
+    static bool import_macro_file(const QString& path, const QString& name);
 };

@@ -1,0 +1,43 @@
+#include "storage/data_paths.h"
+
+#include "app/globals.h"
+#include "storage/ini_values.h"
+#include "storage/storage_log.h"
+
+#include <QDir>
+
+QString data_file_path(const QString& relative)
+{
+    if (data_folder.isEmpty() || !QDir::isAbsolutePath(data_folder)) {
+        qCDebug(lcStorage) << "data folder is not absolute, refused:" << data_folder << relative;
+        return QString();
+    }
+    return data_folder + relative;
+}
+
+QString profile_file_path(const QString& profile, const QString& relative)
+{
+    if (!is_safe_path_name(profile)) {
+        qCDebug(lcStorage) << "profile folder name refused:" << profile;
+        return QString();
+    }
+    return data_file_path(QStringLiteral("/PROFILE/") + profile + relative);
+}
+
+QString pattern_file_path(int number, const QString& profile)
+{
+    if (number < 1 || number > max_pattern_count) {
+        qCDebug(lcStorage) << "pattern number refused:" << number;
+        return QString();
+    }
+    return profile_file_path(profile, QStringLiteral("/lightfile/pattern/pattern%1.ini").arg(number));
+}
+
+QString macro_file_path(const QString& name)
+{
+    if (!is_safe_path_name(name)) {
+        qCDebug(lcStorage) << "macro name refused:" << name;
+        return QString();
+    }
+    return data_file_path(QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"));
+}

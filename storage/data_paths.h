@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Absolute paths of the stored files. Each returns "" (with a debug line) when
+// data_folder is not absolute or when a name would leave its folder, and every
+// reader and writer treats "" as "nothing there, nothing written".
+
+// data_folder + relative (relative starts with "/").
+QString data_file_path(const QString& relative);
+
+// data_folder + "/PROFILE/" + profile + relative.
+QString profile_file_path(const QString& profile, const QString& relative);
+
+// The saved pattern with file number 1..16 of a profile.
+QString pattern_file_path(int number, const QString& profile);
+
+// data_folder + "/macrofile/" + name + ".ini".
+QString macro_file_path(const QString& name);
+
+// The highest file number a saved pattern may have.
+constexpr int max_pattern_count = 16;

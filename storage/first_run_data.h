@@ -1,0 +1,12 @@
+#pragma once
+
+// Fills an empty or partly filled data folder with what the pages expect on a
+// first start: the template profile folder "system/DEF PROFILE" (factory
+// lighting record, no custom colours, six patterns, no key assignments), the
+// profile folders "PROFILE 1".."PROFILE 6" copied from it and
+// "system/profile_connect.ini" linking slot N to "PROFILE N". The profile
+// folders and links are made only while no profile_connect.ini exists, so a
+// user's renamed or deleted folders are not brought back. Existing files are
+// never overwritten. Call once at start-up after data_folder is set; false
+// when data_folder is not absolute or a file could not be written.
+bool prepare_data_folder();

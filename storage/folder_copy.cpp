@@ -1,0 +1,37 @@
+#include "storage/folder_copy.h"
+
+#include "storage/storage_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool entry_exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+bool copy_missing_files(const QString& source, const QString& target)
+{
+    if (!QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString destination = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink()) {
+            qCDebug(lcStorage) << "symbolic link not copied:" << entry.filePath();
+        } else if (entry.isDir()) {
+            ok = copy_missing_files(entry.filePath(), destination) && ok;
+        } else if (entry.isFile() && !entry_exists(destination)) {
+            ok = QFile::copy(entry.filePath(), destination) && ok;
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,63 @@
+#include "storage/macro_reader.h"
+
+#include "storage/ini_values.h"
+#include "storage/readini.h"
+
+namespace {
+
+QStringList items(const QString& list)
+{
+    return list.isEmpty() ? QStringList() : list.split(QLatin1Char(','));
+}
+
+// The usage a stored signed or unsigned byte stands for: its low 8 bits.
+quint8 low_byte(const QString& text)
+{
+    return quint8(number_from_text(text) & 0xFF);
+}
+
+} // namespace
+
+bool is_key_macro(const QString& name)
+{
+    return readini::read_macro_file_type(name) == QLatin1String("0");
+}
+
+key_macro_content read_key_macro(const QString& name)
+{
+    key_macro_content macro;
+    const std::array<QString, 8> values = readini::readini_file(name);
+    if (values[5] != QLatin1String("0"))
+        return macro;
+    const int count = number_from_text(values[0]);
+    const QStringList bytes = items(values[4]);
+    for (int i = 0; i < count; ++i) {
+        std::array<quint8, 4> event {};
+        for (int b = 0; b < 4; ++b)
+            event[b] = quint8(number_from_text(bytes.at(i * 4 + b)));
+        macro.events.append(event);
+    }
+    macro.key_names = items(values[1]).mid(0, count);
+    macro.key_states = items(values[2]).mid(0, count);
+    macro.del_type = number_from_text(values[6]);
+    macro.user_del_time = number_from_text(values[7]);
+    return macro;
+}
+
+text_macro_content read_text_macro(const QString& name)
+{
+    text_macro_content macro;
+    const std::array<QString, 8> values = readini::readini_file(name);
+    if (values[5] == QLatin1String("0"))
+        return macro;
+    macro.text = values[0];
+    const int count = number_from_text(values[2]);
+    const QStringList codes = items(values[1]);
+    for (int i = 0; i < count; ++i)
+        macro.codes.append(quint8(number_from_text(codes.at(i))));
+    macro.start_name = values[3];
+    macro.end_name = values[4];
+    macro.start_code = low_byte(values[6]);
+    macro.end_code = low_byte(values[7]);
+    return macro;
+}
