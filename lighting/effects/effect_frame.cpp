@@ -1,0 +1,73 @@
+#include "lighting/effects/effect_frame.h"
+
+#include "lighting/effects/effect_layout.h"
+#include "lighting/effects/effects_log.h"
+
+frame_writer::frame_writer(effect_frame& frame, int layout_code)
+    : frame_(frame)
+    , layout_code_(layout_code)
+{
+}
+
+void frame_writer::key(int key, rgb_color keyboard, rgb_color preview)
+{
+    const int led = effect_led_of_key(layout_code_, key);
+    if (led < 0)
+        return;
+    add(key, led, keyboard);
+    this->preview(key, preview);
+}
+
+void frame_writer::entry(int key, rgb_color color)
+{
+    const int led = effect_led_of_key(layout_code_, key);
+    if (led >= 0)
+        add(key, led, color);
+}
+
+void frame_writer::add(int key, int led, rgb_color color)
+{
+    ++n_;
+    frame_step step;
+    step.kind = frame_step::entry;
+    step.n = n_;
+    step.led = led;
+    step.key = key;
+    step.color = color;
+    frame_.steps.push_back(step);
+    if (n_ == entries_per_packet)
+        send();
+}
+
+void frame_writer::preview(int key, rgb_color color)
+{
+    frame_.previews.push_back({key, color});
+}
+
+void frame_writer::group(const key_group& keys, const colour_gradient& keyboard,
+                         const colour_gradient& preview, int entry, int percent)
+{
+    const rgb_color on_keys = scaled_percent(keyboard.at(entry), percent);
+    const rgb_color on_picture = scaled_percent(preview.at(entry), percent);
+    for (int k : keys.keys)
+        key(k, on_keys, on_picture);
+    for (int k : keys.preview_only)
+        this->preview(k, on_picture);
+}
+
+void frame_writer::send()
+{
+    if (n_ == 0)
+        return;
+    frame_step step;
+    step.kind = frame_step::send;
+    frame_.steps.push_back(step);
+    n_ = 0;
+}
+
+void frame_writer::finish()
+{
+    frame_step step;
+    step.kind = frame_step::finish;
+    frame_.steps.push_back(step);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lighting/effects/key_color_table.h"
+#include "lighting/effects/light_effect_cmd.h"
+
+// Static (effect 0) with custom colours: one call sends every key's stored
+// colour once, with no flush after it. Static in one colour is the lighting
+// page's own whole-keyboard packet.
+class light_static_cmd : public light_effect_cmd
+{
+    Q_OBJECT
+public:
+    explicit light_static_cmd(QObject* parent = nullptr);
+
+    // The stored colours by key number (copied) and the brightness 0..4.
+    void mode_static_set(const QVector<int>& r, const QVector<int>& g, const QVector<int>& b,
+                         int brightness);
+    // Sends the colours: 15 entries a packet, the remainder last.
+    void mode_static();
+
+    int brightness() const { return brightness_; }
+
+private:
+    key_color_table colors_;
+    int brightness_ = 4;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lighting/effects/light_effect_cmd.h"
+
+class QTimer;
+class effect_frame_thread;
+
+// A command object whose frames are computed on a frame thread that its
+// timer starts once per tick. Only frames of the current run are sent:
+// stopping drops a frame still being computed, so a stopped effect never
+// writes over the one applied after it.
+class light_threaded_effect_cmd : public light_effect_cmd
+{
+    Q_OBJECT
+public:
+    // Stops the timer and waits for a frame still being computed.
+    ~light_threaded_effect_cmd() override;
+
+    bool is_running() const { return running_; }
+    // The frame thread of the current layout; none for an unknown layout.
+    effect_frame_thread* frame_thread() const { return thread_; }
+    QTimer* frame_timer() const { return timer_; }
+
+    // One timer tick: starts a frame unless one is being computed.
+    void frame_tick();
+
+protected:
+    explicit light_threaded_effect_cmd(QObject* parent);
+
+    // Takes ownership of the frame thread and receives its frames.
+    void attach_frame_thread(effect_frame_thread* thread);
+    // Marks the effect running and runs the timer at `interval_ms`; a timer
+    // already active keeps its interval unless `restart` is set.
+    void start_running(int interval_ms, bool restart);
+    void restart_timer(int interval_ms);
+    // Marks the effect stopped, stops the timer and drops frames in flight.
+    void stop_running();
+
+    // The effect's fan output of a frame that is being sent.
+    virtual void play_fan(const effect_frame& frame) = 0;
+
+private:
+    void take_frame(const effect_frame& frame, quint64 run_id);
+
+    QTimer* timer_;
+    effect_frame_thread* thread_ = nullptr;
+    bool running_ = false;
+    quint64 run_id_ = 1;
+};

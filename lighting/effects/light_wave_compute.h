@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lighting/effects/gradient_frame_thread.h"
+#include "lighting/effects/wave_frame.h"
+
+// Wave's frame thread for one layout: one Wave frame per start.
+class light_wave_compute : public gradient_frame_thread<wave_frame>
+{
+public:
+    using gradient_frame_thread::gradient_frame_thread;
+
+    void mode_wave_set_color_and_mode(const colour_gradient& gradient, int direction, bool link,
+                                      int brightness)
+    {
+        set_color_and_mode(gradient, direction, link, brightness);
+    }
+};
