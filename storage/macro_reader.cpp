@@ -37,8 +37,8 @@ key_macro_content read_key_macro(const QString& name)
             event[b] = quint8(number_from_text(bytes.at(i * 4 + b)));
         macro.events.append(event);
     }
-    macro.key_names = items(values[1]).mid(0, count);
-    macro.key_states = items(values[2]).mid(0, count);
+    macro.key_names = split_padded(values[1], count);
+    macro.key_states = split_padded(values[2], count);
     macro.del_type = number_from_text(values[6]);
     macro.user_del_time = number_from_text(values[7]);
     return macro;
