@@ -72,6 +72,7 @@ private slots:
     void closed_clients_get_nothing();
     void client_cap();
     void oversized_frames_are_dropped();
+    void port_in_use_leaves_the_first_server_serving();
 
 private:
     QVariantMap next_command();
@@ -298,6 +299,17 @@ void tst_socket_helper::oversized_frames_are_dropped()
     QCOMPARE(next_command(), (QVariantMap{{"command", 20.0}}));
     QCOMPARE(commands_->count(), 0);
     QCOMPARE(c.socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_socket_helper::port_in_use_leaves_the_first_server_serving()
+{
+    SocketHelper second(helper_->serverPort());
+    QVERIFY(!second.isListening());
+    second.sendResponse("{}");
+
+    client c(helper_->serverPort());
+    QVERIFY(c.greeted());
+    QCOMPARE(second.clientCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_socket_helper)
