@@ -89,8 +89,12 @@ bool is_safe_list_item(const QString& item)
 QByteArray ini_escaped_value(const QString& value)
 {
     // A text starting with "@" would be taken for a typed value on reading,
-    // so the writer doubles the "@".
-    const QString text = value.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + value : value;
+    // so the writer doubles the "@"; a text holding NUL is marked as a string.
+    QString text = value;
+    if (value.contains(QChar(0)))
+        text = QStringLiteral("@String(") + value + QLatin1Char(')');
+    else if (value.startsWith(QLatin1Char('@')))
+        text.prepend(QLatin1Char('@'));
     QByteArray result;
     result.reserve(text.size() * 3 / 2);
     bool needs_quotes = false;

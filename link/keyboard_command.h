@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+// One command to the keyboard: exactly 64 bytes, no report id in front.
+// Byte 0 is the command class, byte 1 the sub-command (0 where a class has
+// none), the rest the command's arguments; every byte a builder does not set
+// stays zero.
+constexpr int keyboard_command_size = 64;
+using keyboard_command = std::array<unsigned char, keyboard_command_size>;
+
+inline keyboard_command make_keyboard_command(unsigned char command_class, unsigned char sub_command)
+{
+    keyboard_command command{};
+    command[0] = command_class;
+    command[1] = sub_command;
+    return command;
+}

@@ -1,0 +1,118 @@
+#include "link/sand_cmd.h"
+
+#include "app/globals.h"
+#include "link/USB_drive.h"
+#include "link/keyboard_command.h"
+#include "link/link_log.h"
+
+namespace {
+
+struct handshake_step
+{
+    unsigned char command_class;
+    unsigned char sub_command;
+    unsigned char byte4;
+};
+
+// Sent in this order on every successful open. The last three are queries:
+// the keyboard answers them with reports 0x12 0x22, 0x52 0x92 and 0x52 0x10.
+constexpr handshake_step connect_handshake[] = {
+    { 0x41, 0x03, 0x00 },
+    { 0x43, 0x00, 0x01 },
+    { 0x51, 0x00, 0x00 },
+    { 0x50, 0x00, 0x00 },
+    { 0x12, 0x22, 0x00 },   // firmware version
+    { 0x52, 0x92, 0x00 },   // game mode
+    { 0x52, 0x10, 0x00 },   // Windows-key lock
+};
+
+} // namespace
+
+sand_cmd::sand_cmd(QObject* parent)
+    : QObject(parent)
+    , usb_drive_(new USB_drive(this))
+{
+    connect(usb_drive_, &USB_drive::usb_drive_read_keyboard_data, this, &sand_cmd::return_keyboard_cmd);
+    connect(usb_drive_, &USB_drive::usb_drive_read_macro_data, this, &sand_cmd::return_macro_array_cmd);
+    connect(usb_drive_, &USB_drive::usb_drive_connect, this, &sand_cmd::usb_drive_connect_function);
+    connect(usb_drive_, &USB_drive::usb_drive_fw_is_death, this, &sand_cmd::usb_drive_fw_is_death_function);
+    connect(usb_drive_, &USB_drive::usb_drive_read_fw_version, this, &sand_cmd::return_fw_version);
+    connect(usb_drive_, &USB_drive::usb_drive_read_game_type, this, &sand_cmd::return_game_type);
+    connect(usb_drive_, &USB_drive::usb_drive_read_win_lock_type, this, &sand_cmd::return_win_lock_type);
+    connect(usb_drive_, &USB_drive::usb_drive_key_fn_type, this, &sand_cmd::return_key_fn_type);
+}
+
+void sand_cmd::sand_data(const unsigned char* command)
+{
+    qCDebug(lcLink) << "sand_data()" << Qt::hex << command[0];
+    usb_drive_->sand_cmd_to_keyboard(command);
+}
+
+void sand_cmd::test_data()
+{
+    qCDebug(lcLink) << "test_data()";
+    for (const handshake_step& step : connect_handshake) {
+        keyboard_command command = make_keyboard_command(step.command_class, step.sub_command);
+        command[4] = step.byte4;
+        sand_data(command.data());
+    }
+}
+
+void sand_cmd::init_lib_usb()
+{
+    usb_drive_->init_lib_usb();
+}
+
+void sand_cmd::stop_usb_timer()
+{
+    usb_drive_->stop_usb_timer();
+}
+
+void sand_cmd::return_keyboard_cmd(int code)
+{
+    qCDebug(lcLink) << "return_keyboard_cmd()" << code;
+    last_key_report_code = code;
+    emit return_key_flag();
+}
+
+void sand_cmd::return_macro_array_cmd(QByteArray report)
+{
+    qCDebug(lcLink) << "return_macro_array_cmd()";
+    emit sand_cmd_return_macro_array(report);
+}
+
+void sand_cmd::usb_drive_connect_function(bool connected)
+{
+    qCDebug(lcLink) << "usb_drive_connect_function()" << connected;
+    emit return_usb_drive_connect(connected);
+}
+
+void sand_cmd::usb_drive_fw_is_death_function()
+{
+    qCDebug(lcLink) << "usb_drive_fw_is_death_function()";
+    emit return_usb_drive_fw_is_death();
+}
+
+void sand_cmd::return_fw_version(int version)
+{
+    qCDebug(lcLink) << "return_fw_version()" << version;
+    emit return_usb_fw_version(version);
+}
+
+void sand_cmd::return_game_type(int value)
+{
+    qCDebug(lcLink) << "return_game_type()" << value;
+    emit return_usb_game_type(value);
+}
+
+void sand_cmd::return_win_lock_type(int value)
+{
+    qCDebug(lcLink) << "return_win_lock_type()" << value;
+    emit return_usb_win_lock_type(value);
+}
+
+void sand_cmd::return_key_fn_type(bool down)
+{
+    qCDebug(lcLink) << "return_key_fn_type()" << down;
+    emit return_usb_key_fn_type(down);
+}

@@ -1,0 +1,35 @@
+#include "link/usb_drive_write.h"
+
+#include "link/keyboard_command.h"
+#include "link/link_log.h"
+
+#include <utility>
+
+usb_drive_write::usb_drive_write(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void usb_drive_write::set_device_handle(shared_usb_handle handle)
+{
+    handle_ = std::move(handle);
+}
+
+int usb_drive_write::write_to_keyboard(const unsigned char* command)
+{
+    if (!handle_)
+        return LIBUSB_ERROR_NO_DEVICE;
+    // libusb takes a non-const buffer for both directions; an OUT transfer
+    // only reads it. A private copy keeps the caller's buffer untouched anyway.
+    keyboard_command data;
+    std::copy(command, command + keyboard_command_size, data.begin());
+    int written = 0;
+    const int result = libusb_interrupt_transfer(handle_->raw(), out_endpoint, data.data(),
+                                                 keyboard_command_size, &written, write_timeout_ms);
+    if (result < 0) {
+        qCDebug(lcLink) << "write_to_keyboard()" << libusb_error_name(result) << "after" << written << "bytes";
+        if (result == LIBUSB_ERROR_NO_DEVICE)
+            handle_.reset();
+    }
+    return result;
+}

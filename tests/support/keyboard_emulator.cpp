@@ -1,0 +1,684 @@
+#include "tests/support/keyboard_emulator.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+// The libusb types are opaque to the program; these are the emulator's.
+struct libusb_context
+{
+    std::deque<std::pair<libusb_device*, libusb_hotplug_event>> pending;
+    bool interrupted = false;
+};
+
+struct libusb_device
+{
+    quint16 vendor = 0;
+    quint16 product = 0;
+    bool descriptor_fails = false;
+    bool keyboard = false;
+    bool attached = true;
+    int references = 1;                 // the bus's own while attached
+    quint8 address = 0;
+    std::deque<QByteArray> in_queue;
+    libusb_device_handle* claimed_by = nullptr;
+    bool kernel_driver_bound = true;    // the HID driver holds the interface
+    int readers = 0;
+};
+
+struct libusb_device_handle
+{
+    libusb_device* device = nullptr;
+    bool closed = false;
+    bool auto_detach = false;
+    bool claimed = false;
+    int transfers = 0;                  // transfers running on this handle
+};
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+bool matches(int wanted, quint16 value)
+{
+    return wanted == LIBUSB_HOTPLUG_MATCH_ANY || wanted == value;
+}
+
+} // namespace
+
+KeyboardEmulator& KeyboardEmulator::instance()
+{
+    // Never destroyed: threads of the program may still call in while the
+    // process exits.
+    static KeyboardEmulator* emulator = new KeyboardEmulator;
+    return *emulator;
+}
+
+KeyboardEmulator::KeyboardEmulator()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    keyboard_ = attach_locked(vendor_id, product_id, false, true);
+}
+
+void KeyboardEmulator::reset()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (!bus_.empty())
+        detach_locked(bus_.front());
+    keyboard_ = nullptr;
+    clear_locked();
+    keyboard_ = attach_locked(vendor_id, product_id, false, true);
+    changed_.notify_all();
+}
+
+void KeyboardEmulator::clear_locked()
+{
+    firmware_ = KeyboardFirmware();
+    init_error_ = 0;
+    claim_error_ = 0;
+    writes_stalled_ = false;
+    out_log_file_.clear();
+    out_reports_.clear();
+    misuse_.clear();
+    in_reads_ = 0;
+    failed_in_reads_ = 0;
+    reader_threads_.clear();
+}
+
+void KeyboardEmulator::plug(Mode mode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (keyboard_)
+        detach_locked(keyboard_);
+    keyboard_ = attach_locked(vendor_id, mode == Mode::Normal ? product_id : update_mode_product_id, false, true);
+    changed_.notify_all();
+}
+
+void KeyboardEmulator::unplug()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (keyboard_)
+        detach_locked(keyboard_);
+    keyboard_ = nullptr;
+    changed_.notify_all();
+}
+
+bool KeyboardEmulator::plugged() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keyboard_ != nullptr;
+}
+
+void KeyboardEmulator::add_device(quint16 vendor, quint16 product, bool descriptor_fails)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    attach_locked(vendor, product, descriptor_fails, false);
+    changed_.notify_all();
+}
+
+libusb_device* KeyboardEmulator::attach_locked(quint16 vendor, quint16 product, bool descriptor_fails, bool keyboard)
+{
+    auto device = std::make_unique<libusb_device>();
+    device->vendor = vendor;
+    device->product = product;
+    device->descriptor_fails = descriptor_fails;
+    device->keyboard = keyboard;
+    device->address = next_address_++;
+    libusb_device* raw = device.get();
+    devices_.push_back(std::move(device));
+    bus_.push_back(raw);
+    queue_hotplug_locked(raw, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    return raw;
+}
+
+void KeyboardEmulator::detach_locked(libusb_device* device)
+{
+    device->attached = false;
+    device->in_queue.clear();
+    --device->references;
+    bus_.erase(std::remove(bus_.begin(), bus_.end(), device), bus_.end());
+    queue_hotplug_locked(device, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+}
+
+void KeyboardEmulator::queue_hotplug_locked(libusb_device* device, libusb_hotplug_event event)
+{
+    for (const auto& context : contexts_) {
+        const bool listening = std::any_of(callbacks_.begin(), callbacks_.end(), [&](const Callback& callback) {
+            return callback.active && callback.context == context.get();
+        });
+        if (listening)
+            context->pending.emplace_back(device, event);
+    }
+}
+
+void KeyboardEmulator::set_init_error(int error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    init_error_ = error;
+}
+
+void KeyboardEmulator::set_claim_error(int error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    claim_error_ = error;
+}
+
+void KeyboardEmulator::set_writes_stalled(bool stalled)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    writes_stalled_ = stalled;
+    changed_.notify_all();
+}
+
+KeyboardFirmware KeyboardEmulator::firmware() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return firmware_;
+}
+
+void KeyboardEmulator::inject_report(const QByteArray& report)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!keyboard_) {
+        std::fprintf(stderr, "KeyboardEmulator: report injected while no keyboard is plugged in, dropped\n");
+        return;
+    }
+    keyboard_->in_queue.push_back(report);
+    changed_.notify_all();
+}
+
+QByteArray KeyboardEmulator::key_report(const QVector<QPair<quint8, quint8>>& entries)
+{
+    QByteArray report(KeyboardFirmware::report_size, '\0');
+    report[0] = char(0x43);
+    report[1] = char(0x01);
+    int at = 4;
+    for (const auto& entry : entries) {
+        if (at + 1 >= report.size())
+            break;
+        report[at++] = char(entry.first);
+        report[at++] = char(entry.second);
+    }
+    return report;
+}
+
+QVector<KeyboardEmulator::OutReport> KeyboardEmulator::out_reports() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return out_reports_;
+}
+
+QVector<QByteArray> KeyboardEmulator::commands() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QVector<QByteArray> data;
+    data.reserve(out_reports_.size());
+    for (const OutReport& report : out_reports_)
+        data.append(report.data);
+    return data;
+}
+
+void KeyboardEmulator::clear_out_reports()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    out_reports_.clear();
+}
+
+void KeyboardEmulator::set_out_log_file(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    out_log_file_ = path;
+}
+
+int KeyboardEmulator::claimed_interface() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keyboard_ && keyboard_->claimed_by ? keyboard_interface : -1;
+}
+
+bool KeyboardEmulator::kernel_driver_detached() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keyboard_ && !keyboard_->kernel_driver_bound;
+}
+
+int KeyboardEmulator::open_handles() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return int(std::count_if(handles_.begin(), handles_.end(), [](const auto& handle) { return !handle->closed; }));
+}
+
+int KeyboardEmulator::in_reads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return in_reads_;
+}
+
+int KeyboardEmulator::failed_in_reads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failed_in_reads_;
+}
+
+std::vector<std::thread::id> KeyboardEmulator::reader_threads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reader_threads_;
+}
+
+QStringList KeyboardEmulator::misuse() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return misuse_;
+}
+
+void KeyboardEmulator::report_misuse_locked(const QString& what)
+{
+    misuse_.append(what);
+    std::fprintf(stderr, "KeyboardEmulator misuse: %s\n", qPrintable(what));
+}
+
+// ---- the libusb side -------------------------------------------------------
+
+libusb_context* KeyboardEmulator::context_or_default(libusb_context* context)
+{
+    if (context)
+        return context;
+    if (!default_context_) {
+        contexts_.push_back(std::make_unique<libusb_context>());
+        default_context_ = contexts_.back().get();
+    }
+    return default_context_;
+}
+
+int KeyboardEmulator::usb_init(libusb_context** context)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (init_error_ != 0)
+        return init_error_;
+    if (!context) {
+        context_or_default(nullptr);
+        return LIBUSB_SUCCESS;
+    }
+    contexts_.push_back(std::make_unique<libusb_context>());
+    *context = contexts_.back().get();
+    return LIBUSB_SUCCESS;
+}
+
+void KeyboardEmulator::usb_exit(libusb_context*)
+{
+}
+
+ssize_t KeyboardEmulator::usb_get_device_list(libusb_device*** list)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto* devices = new libusb_device*[bus_.size() + 1];
+    for (size_t i = 0; i < bus_.size(); ++i) {
+        devices[i] = bus_[i];
+        ++bus_[i]->references;
+    }
+    devices[bus_.size()] = nullptr;
+    *list = devices;
+    return ssize_t(bus_.size());
+}
+
+void KeyboardEmulator::usb_free_device_list(libusb_device** list, int unref)
+{
+    if (!list)
+        return;
+    if (unref) {
+        for (libusb_device** device = list; *device; ++device)
+            usb_unref_device(*device);
+    }
+    delete[] list;
+}
+
+libusb_device* KeyboardEmulator::usb_ref_device(libusb_device* device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++device->references;
+    return device;
+}
+
+void KeyboardEmulator::usb_unref_device(libusb_device* device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--device->references < 0)
+        report_misuse_locked(QStringLiteral("a device was unreferenced more often than referenced"));
+}
+
+int KeyboardEmulator::usb_get_device_descriptor(libusb_device* device, libusb_device_descriptor* descriptor)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device->descriptor_fails)
+        return LIBUSB_ERROR_IO;
+    std::memset(descriptor, 0, sizeof *descriptor);
+    descriptor->bLength = LIBUSB_DT_DEVICE_SIZE;
+    descriptor->bDescriptorType = LIBUSB_DT_DEVICE;
+    descriptor->bcdUSB = 0x0200;
+    descriptor->bMaxPacketSize0 = 64;
+    descriptor->idVendor = device->vendor;
+    descriptor->idProduct = device->product;
+    descriptor->bNumConfigurations = 1;
+    return LIBUSB_SUCCESS;
+}
+
+quint8 KeyboardEmulator::usb_bus_number(libusb_device*)
+{
+    return 1;
+}
+
+quint8 KeyboardEmulator::usb_port_number(libusb_device* device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return device->address;
+}
+
+quint8 KeyboardEmulator::usb_device_address(libusb_device* device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return device->address;
+}
+
+int KeyboardEmulator::usb_open(libusb_device* device, libusb_device_handle** handle)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!device->attached)
+        return LIBUSB_ERROR_NO_DEVICE;
+    auto opened = std::make_unique<libusb_device_handle>();
+    opened->device = device;
+    ++device->references;
+    *handle = opened.get();
+    handles_.push_back(std::move(opened));
+    return LIBUSB_SUCCESS;
+}
+
+bool KeyboardEmulator::handle_usable_locked(libusb_device_handle* handle, const char* operation)
+{
+    const bool known = std::any_of(handles_.begin(), handles_.end(),
+                                   [handle](const auto& owned) { return owned.get() == handle; });
+    if (!known) {
+        report_misuse_locked(QStringLiteral("%1 on a handle that was never opened").arg(operation));
+        return false;
+    }
+    if (handle->closed) {
+        report_misuse_locked(QStringLiteral("%1 on a closed handle").arg(operation));
+        return false;
+    }
+    return true;
+}
+
+void KeyboardEmulator::usb_close(libusb_device_handle* handle)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle || !handle_usable_locked(handle, "libusb_close"))
+        return;
+    if (handle->transfers > 0)
+        report_misuse_locked(QStringLiteral("libusb_close while a transfer on the handle runs"));
+    libusb_device* device = handle->device;
+    if (device->claimed_by == handle) {
+        device->claimed_by = nullptr;
+        if (handle->auto_detach)
+            device->kernel_driver_bound = true;
+    }
+    handle->claimed = false;
+    handle->closed = true;
+    --device->references;
+    changed_.notify_all();
+}
+
+libusb_device* KeyboardEmulator::usb_get_device(libusb_device_handle* handle)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return handle->device;
+}
+
+int KeyboardEmulator::usb_set_auto_detach(libusb_device_handle* handle, int enable)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle_usable_locked(handle, "libusb_set_auto_detach_kernel_driver"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    handle->auto_detach = enable != 0;
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::usb_kernel_driver_active(libusb_device_handle* handle, int interface_number)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle_usable_locked(handle, "libusb_kernel_driver_active"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    return interface_number == keyboard_interface && handle->device->kernel_driver_bound ? 1 : 0;
+}
+
+int KeyboardEmulator::usb_detach_kernel_driver(libusb_device_handle* handle, int interface_number, bool detach)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle_usable_locked(handle, detach ? "libusb_detach_kernel_driver" : "libusb_attach_kernel_driver"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    if (interface_number != keyboard_interface)
+        return LIBUSB_ERROR_NOT_FOUND;
+    if (handle->device->kernel_driver_bound != detach)
+        return detach ? LIBUSB_ERROR_NOT_FOUND : LIBUSB_ERROR_BUSY;
+    handle->device->kernel_driver_bound = !detach;
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::usb_claim_interface(libusb_device_handle* handle, int interface_number)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle_usable_locked(handle, "libusb_claim_interface"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    libusb_device* device = handle->device;
+    if (!device->attached)
+        return LIBUSB_ERROR_NO_DEVICE;
+    if (interface_number != keyboard_interface)
+        return LIBUSB_ERROR_NOT_FOUND;
+    if (claim_error_ != 0)
+        return claim_error_;
+    if (device->claimed_by == handle)
+        return LIBUSB_SUCCESS;
+    if (device->claimed_by)
+        return LIBUSB_ERROR_BUSY;
+    if (device->kernel_driver_bound) {
+        if (!handle->auto_detach)
+            return LIBUSB_ERROR_BUSY;
+        device->kernel_driver_bound = false;
+    }
+    device->claimed_by = handle;
+    handle->claimed = true;
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::usb_release_interface(libusb_device_handle* handle, int interface_number)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!handle_usable_locked(handle, "libusb_release_interface"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    if (interface_number != keyboard_interface || !handle->claimed)
+        return LIBUSB_ERROR_NOT_FOUND;
+    libusb_device* device = handle->device;
+    handle->claimed = false;
+    device->claimed_by = nullptr;
+    if (handle->auto_detach)
+        device->kernel_driver_bound = true;
+    return device->attached ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE;
+}
+
+int KeyboardEmulator::usb_interrupt_transfer(libusb_device_handle* handle, quint8 endpoint, unsigned char* data,
+                                             int length, int* transferred, unsigned int timeout_ms)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (transferred)
+        *transferred = 0;
+    if (!handle_usable_locked(handle, "libusb_interrupt_transfer"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    libusb_device* device = handle->device;
+    if (!device->keyboard)
+        return LIBUSB_ERROR_PIPE;
+    if (!device->attached) {
+        if (endpoint == in_endpoint)
+            ++failed_in_reads_;
+        return LIBUSB_ERROR_NO_DEVICE;
+    }
+    if (!handle->claimed)
+        report_misuse_locked(QStringLiteral("a transfer on an interface that is not claimed"));
+    if (endpoint == in_endpoint)
+        return read_locked(lock, handle, data, length, transferred, timeout_ms);
+    if (endpoint == out_endpoint)
+        return write_locked(lock, handle, endpoint, data, length, transferred, timeout_ms);
+    return LIBUSB_ERROR_PIPE;
+}
+
+int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle,
+                                  unsigned char* data, int length, int* transferred, unsigned int timeout_ms)
+{
+    libusb_device* device = handle->device;
+    if (device->readers > 0)
+        report_misuse_locked(QStringLiteral("a second reader on the keyboard's IN endpoint"));
+    const std::thread::id me = std::this_thread::get_id();
+    if (std::find(reader_threads_.begin(), reader_threads_.end(), me) == reader_threads_.end())
+        reader_threads_.push_back(me);
+
+    ++device->readers;
+    ++handle->transfers;
+    const auto ready = [&] { return !device->in_queue.empty() || !device->attached || handle->closed; };
+    if (timeout_ms == 0)
+        changed_.wait(lock, ready);
+    else
+        changed_.wait_until(lock, clock_type::now() + std::chrono::milliseconds(timeout_ms), ready);
+    --device->readers;
+    --handle->transfers;
+
+    if (!device->attached || handle->closed) {
+        ++failed_in_reads_;
+        return LIBUSB_ERROR_NO_DEVICE;
+    }
+    if (device->in_queue.empty())
+        return LIBUSB_ERROR_TIMEOUT;
+    const QByteArray report = device->in_queue.front();
+    device->in_queue.pop_front();
+    const int size = std::min(length, int(report.size()));
+    std::memcpy(data, report.constData(), size_t(size));
+    if (transferred)
+        *transferred = size;
+    ++in_reads_;
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
+                                   const unsigned char* data, int length, int* transferred, unsigned int timeout_ms)
+{
+    libusb_device* device = handle->device;
+    if (writes_stalled_) {
+        ++handle->transfers;
+        const auto released = [&] { return !writes_stalled_ || !device->attached || handle->closed; };
+        if (timeout_ms == 0)
+            changed_.wait(lock, released);
+        else
+            changed_.wait_until(lock, clock_type::now() + std::chrono::milliseconds(timeout_ms), released);
+        --handle->transfers;
+        if (!device->attached || handle->closed)
+            return LIBUSB_ERROR_NO_DEVICE;
+        if (writes_stalled_)
+            return LIBUSB_ERROR_TIMEOUT;
+    }
+
+    const QByteArray command(reinterpret_cast<const char*>(data), length);
+    out_reports_.append({ endpoint, command, std::this_thread::get_id() });
+    if (!out_log_file_.isEmpty()) {
+        QFile log(out_log_file_);
+        if (log.open(QIODevice::Append))
+            log.write(command.toHex(' ') + '\n');
+    }
+    if (device->product == product_id) {
+        for (const QByteArray& answer : firmware_.handle_command(command))
+            device->in_queue.push_back(answer);
+        changed_.notify_all();
+    }
+    if (transferred)
+        *transferred = length;
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::usb_hotplug_register(libusb_context* context, int events, int flags, int vendor, int product,
+                                           libusb_hotplug_callback_fn callback, void* user_data,
+                                           libusb_hotplug_callback_handle* handle)
+{
+    std::vector<libusb_device*> present;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        context = context_or_default(context);
+        const libusb_hotplug_callback_handle id = next_callback_id_++;
+        callbacks_.push_back({ context, id, events, vendor, product, callback, user_data, true });
+        if (handle)
+            *handle = id;
+        if ((flags & LIBUSB_HOTPLUG_ENUMERATE) && (events & LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED))
+            present = bus_;
+    }
+    // libusb reports the devices already present from inside the registration.
+    for (libusb_device* device : present)
+        dispatch(context, device, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    return LIBUSB_SUCCESS;
+}
+
+void KeyboardEmulator::usb_hotplug_deregister(libusb_context* context, libusb_hotplug_callback_handle handle)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    context = context_or_default(context);
+    for (Callback& callback : callbacks_) {
+        if (callback.context == context && callback.id == handle)
+            callback.active = false;
+    }
+}
+
+int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* timeout, int* completed)
+{
+    std::deque<std::pair<libusb_device*, libusb_hotplug_event>> events;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        context = context_or_default(context);
+        if (completed && *completed)
+            return LIBUSB_SUCCESS;
+        const auto ready = [context] { return !context->pending.empty() || context->interrupted; };
+        if (timeout) {
+            const auto wait = std::chrono::seconds(timeout->tv_sec) + std::chrono::microseconds(timeout->tv_usec);
+            changed_.wait_for(lock, wait, ready);
+        } else {
+            changed_.wait(lock, ready);
+        }
+        context->interrupted = false;
+        events.swap(context->pending);
+    }
+    for (const auto& event : events)
+        dispatch(context, event.first, event.second);
+    return LIBUSB_SUCCESS;
+}
+
+void KeyboardEmulator::usb_interrupt_event_handler(libusb_context* context)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    context_or_default(context)->interrupted = true;
+    changed_.notify_all();
+}
+
+// Calls the matching callbacks without holding the lock: a callback may call
+// back into libusb (read the descriptor, deregister itself).
+void KeyboardEmulator::dispatch(libusb_context* context, libusb_device* device, libusb_hotplug_event event)
+{
+    std::vector<Callback> matching;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Callback& callback : callbacks_) {
+            if (callback.active && callback.context == context && (callback.events & event)
+                && matches(callback.vendor, device->vendor) && matches(callback.product, device->product))
+                matching.push_back(callback);
+        }
+    }
+    for (const Callback& callback : matching) {
+        if (callback.function(context, device, event, callback.user_data) != 0)
+            usb_hotplug_deregister(context, callback.id);
+    }
+}

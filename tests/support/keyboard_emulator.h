@@ -1,0 +1,190 @@
+#pragma once
+
+#include "tests/support/keyboard_firmware.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <libusb.h>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// The emulated USB bus with the keyboard on it, behind the libusb functions
+// of fake_libusb.cpp. Test executables link z9_fake_libusb instead of the
+// system's libusb; the program itself can run on it with the preloadable
+// libz9_fake_usb.so (see fake_usb_preload.cpp).
+//
+// The keyboard: vendor 0x7C3E, product 0x3013 (0x3012 in firmware-update
+// mode), interface 1 (bound to a kernel driver until a claim with
+// auto-detach), OUT endpoint 0x04, IN endpoint 0x83, 64-byte reports.
+// Every OUT report is recorded with the thread that wrote it and handed to
+// the firmware (KeyboardFirmware), whose answers are queued as IN reports.
+//
+// Test API, all of it thread-safe:
+//   instance()           the one emulator of the process
+//   reset()              a fresh bus with one normal keyboard, firmware 29;
+//                        logs, misuse and settings cleared. Handles from before
+//                        stay valid memory but their device is gone.
+//   plug(mode), unplug() attach or detach the keyboard; fires hot-plug events
+//                        and fails transfers of the old handles
+//   add_device(...)      another device on the bus (listed in attach order),
+//                        e.g. a second keyboard or one whose descriptor fails
+//   set_init_error(e)    libusb_init returns e (0: succeeds)
+//   set_claim_error(e)   claiming the keyboard's interface returns e (0: works)
+//   set_writes_stalled() OUT transfers wait for their time-out and fail
+//   firmware(), with_firmware(f)   read or change the firmware state
+//   inject_report(r)     queue one IN report (may be shorter than 64 bytes)
+//   key_report(...)      builds a key report from (key byte, state) entries
+//   out_reports(), commands(), clear_out_reports()   what was written
+//   set_out_log_file(p)  also append every OUT report to p as one hex line
+//   claimed_interface(), kernel_driver_detached(), open_handles(),
+//   in_reads(), failed_in_reads(), reader_threads()   observations
+//   misuse()             every misuse seen (a transfer on a closed handle, a
+//                        second concurrent reader, closing a handle while its
+//                        transfer runs, double close...); each is also printed
+//                        to standard error at once
+class KeyboardEmulator
+{
+public:
+    enum class Mode { Normal, FirmwareUpdate };
+
+    struct OutReport
+    {
+        quint8 endpoint;
+        QByteArray data;
+        std::thread::id thread;
+    };
+
+    static constexpr quint16 vendor_id = 0x7C3E;
+    static constexpr quint16 product_id = 0x3013;
+    static constexpr quint16 update_mode_product_id = 0x3012;
+    static constexpr int keyboard_interface = 1;
+    static constexpr quint8 out_endpoint = 0x04;
+    static constexpr quint8 in_endpoint = 0x83;
+
+    static KeyboardEmulator& instance();
+
+    void reset();
+    void plug(Mode mode = Mode::Normal);
+    void unplug();
+    bool plugged() const;
+    void add_device(quint16 vendor, quint16 product, bool descriptor_fails = false);
+
+    void set_init_error(int error);
+    void set_claim_error(int error);
+    void set_writes_stalled(bool stalled);
+
+    KeyboardFirmware firmware() const;
+    template <typename F> void with_firmware(F change)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        change(firmware_);
+    }
+
+    void inject_report(const QByteArray& report);
+    static QByteArray key_report(const QVector<QPair<quint8, quint8>>& entries);
+
+    QVector<OutReport> out_reports() const;
+    QVector<QByteArray> commands() const;      // the data of every OUT report
+    void clear_out_reports();
+    void set_out_log_file(const QString& path);
+
+    int claimed_interface() const;             // on the attached keyboard, -1 if none
+    bool kernel_driver_detached() const;
+    int open_handles() const;                  // handles opened and not closed
+    int in_reads() const;                      // IN transfers that delivered a report
+    int failed_in_reads() const;               // IN transfers that failed (not time-outs)
+    std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
+    QStringList misuse() const;
+
+    // The libusb side, called by fake_libusb.cpp only.
+    int usb_init(libusb_context** context);
+    void usb_exit(libusb_context* context);
+    ssize_t usb_get_device_list(libusb_device*** list);
+    void usb_free_device_list(libusb_device** list, int unref);
+    libusb_device* usb_ref_device(libusb_device* device);
+    void usb_unref_device(libusb_device* device);
+    int usb_get_device_descriptor(libusb_device* device, libusb_device_descriptor* descriptor);
+    quint8 usb_bus_number(libusb_device* device);
+    quint8 usb_port_number(libusb_device* device);
+    quint8 usb_device_address(libusb_device* device);
+    int usb_open(libusb_device* device, libusb_device_handle** handle);
+    void usb_close(libusb_device_handle* handle);
+    libusb_device* usb_get_device(libusb_device_handle* handle);
+    int usb_set_auto_detach(libusb_device_handle* handle, int enable);
+    int usb_kernel_driver_active(libusb_device_handle* handle, int interface_number);
+    int usb_detach_kernel_driver(libusb_device_handle* handle, int interface_number, bool detach);
+    int usb_claim_interface(libusb_device_handle* handle, int interface_number);
+    int usb_release_interface(libusb_device_handle* handle, int interface_number);
+    int usb_interrupt_transfer(libusb_device_handle* handle, quint8 endpoint, unsigned char* data, int length,
+                               int* transferred, unsigned int timeout_ms);
+    int usb_hotplug_register(libusb_context* context, int events, int flags, int vendor, int product,
+                             libusb_hotplug_callback_fn callback, void* user_data,
+                             libusb_hotplug_callback_handle* handle);
+    void usb_hotplug_deregister(libusb_context* context, libusb_hotplug_callback_handle handle);
+    int usb_handle_events(libusb_context* context, const timeval* timeout, int* completed);
+    void usb_interrupt_event_handler(libusb_context* context);
+
+private:
+    struct Callback
+    {
+        libusb_context* context;
+        libusb_hotplug_callback_handle id;
+        int events;
+        int vendor;
+        int product;
+        libusb_hotplug_callback_fn function;
+        void* user_data;
+        bool active;
+    };
+
+    KeyboardEmulator();
+
+    libusb_context* context_or_default(libusb_context* context);
+    libusb_device* attach_locked(quint16 vendor, quint16 product, bool descriptor_fails, bool keyboard);
+    void detach_locked(libusb_device* device);
+    void queue_hotplug_locked(libusb_device* device, libusb_hotplug_event event);
+    bool handle_usable_locked(libusb_device_handle* handle, const char* operation);
+    void report_misuse_locked(const QString& what);
+    int read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, unsigned char* data,
+                    int length, int* transferred, unsigned int timeout_ms);
+    int write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
+                     const unsigned char* data, int length, int* transferred, unsigned int timeout_ms);
+    void dispatch(libusb_context* context, libusb_device* device, libusb_hotplug_event event);
+    void clear_locked();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+
+    // Nothing handed out to the program is ever freed, so a stale pointer is
+    // caught as misuse instead of crashing the test.
+    std::vector<std::unique_ptr<libusb_context>> contexts_;
+    std::vector<std::unique_ptr<libusb_device>> devices_;
+    std::vector<std::unique_ptr<libusb_device_handle>> handles_;
+    libusb_context* default_context_ = nullptr;
+    std::vector<libusb_device*> bus_;         // attached devices, in attach order
+    libusb_device* keyboard_ = nullptr;       // the attached keyboard, if any
+    std::vector<Callback> callbacks_;
+    libusb_hotplug_callback_handle next_callback_id_ = 1;
+    quint8 next_address_ = 1;
+
+    KeyboardFirmware firmware_;
+    int init_error_ = 0;
+    int claim_error_ = 0;
+    bool writes_stalled_ = false;
+    QString out_log_file_;
+
+    QVector<OutReport> out_reports_;
+    QStringList misuse_;
+    int in_reads_ = 0;
+    int failed_in_reads_ = 0;
+    std::vector<std::thread::id> reader_threads_;
+};
