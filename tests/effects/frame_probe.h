@@ -1,0 +1,93 @@
+#pragma once
+
+#include "lighting/effects/colour_gradient.h"
+#include "lighting/effects/effect_frame.h"
+
+#include <map>
+#include <vector>
+
+// Reading a computed frame the way the keyboard and the picture would see it.
+namespace frame_probe {
+
+// The colour each LED ends the frame with (a later entry overrides).
+inline std::map<int, rgb_color> led_colors(const effect_frame& frame)
+{
+    std::map<int, rgb_color> colors;
+    for (const frame_step& step : frame.steps)
+        if (step.kind == frame_step::entry)
+            colors[step.led] = step.color;
+    return colors;
+}
+
+// The colour each key ends the frame with on the picture.
+inline std::map<int, rgb_color> preview_colors(const effect_frame& frame)
+{
+    std::map<int, rgb_color> colors;
+    for (const key_color& k : frame.previews)
+        colors[k.key] = k.color;
+    return colors;
+}
+
+// The number of entries of each packet, in sending order; checks on the way
+// that entries are numbered 1, 2, 3 ... within each packet.
+inline std::vector<int> packet_sizes(const effect_frame& frame, bool* numbered_in_order = nullptr)
+{
+    std::vector<int> sizes;
+    int n = 0;
+    bool in_order = true;
+    for (const frame_step& step : frame.steps) {
+        if (step.kind == frame_step::entry) {
+            in_order = in_order && step.n == n + 1;
+            n = step.n;
+        } else if (step.kind == frame_step::send) {
+            sizes.push_back(n);
+            n = 0;
+        }
+    }
+    if (numbered_in_order)
+        *numbered_in_order = in_order && n == 0;
+    return sizes;
+}
+
+inline int finish_count(const effect_frame& frame)
+{
+    int count = 0;
+    for (const frame_step& step : frame.steps)
+        count += step.kind == frame_step::finish;
+    return count;
+}
+
+// Packets of 15 entries and the remainder.
+inline std::vector<int> full_packets_and(int full, int remainder)
+{
+    std::vector<int> sizes(full, 15);
+    if (remainder)
+        sizes.push_back(remainder);
+    return sizes;
+}
+
+// A gradient of all eleven stops whose entries are easy to tell apart:
+// entry e (0..20) is (12e, 0, 240 − 12e); entry 21 repeats stop 10.
+inline colour_stop_arrays ramp_stops()
+{
+    colour_stop_arrays s;
+    for (int p = 0; p < colour_stop_arrays::stop_count; ++p) {
+        s.stops[0][p] = 24 * p;
+        s.stops[2][p] = 240 - 24 * p;
+        s.present[p] = true;
+    }
+    return s;
+}
+
+// Entry e of the ramp's gradient, worked out by hand; entry 22 (23-entry
+// form) is the midpoint of the ends.
+inline rgb_color ramp_entry(int e)
+{
+    if (e == 21)
+        return {240, 0, 0};
+    if (e == 22)
+        return {120, 0, 120};
+    return {12 * e, 0, 240 - 12 * e};
+}
+
+} // namespace frame_probe
