@@ -1,3 +1,4 @@
+#include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 #include "storage_fixture.h"
 
@@ -14,6 +15,8 @@ private slots:
     void language_and_layout_round_trip();
     void password_round_trip();
     void breadcrumbs_keep_last_value_per_key();
+    void breadcrumbs_of_a_normal_start();
+    void failed_write_reported();
     void profile_links_written_in_order();
     void layout_reader_clamps_data();
     void layout_reader_clamps();
@@ -66,6 +69,72 @@ void tst_system_files::breadcrumbs_keep_last_value_per_key()
                         "libusb_get_device_descriptor_fail3=libusb_get_device_descriptor 31806\n"
                         "log_init_class=init_keyboard_view\n"
                         "log_init_icon=log_init_icon_security\n"));
+}
+
+void tst_system_files::breadcrumbs_of_a_normal_start()
+{
+    storage_fixture fx;
+    using namespace breadcrumb;
+    const auto log = [](const char* key, const QString& value) { readini::write_log_int(QLatin1String(key), value); };
+    log(language_key, language_unknown);
+    log(icon_key, icon_done);
+    log(view_key, view_done);
+    for (const char* step : { class_sand_cmd, class_sockethelper, class_main_menu, class_main_control_view,
+                              class_main_left_profile, class_home_view, class_init_keyboard_view,
+                              class_init_effect_view, class_connect_effect_mode, class_init_light_cmd,
+                              class_light_effect_first_load, class_read_customized_color, class_light_control_view,
+                              class_macro_control_view, class_main_usb_view, class_main_setting_view,
+                              class_main_fw_updata_view, class_done })
+        log(class_key, QLatin1String(step));
+    log(connect_key, connect_done);
+    log(menu_view_key, menu_view_done);
+    log(control_view_key, control_view_done);
+    log(left_profile_view_key, left_profile_view_done);
+    log(usb_key, usb_done);
+    log(register_device_key, register_device_done);
+    readini::close_log_ini();
+    log(lib_usb_key, lib_usb_start);
+    readini::write_log_int(descriptor_fail_key_prefix + QString::number(2), descriptor_fail_value_prefix + QString::number(1133));
+    log(lib_usb_key, lib_usb_found);
+    log(claim_failed_key, claim_failed_value_prefix + QStringLiteral("LIBUSB_ERROR_BUSY"));
+    log(claim_key, claim_done);
+    log(fw_version_key, fw_version_value_prefix + QString::number(31));
+    log(fw_version_check_key, fw_version_current);
+    log(init_do_key, init_do_start);
+    log(init_do_key, init_do_done);
+    QCOMPARE(fx.file("/system/j9_log.ini"),
+             QByteArray("[Setting]\n"
+                        "libusb_claim_interface=libusb_claim_interface_okok\n"
+                        "libusb_claim_interface_x=libusb_claim_interface_xxxxLIBUSB_ERROR_BUSY\n"
+                        "libusb_get_device_descriptor_fail2=libusb_get_device_descriptor 1133\n"
+                        "log_fw_version=log_fw_version31\n"
+                        "log_fw_version_=log_fw_version_security\n"
+                        "log_init_RegisterDevice=log_init_RegisterDevice_security\n"
+                        "log_init_class=log_init_class_security\n"
+                        "log_init_connect=log_init_connect_security\n"
+                        "log_init_control_view=log_init_control_view_security\n"
+                        "log_init_do=log_init_log_init_do_security\n"
+                        "log_init_icon=log_init_icon_security\n"
+                        "log_init_left_profile_view=log_init_left_profile_view_security\n"
+                        "log_init_lib_usb=log_init_lib_usb_ok_found\n"
+                        "log_init_menu_view=log_init_menu_view_security\n"
+                        "log_init_usb=log_init_usb_security\n"
+                        "log_init_view=log_init_brackground_security\n"
+                        "log_lanuage=lanuage_no_country\n"));
+}
+
+void tst_system_files::failed_write_reported()
+{
+    storage_fixture fx;
+    // A folder where the file belongs cannot be replaced by the file.
+    QVERIFY(QDir().mkpath(fx.path("/system/password.ini")));
+    QVERIFY(!readini::write_password(QStringLiteral("1234")));
+    QVERIFY(QFileInfo(fx.path("/system/password.ini")).isDir());
+    // A file where a folder belongs: nothing can be created below it.
+    fx.put("/PROFILE", "not a folder");
+    readini_map map;
+    QVERIFY(!readini::write_profile_light_cmd(QStringLiteral("PROFILE 1"), map));
+    QCOMPARE(fx.file("/PROFILE"), QByteArray("not a folder"));
 }
 
 void tst_system_files::profile_links_written_in_order()
