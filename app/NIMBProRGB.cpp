@@ -1,21 +1,107 @@
 #include "NIMBProRGB.h"
 
 #include "app/globals.h"
+#include "app/key_report_actions.h"
+#include "app/language_table.h"
+#include "app/main_control_view.h"
+#include "app/main_fw_updata_view.h"
+#include "app/main_menu.h"
+#include "app/main_setting_view.h"
+#include "app/main_usb_view.h"
+#include "app/style_text.h"
+#include "companion/SocketHelper.h"
+#include "keys/home_view.h"
+#include "lighting/light_control_view.h"
+#include "link/keyboard_command.h"
+#include "link/sand_cmd.h"
+#include "macros/macro_control_view.h"
+#include "platform/autostart_entry.h"
+#include "storage/first_run_data.h"
+#include "storage/main_left_profile.h"
+#include "storage/readini.h"
+#include "update/AutoUpdate.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QPixmap>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "z9.app", QtInfoMsg)
 
-NIMBProRGB::NIMBProRGB(QWidget* parent)
+namespace {
+
+constexpr quint32 second_start_message = 0x8101;
+constexpr int start_open_delay_ms = 1000;
+const QString program_version = QStringLiteral("1.9.0");
+
+// The window moves with the cursor only while the cursor is in this band.
+constexpr int drag_band_bottom = 35;
+constexpr int drag_band_right = 825;
+
+void breadcrumb(const QString& key, const QString& value)
+{
+    readini::write_log_int(key, value);
+}
+
+void class_breadcrumb(const char* object)
+{
+    breadcrumb(QStringLiteral("log_init_class"),
+               QStringLiteral("log_init_") + QLatin1String(object) + QStringLiteral("_nimb_security"));
+}
+
+} // namespace
+
+NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     : QMainWindow(parent)
+    , companion_port_(companion_port)
 {
     setup_ui();
+    init_register_device();
+    isRegist();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     application_folder = default_application_folder();
     qCDebug(lcMainWindow) << "app_location : " << application_folder;
     data_folder = default_data_folder();
     qCDebug(lcMainWindow) << "location : " << data_folder;
+    // A first run gets its profile folders before anything reads them.
+    prepare_data_folder();
+    init_background();
+    init_language();
+    keyboard_layout_code = readini::read_layout().toInt();
+    qCDebug(lcMainWindow) << "nimb keyboard_layout : " << keyboard_layout_code;
+
+    init_icon();
+    breadcrumb(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security"));
+    init_view();
+    breadcrumb(QStringLiteral("log_init_view"), QStringLiteral("log_init_brackground_security"));
+    init_class();
+    breadcrumb(QStringLiteral("log_init_class"), QStringLiteral("log_init_class_security"));
+    init_connect();
+    breadcrumb(QStringLiteral("log_init_connect"), QStringLiteral("log_init_connect_security"));
+    init_menu_view();
+    breadcrumb(QStringLiteral("log_init_menu_view"), QStringLiteral("log_init_menu_view_security"));
+    init_control_view();
+    breadcrumb(QStringLiteral("log_init_control_view"), QStringLiteral("log_init_control_view_security"));
+    init_left_profile_view();
+    breadcrumb(QStringLiteral("log_init_left_profile_view"), QStringLiteral("log_init_left_profile_view_security"));
+    init_usb();
+    breadcrumb(QStringLiteral("log_init_RegisterDevice"), QStringLiteral("log_init_RegisterDevice_security"));
+    init_update();
+    readini::close_log_ini();
+    main_setting_password_set(readini::read_password());
+}
+
+NIMBProRGB::~NIMBProRGB()
+{
+    stop_threads();
 }
 
 void NIMBProRGB::setup_ui()
@@ -29,8 +115,574 @@ void NIMBProRGB::setup_ui()
     setWindowTitle(QCoreApplication::translate("NIMBProRGBClass", "Z9 ORE"));
 }
 
+void NIMBProRGB::init_register_device()
+{
+    device_watcher_ = new device_watcher(this);
+    connect(device_watcher_, &device_watcher::device_changed, this, &NIMBProRGB::device_change_function);
+    device_watcher_->start();
+}
+
+void NIMBProRGB::init_background()
+{
+    const QPixmap picture(application_folder + QStringLiteral("Image/UI Design 2016_Keyboard_out_0.0.png"));
+    if (picture.isNull())
+        return;
+    QPalette background = palette();
+    background.setBrush(QPalette::Window,
+                        QBrush(picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    setPalette(background);
+}
+
+void NIMBProRGB::init_language()
+{
+    const language_entry* language = language_for_index(readini::read_language().toInt());
+    if (language) {
+        translator_.load(application_folder + language->translation_file);
+        ui_font_family = language->font_family;
+        if (language->picture_language >= 0)
+            keyboard_picture_language = language->picture_language;
+    } else {
+        breadcrumb(QStringLiteral("log_lanuage"), QStringLiteral("lanuage_no_country"));
+    }
+    QCoreApplication::installTranslator(&translator_);
+}
+
+void NIMBProRGB::init_icon()
+{
+    tray_icon_ = new QSystemTrayIcon(QIcon(application_folder + QStringLiteral("Image/CMS.ico")), this);
+    tray_icon_->setToolTip(tr("Z9 ORE Keyboard"));
+    tray_icon_->setVisible(true);
+
+    launch_action_ = new QAction(tr("Launch Z9 ORE Keyboard"), this);
+    connect(launch_action_, &QAction::triggered, this, &NIMBProRGB::showMainView);
+    autostart_on = isRegist();
+    autostart_action_ = new QAction(autostart_label(autostart_on, false), this);
+    connect(autostart_action_, &QAction::triggered, this, &NIMBProRGB::trayIconAction);
+    exit_action_ = new QAction(tr("Exit"), this);
+    connect(exit_action_, &QAction::triggered, this, &NIMBProRGB::quit_function);
+
+    tray_menu_ = new QMenu(this);
+    tray_menu_->addAction(launch_action_);
+    tray_menu_->addAction(autostart_action_);
+    tray_menu_->addSeparator();
+    tray_menu_->addAction(exit_action_);
+    tray_icon_->setContextMenu(tray_menu_);
+    connect(tray_icon_, &QSystemTrayIcon::activated, this, &NIMBProRGB::iconActivated);
+}
+
+void NIMBProRGB::init_view()
+{
+    qCDebug(lcMainWindow) << "init_view()";
+    header_label_ = new QLabel(this);
+    header_label_->setGeometry(0, 27, 1200, 110);
+    header_label_->setStyleSheet(QStringLiteral("border-image: ")
+                                 + style_text::picture_url(QStringLiteral("Image/UI-Design-2017_ZQ-Volmira-Tamsel-RGB_0.27.png"))
+                                 + QStringLiteral(";"));
+    title_label_ = new QLabel(this);
+    title_label_->setGeometry(972, 75, 202, 32);
+    title_label_->setStyleSheet(QStringLiteral("border-image: ")
+                                + style_text::picture_url(QStringLiteral("Image/UI-Design-2017_ZQ-Volmira-Tamsel-RGB_972.75.png"))
+                                + QStringLiteral(";"));
+
+    address_label_ = new QLabel(this);
+    address_label_->setGeometry(34, 750, 349, 18);
+    address_label_->setStyleSheet(QStringLiteral("color:white;"));
+    address_label_->setFont(QFont(QStringLiteral("Arial"), 8));
+    address_label_->setText(tr(" IP") + QStringLiteral(" : "));
+    // The companion app reaches the server by this name and address.
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && address != QHostAddress(QHostAddress::LocalHost))
+            address_label_->setText(QHostInfo::localHostName() + QStringLiteral(" ") + tr("IP")
+                                    + QStringLiteral(" : ") + address.toString());
+    }
+}
+
+void NIMBProRGB::init_class()
+{
+    qCDebug(lcMainWindow) << "init_class()";
+    sand_cmd_ = new sand_cmd(this);
+    class_breadcrumb("sand_cmd");
+    socket_helper_ = new SocketHelper(companion_port_, this);
+    class_breadcrumb("sockethelper");
+    main_menu_ = new main_menu(this);
+    class_breadcrumb("main_menu");
+    main_control_view_ = new main_control_view(this);
+    class_breadcrumb("main_control_view");
+    main_left_profile_ = new main_left_profile(this);
+    class_breadcrumb("main_left_profile");
+    home_view_ = new home_view(this);
+    home_view_->setGeometry(230, 140, 960, 620);
+    class_breadcrumb("home_view");
+    light_control_view_ = new light_control_view(this);
+    light_control_view_->setGeometry(230, 140, 960, 630);
+    light_control_view_->hide();
+    class_breadcrumb("light_control_view");
+    macro_control_view_ = new macro_control_view(this);
+    macro_control_view_->setGeometry(230, 140, 960, 620);
+    macro_control_view_->hide();
+    class_breadcrumb("macro_control_view");
+    main_usb_view_ = new main_usb_view(this);
+    main_usb_view_->setGeometry(0, 140, 1200, 650);
+    class_breadcrumb("main_usb_view");
+    main_setting_view_ = new main_setting_view(this);
+    main_setting_view_->setGeometry(0, 140, 1200, 650);
+    main_setting_view_->hide();
+    class_breadcrumb("main_setting_view");
+    main_fw_updata_view_ = new main_fw_updata_view(this);
+    main_fw_updata_view_->setGeometry(0, 140, 1200, 680);
+    main_fw_updata_view_->hide();
+    class_breadcrumb("main_fw_updata_view");
+}
+
+void NIMBProRGB::init_connect()
+{
+    connect(main_control_view_, &main_control_view::main_control_x_btn, this, &NIMBProRGB::hideMainView);
+    connect(main_control_view_, &main_control_view::main_control_box_btn, this, &NIMBProRGB::main_control_box_btn_finction);
+    connect(main_control_view_, &main_control_view::main_control_re_btn, this, &NIMBProRGB::main_control_re_btn_finction);
+    connect(socket_helper_, &SocketHelper::socketHelperSendData, this, &NIMBProRGB::socketHelperReceiveData);
+    connect(sand_cmd_, &sand_cmd::return_key_flag, this, &NIMBProRGB::connect_key_start_function);
+    connect(sand_cmd_, &sand_cmd::sand_cmd_return_macro_array, this, &NIMBProRGB::connect_macro_array);
+    connect(sand_cmd_, &sand_cmd::return_usb_drive_connect, this, &NIMBProRGB::return_usb_drive_connect_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_drive_fw_is_death, this, &NIMBProRGB::return_usb_drive_fw_is_death_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_fw_version, this, &NIMBProRGB::return_usb_fw_version_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_game_type, this, &NIMBProRGB::return_usb_game_type_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_win_lock_type, this, &NIMBProRGB::return_usb_win_lock_type_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_key_fn_type, this, &NIMBProRGB::return_usb_key_fn_type_function);
+    connect(main_menu_, &main_menu::msg_to_nimb_set_view, this, &NIMBProRGB::main_menu_nimb_change_view);
+    connect(main_menu_, &main_menu::main_menu_sat_use_file_name, this, &NIMBProRGB::main_menu_nimb_change_use_file_neme);
+    connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
+    connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
+    connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
+    connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
+    connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
+    connect(main_setting_view_, &main_setting_view::main_setting_layout_change, this, &NIMBProRGB::main_fw_update_later_function);
+    connect(main_setting_view_, &main_setting_view::main_setting_password_change, this, &NIMBProRGB::main_setting_password_set);
+    connect(main_fw_updata_view_, &main_fw_updata_view::main_fw_update_later, this, &NIMBProRGB::main_fw_update_later_function);
+}
+
+void NIMBProRGB::init_menu_view()
+{
+    qCDebug(lcMainWindow) << "init_menu_view()";
+    main_menu_->setGeometry(0, 27, 1200, 110);
+}
+
+void NIMBProRGB::init_control_view()
+{
+    qCDebug(lcMainWindow) << "init_control_view()";
+    main_control_view_->setGeometry(980, 15, 200, 45);
+}
+
+void NIMBProRGB::init_left_profile_view()
+{
+    qCDebug(lcMainWindow) << "init_control_view()";
+    main_left_profile_->setGeometry(20, 160, 195, 244);
+}
+
+void NIMBProRGB::init_usb()
+{
+    qCDebug(lcMainWindow) << "init_usb()";
+    breadcrumb(QStringLiteral("log_init_usb"), QStringLiteral("log_init_usb_security"));
+    start_timer_ = new QTimer(this);
+    start_timer_->setSingleShot(true);
+    connect(start_timer_, &QTimer::timeout, this, &NIMBProRGB::kk_time_function);
+    start_timer_->start(start_open_delay_ms);
+
+    arrival_timer_ = new QTimer(this);
+    arrival_timer_->setSingleShot(true);
+    arrival_timer_->setInterval(arrival_settle_ms);
+    connect(arrival_timer_, &QTimer::timeout, this, &NIMBProRGB::arrival_settled);
+}
+
+void NIMBProRGB::init_update()
+{
+    auto_update_ = std::make_unique<AutoUpdate>();
+    auto_update_->setupVersion(program_version, readini::read_language().toInt());
+    auto_update_->checkOldVersion();
+}
+
+void NIMBProRGB::kk_time_function()
+{
+    qCDebug(lcMainWindow) << "kk_time_function";
+    sand_cmd_->init_lib_usb();
+}
+
+// ---- Command routing and keyboard status ----
+
+void NIMBProRGB::connect_sand_cmd_function(const unsigned char* command)
+{
+    qCDebug(lcMainWindow) << "connect_sand_cmd_function()" << command[0] << command[1] << command[2]
+                          << command[3] << command[4];
+    if (keyboard_connected)
+        sand_cmd_->sand_data(command);
+}
+
+void NIMBProRGB::connect_macro_array(const QByteArray& report)
+{
+    qCDebug(lcMainWindow) << "connect_macro_array()" << quint8(report.at(0)) << quint8(report.at(1))
+                          << quint8(report.at(4));
+    home_view_->home_macro_array_cmd_read_function(report);
+}
+
+void NIMBProRGB::return_usb_drive_connect_function(bool ok)
+{
+    qCDebug(lcMainWindow) << "return_usb_drive_connect_function()" << ok;
+    keyboard_connected = ok;
+    if (ok) {
+        // A freshly opened keyboard holds no key and no Fn from before.
+        fn_held = false;
+        held_keys.clear();
+        sand_cmd_->test_data();
+        main_usb_view_->hide();
+    } else {
+        main_menu_->hide();
+        main_usb_view_->show();
+        main_usb_view_->raise();
+    }
+}
+
+void NIMBProRGB::return_usb_fw_version_function(int version)
+{
+    qCDebug(lcMainWindow) << "return_usb_fw_version_function()" << version;
+    breadcrumb(QStringLiteral("log_fw_version"), QStringLiteral("log_fw_version") + QString::number(version));
+    main_setting_view_->main_setting_set_version(version);
+    if (version >= lowest_usable_firmware) {
+        breadcrumb(QStringLiteral("log_fw_version_"), QStringLiteral("log_fw_version_security"));
+        main_menu_->show();
+        main_fw_updata_view_->hide();
+        init_do();
+    } else {
+        breadcrumb(QStringLiteral("log_fw_version_"), QStringLiteral("log_fw_version_false"));
+        show_firmware_page(version);
+    }
+}
+
+void NIMBProRGB::return_usb_drive_fw_is_death_function()
+{
+    qCDebug(lcMainWindow) << "return_usb_drive_fw_is_death_function()";
+    show_firmware_page(0);
+}
+
+void NIMBProRGB::show_firmware_page(int version)
+{
+    main_menu_->hide();
+    main_fw_updata_view_->set_main_fw_context_user_2_version(version);
+    main_fw_updata_view_->show();
+    main_fw_updata_view_->raise();
+}
+
+void NIMBProRGB::init_do()
+{
+    qCDebug(lcMainWindow) << "init_do()";
+    breadcrumb(QStringLiteral("log_init_do"), QStringLiteral("log_init_log_init_do..."));
+    home_view_->read_fw_macro_and_set_array();
+    light_control_view_->read_pattern_and_customized_color();
+    light_control_view_->read_light_apply();
+    main_control_view_->set_rmain_re_btn(0);
+    breadcrumb(QStringLiteral("log_init_do"), QStringLiteral("log_init_log_init_do_security"));
+}
+
+void NIMBProRGB::return_usb_game_type_function(int value)
+{
+    qCDebug(lcMainWindow) << "return_usb_game_type_function()" << value;
+    game_mode_on = value == 1;
+}
+
+void NIMBProRGB::return_usb_win_lock_type_function(int value)
+{
+    qCDebug(lcMainWindow) << "return_usb_win_lock_type_function()" << value;
+    win_lock_on = value == 1;
+}
+
+void NIMBProRGB::return_usb_key_fn_type_function(bool down)
+{
+    qCDebug(lcMainWindow) << "return_usb_key_fn_type_function()" << fn_held;
+    fn_held = down;
+    qCDebug(lcMainWindow) << "return_usb_key_fn_type_function()" << fn_held;
+}
+
+void NIMBProRGB::set_game_type_cmd()
+{
+    qCDebug(lcMainWindow) << "set_game_type_cmd()";
+    keyboard_command command = make_keyboard_command(0x51, 0x91);
+    command[4] = game_mode_on ? 1 : 0;
+    connect_sand_cmd_function(command.data());
+    command[1] = 0x92;
+    connect_sand_cmd_function(command.data());
+}
+
+void NIMBProRGB::set_win_lock_type_cmd()
+{
+    qCDebug(lcMainWindow) << "set_win_lock_type_cmd()";
+    keyboard_command command = make_keyboard_command(0x51, 0x10);
+    command[4] = win_lock_on ? 1 : 0;
+    connect_sand_cmd_function(command.data());
+}
+
+void NIMBProRGB::quit_function()
+{
+    qCDebug(lcMainWindow) << "quit_function()";
+    const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
+    connect_sand_cmd_function(goodbye.data());
+    stop_threads();
+    quitting_ = true;
+    close();
+}
+
+// The device watcher's thread is joined here, before the window goes; the
+// link joins its reader when the window's children are destroyed. Stopping
+// twice is harmless.
+void NIMBProRGB::stop_threads()
+{
+    if (device_watcher_)
+        device_watcher_->stop();
+}
+
+void NIMBProRGB::closeEvent(QCloseEvent* event)
+{
+    // A close request from the desktop (task bar, window list) is refused:
+    // the program runs on in the background and ends through quit_function,
+    // which says goodbye to the keyboard and stops the threads first.
+    if (quitting_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Key-report actions ----
+
+void NIMBProRGB::connect_key_start_function()
+{
+    qCDebug(lcMainWindow) << "connect_key_start_function()" << last_key_report_code;
+    if (fn_held)
+        qCDebug(lcMainWindow) << "kkkkkkkkkkkkkkkkkk : fn + " << last_key_report_code;
+    run_key_actions(last_key_report_code);
+}
+
+void NIMBProRGB::run_key_actions(int code)
+{
+    for (const key_action& action : key_report_actions(code, fn_held, game_mode_on)) {
+        switch (action.what) {
+        case key_action::toggle_game_mode:
+            game_mode_on = !game_mode_on;
+            set_game_type_cmd();
+            break;
+        case key_action::toggle_win_lock:
+            win_lock_on = !win_lock_on;
+            set_win_lock_type_cmd();
+            break;
+        case key_action::next_light_effect:
+            light_control_view_->hot_key_change_light_effect();
+            break;
+        case key_action::change_profile:
+            main_menu_->hot_key_change_profile_number(action.first);
+            break;
+        case key_action::light_start_by_key:
+            light_control_view_->start_function_by_key(action.first, action.second);
+            break;
+        case key_action::home_start_by_key:
+            home_view_->home_start_function_by_key(action.first, action.second);
+            break;
+        }
+    }
+}
+
+// ---- Device arrival and removal ----
+
+int NIMBProRGB::device_path_type(const QString& path)
+{
+    const QStringList parts = path.split(QLatin1Char('#'), Qt::KeepEmptyParts);
+    qCDebug(lcMainWindow) << "device_path_type()" << parts.size();
+    if (parts.size() < 2)
+        return device_other;
+    const QString& part = parts.at(1);
+    constexpr int first_fan_product = 0x1FA5;
+    constexpr int fan_controller_count = 16;
+    for (int n = 0; n < fan_controller_count; ++n) {
+        if (part == QStringLiteral("VID_7C3E&PID_") + QString::number(first_fan_product + n, 16).toUpper()) {
+            qCDebug(lcMainWindow) << "Vyro Plus Controller No." << n + 1;
+            return n;
+        }
+    }
+    if (part.startsWith(QStringLiteral("VID_7C3E&PID_3013&MI_02&Col04"))) {
+        qCDebug(lcMainWindow) << "Z9 ORE ";
+        return device_keyboard;
+    }
+    if (part.startsWith(QStringLiteral("VID_7C3E&PID_3012"))) {
+        qCDebug(lcMainWindow) << "Z9 ORE fw death";
+        return device_keyboard_update_mode;
+    }
+    return device_other;
+}
+
+void NIMBProRGB::device_change_function(device_watcher::change kind, const QString& path)
+{
+    qCDebug(lcMainWindow) << "Event DEVICECHANGE Happend " << kind << path;
+    const int device = device_path_type(path);
+    if (kind == device_watcher::arrival) {
+        if (device != device_keyboard && device != device_keyboard_update_mode)
+            return;
+        qCDebug(lcMainWindow) << "鍵盤是你 被插入了";
+        // The keyboard is given time to settle; a second arrival within that
+        // time does not open it twice.
+        if (!keyboard_connected && !arrival_timer_->isActive()) {
+            pending_arrival_class_ = device;
+            arrival_timer_->start();
+        }
+        return;
+    }
+    if (device == device_keyboard)
+        keyboard_removed();
+}
+
+void NIMBProRGB::arrival_settled()
+{
+    // The start timer may have opened the keyboard during the wait.
+    if (keyboard_connected)
+        return;
+    if (pending_arrival_class_ == device_keyboard)
+        sand_cmd_->init_lib_usb();
+    else if (pending_arrival_class_ == device_keyboard_update_mode)
+        return_usb_drive_fw_is_death_function();
+}
+
+void NIMBProRGB::keyboard_removed()
+{
+    keyboard_connected = false;
+    fn_held = false;
+    held_keys.clear();
+    light_control_view_->all_timer_stop();
+    sand_cmd_->stop_usb_timer();
+    return_usb_drive_connect_function(false);
+    main_control_view_->set_rmain_re_btn(1);
+}
+
+// ---- Notification area, autostart, dragging ----
+
+QString NIMBProRGB::autostart_label(bool on, bool after_toggle) const
+{
+    const QString mark = on ? QStringLiteral("\u25A0") : QStringLiteral("\u25A1");
+    if (after_toggle)
+        return mark + QStringLiteral(" Z9 ORE Program when Windows starts");
+    return mark + tr(" Load on Windows Startup");
+}
+
+bool NIMBProRGB::isRegist() const
+{
+    return autostart_entry(autostart_entry::default_path(), QCoreApplication::applicationFilePath()).is_present();
+}
+
+bool NIMBProRGB::isAutoRunEXE(bool on)
+{
+    return autostart_entry(autostart_entry::default_path(), QCoreApplication::applicationFilePath()).set_enabled(on);
+}
+
+void NIMBProRGB::trayIconAction()
+{
+    isAutoRunEXE(!autostart_on);
+    // The label shows what the autostart list really holds, also when the
+    // entry could not be written or removed.
+    autostart_on = isRegist();
+    autostart_action_->setText(autostart_label(autostart_on, true));
+}
+
+void NIMBProRGB::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick && isHidden())
+        show();
+}
+
+void NIMBProRGB::showMainView()
+{
+    if (isHidden())
+        show();
+}
+
+void NIMBProRGB::hideMainView()
+{
+    qCDebug(lcMainWindow) << "hideMainView()";
+    // Without a notification area a hidden window could not be brought back.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
 void NIMBProRGB::instance_message_function(quint32 message, qint32 wparam, qint32 lparam)
 {
-    // The running instance takes no action on another start's message.
     qCDebug(lcMainWindow) << "instance_message_function()" << Qt::hex << message << wparam << lparam;
+    // With a notification area the running window stays where it is; without
+    // one, the second start is the only way back to a minimised window.
+    if (message != second_start_message || QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void NIMBProRGB::mousePressEvent(QMouseEvent* event)
+{
+    press_position_ = event->pos();
+}
+
+void NIMBProRGB::mouseMoveEvent(QMouseEvent* event)
+{
+    qCDebug(lcMainWindow) << "main_mouseMoveEvent";
+    if (event->pos().y() < drag_band_bottom && event->pos().x() < drag_band_right)
+        move(pos() + event->pos() - press_position_);
+}
+
+// ---- Page, profile, language and companion slots ----
+// The main window connects these now; what they switch comes with the pages
+// that answer them.
+
+void NIMBProRGB::main_menu_nimb_change_view(int page)
+{
+    qCDebug(lcMainWindow) << "keyPrmain_menu_nimb_change_viewssEvent()" << page;
+}
+
+void NIMBProRGB::main_menu_nimb_change_use_file_neme(int profile)
+{
+    qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() " << profile;
+}
+
+void NIMBProRGB::socketHelperReceiveData(const QVariantMap& command)
+{
+    qCDebug(lcMainWindow) << "commandResultMap:" << command.value(QStringLiteral("command")).toString();
+}
+
+void NIMBProRGB::main_control_box_btn_finction()
+{
+    qCDebug(lcMainWindow) << "main_control_box_btn_finction()";
+}
+
+void NIMBProRGB::main_control_re_btn_finction()
+{
+    qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
+}
+
+void NIMBProRGB::left_profile_change_profile_function(const QString& name)
+{
+    qCDebug(lcMainWindow) << "left_profile_change_profile_function()" << name;
+}
+
+void NIMBProRGB::left_profile_dle_profile_function()
+{
+    qCDebug(lcMainWindow) << "left_profile_dle_profile_function()";
+}
+
+void NIMBProRGB::main_setting_language_change_function(int index)
+{
+    qCDebug(lcMainWindow) << "change_language" << index;
+}
+
+void NIMBProRGB::main_setting_password_set(const QString& password)
+{
+    qCDebug(lcMainWindow) << "main_setting_password_set()";
+    socket_helper_->setPassword(password);
+}
+
+void NIMBProRGB::main_fw_update_later_function()
+{
+    qCDebug(lcMainWindow) << "main_fw_update_later_function()_nimb";
+    quit_function();
 }

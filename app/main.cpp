@@ -1,11 +1,24 @@
 #include "app/NIMBProRGB.h"
 #include "platform/single_instance_guard.h"
+#include "platform/termination_signal.h"
 
 #include <QApplication>
 
 namespace {
+
 constexpr quint32 second_start_message = 0x8101;
+constexpr quint16 companion_port = 5499;
+
+// Z9_COMPANION_PORT moves the companion server off its usual port, so tests
+// and a second user's session do not collide on it.
+quint16 companion_port_from_environment()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("Z9_COMPANION_PORT").toUInt(&ok);
+    return ok && port <= 0xFFFF ? quint16(port) : companion_port;
 }
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,9 +31,12 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    NIMBProRGB window;
+    NIMBProRGB window(nullptr, companion_port_from_environment());
     QObject::connect(&guard, &single_instance_guard::message_received,
                      &window, &NIMBProRGB::instance_message_function);
+    // Logout and shutdown end the program the way the tray's Exit does.
+    termination_signal termination;
+    QObject::connect(&termination, &termination_signal::requested, &window, &NIMBProRGB::quit_function);
     window.show();
     return app.exec();
 }

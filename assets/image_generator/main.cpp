@@ -21,6 +21,8 @@ int main(int argc, char* argv[])
         return 1;
 
     draw_program_icons(folder);
+    draw_keyboard_pictures(folder);
+    draw_app_pictures(folder);
 
     QFile stamp(folder + QStringLiteral("/.stamp"));
     return stamp.open(QIODevice::WriteOnly) ? 0 : 1;

@@ -5,3 +5,5 @@
 // Each group of pictures is drawn by one function that writes its files into
 // the given Image folder. Every picture the program shows is drawn here.
 void draw_program_icons(const QString& image_folder);
+void draw_keyboard_pictures(const QString& image_folder);
+void draw_app_pictures(const QString& image_folder);

@@ -1,0 +1,106 @@
+#include "device_watcher.h"
+
+#include "platform/usb_context.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <libusb.h>
+
+Q_LOGGING_CATEGORY(lcDeviceWatcher, "z9.platform.devices", QtInfoMsg)
+
+namespace {
+
+constexpr int keyboard_vendor = 0x7C3E;
+constexpr int keyboard_product = 0x3013;
+// How long one round of event handling may wait before the stop flag is seen.
+constexpr int event_wait_us = 100 * 1000;
+
+// Runs on the event thread: only reads the descriptor and queues the event
+// to the watcher's own thread.
+int hotplug_callback(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* self)
+{
+    auto* watcher = static_cast<device_watcher*>(self);
+    libusb_device_descriptor descriptor{};
+    if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
+        return 0;
+    const QString path = device_watcher::device_path(descriptor.idVendor, descriptor.idProduct,
+                                                     libusb_get_bus_number(device),
+                                                     libusb_get_device_address(device));
+    const auto kind = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED ? device_watcher::arrival
+                                                                     : device_watcher::removal;
+    qCDebug(lcDeviceWatcher) << "Event DEVICECHANGE Happend " << kind << path;
+    QMetaObject::invokeMethod(
+        watcher, [watcher, kind, path] { emit watcher->device_changed(kind, path); }, Qt::QueuedConnection);
+    return 0;   // stay registered
+}
+
+} // namespace
+
+device_watcher::device_watcher(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<device_watcher::change>("device_watcher::change");
+}
+
+device_watcher::~device_watcher()
+{
+    stop();
+}
+
+QString device_watcher::device_path(int vendor, int product, int bus, int address)
+{
+    QString identity = QStringLiteral("VID_%1&PID_%2")
+                           .arg(vendor, 4, 16, QLatin1Char('0'))
+                           .arg(product, 4, 16, QLatin1Char('0'))
+                           .toUpper();
+    if (vendor == keyboard_vendor && product == keyboard_product)
+        identity += QStringLiteral("&MI_02&Col04");
+    return QStringLiteral("USB#%1#%2.%3").arg(identity).arg(bus).arg(address);
+}
+
+bool device_watcher::start()
+{
+    if (registered_)
+        return true;
+    context_ = usb_context::shared();
+    if (!context_ || !libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG)) {
+        qCDebug(lcDeviceWatcher) << "hDevNotify----failes-----error";
+        return false;
+    }
+    const int result = libusb_hotplug_register_callback(
+        context_,
+        static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED
+                                          | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+        static_cast<libusb_hotplug_flag>(0), keyboard_vendor, LIBUSB_HOTPLUG_MATCH_ANY,
+        LIBUSB_HOTPLUG_MATCH_ANY, hotplug_callback, this, &callback_handle_);
+    if (result != LIBUSB_SUCCESS) {
+        qCDebug(lcDeviceWatcher) << "hDevNotify----failes-----error" << libusb_error_name(result);
+        return false;
+    }
+    registered_ = true;
+    stopping_ = false;
+    events_ = std::thread(&device_watcher::run_events, this);
+    qCDebug(lcDeviceWatcher) << "hDevNotify----success";
+    return true;
+}
+
+void device_watcher::stop()
+{
+    if (!registered_)
+        return;
+    stopping_ = true;
+    libusb_hotplug_deregister_callback(context_, callback_handle_);
+    libusb_interrupt_event_handler(context_);
+    if (events_.joinable())
+        events_.join();
+    registered_ = false;
+}
+
+void device_watcher::run_events()
+{
+    while (!stopping_) {
+        timeval wait{0, event_wait_us};
+        libusb_handle_events_timeout_completed(context_, &wait, nullptr);
+    }
+}

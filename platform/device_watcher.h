@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+struct libusb_context;
+
+// Tells the GUI thread when a device of the keyboard's vendor is plugged in or
+// pulled out, without polling: libusb hot-plug callbacks on the program's one
+// libusb context, delivered by an event thread of our own and queued to the
+// receiver's thread. Devices already present at start are not announced.
+//
+// Each event carries a device path in the form the window's classifier reads:
+// "USB#VID_vvvv&PID_pppp#<bus>.<address>". The keyboard (product 0x3013)
+// announces itself through its vendor collection, interface 2 collection 4,
+// as on systems that report one path per HID collection, so its second part
+// reads "VID_7C3E&PID_3013&MI_02&Col04".
+class device_watcher : public QObject
+{
+    Q_OBJECT
+public:
+    enum change : int { arrival, removal };
+    Q_ENUM(change)
+
+    explicit device_watcher(QObject* parent = nullptr);
+    ~device_watcher() override;   // stops and joins the event thread
+
+    // Registers for hot-plug events and starts the event thread. False when
+    // libusb cannot be initialised or has no hot-plug support on this system.
+    bool start();
+    void stop();
+
+    static QString device_path(int vendor, int product, int bus, int address);
+
+signals:
+    void device_changed(device_watcher::change kind, const QString& path);
+
+private:
+    void run_events();
+
+    libusb_context* context_ = nullptr;
+    int callback_handle_ = 0;
+    bool registered_ = false;
+    std::atomic<bool> stopping_{false};
+    std::thread events_;
+};

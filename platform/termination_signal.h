@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP (logout, shutdown, Ctrl+C) into a Qt signal
+// on the GUI thread, so the program can say goodbye to the keyboard and stop
+// its threads instead of dying in the middle of a USB transfer.
+class termination_signal : public QObject
+{
+    Q_OBJECT
+public:
+    explicit termination_signal(QObject* parent = nullptr);
+    ~termination_signal() override;
+
+signals:
+    void requested();
+
+private:
+    void read_signal();
+
+    QSocketNotifier* notifier_ = nullptr;
+};

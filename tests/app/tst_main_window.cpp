@@ -1,0 +1,545 @@
+#include "app/NIMBProRGB.h"
+#include "app/globals.h"
+#include "app/main_control_view.h"
+#include "app/main_fw_updata_view.h"
+#include "app/main_menu.h"
+#include "app/main_setting_view.h"
+#include "app/main_usb_view.h"
+#include "keys/home_view.h"
+#include "lighting/light_control_view.h"
+#include "macros/macro_control_view.h"
+#include "platform/message_box.h"
+#include "storage/main_left_profile.h"
+#include "tests/support/keyboard_emulator.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+using Emulator = KeyboardEmulator;
+
+Emulator& keyboard()
+{
+    return Emulator::instance();
+}
+
+QByteArray command_head(quint8 command_class, quint8 sub, quint8 byte4 = 0)
+{
+    QByteArray head(5, '\0');
+    head[0] = char(command_class);
+    head[1] = char(sub);
+    head[4] = char(byte4);
+    return head;
+}
+
+// The first five bytes of every command the keyboard received.
+QVector<QByteArray> command_heads()
+{
+    QVector<QByteArray> heads;
+    for (const QByteArray& command : keyboard().commands())
+        heads.append(command.left(5));
+    return heads;
+}
+
+int count_commands(quint8 command_class, quint8 sub)
+{
+    int count = 0;
+    for (const QByteArray& command : keyboard().commands())
+        count += quint8(command[0]) == command_class && quint8(command[1]) == sub;
+    return count;
+}
+
+const QVector<QByteArray> handshake = {
+    command_head(0x41, 0x03), command_head(0x43, 0x00, 0x01), command_head(0x51, 0x00),
+    command_head(0x50, 0x00), command_head(0x12, 0x22),       command_head(0x52, 0x92),
+    command_head(0x52, 0x10),
+};
+
+// Key byte of a report code: row in bits 3..6, column in bits 0..2.
+quint8 key_byte(int code)
+{
+    return quint8((code / 10) << 3 | (code % 10));
+}
+
+QStringList captured_debug_lines;
+
+void capture_debug(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        captured_debug_lines << message;
+    else
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int debug_lines_starting(const QString& start)
+{
+    int count = 0;
+    for (const QString& line : captured_debug_lines)
+        count += line.startsWith(start);
+    return count;
+}
+
+QString log_value(const QString& key)
+{
+    QSettings log(data_folder + QStringLiteral("/system/j9_log.ini"), QSettings::IniFormat);
+    return log.value(QStringLiteral("Setting/") + key).toString();
+}
+
+} // namespace
+
+// The main window as a whole, on the emulated keyboard: start-up, pages,
+// command gate, keyboard status, key actions, arrival and removal, tray,
+// autostart, dragging and quitting.
+class tst_main_window : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_after_construction_data();
+    void layout_after_construction();
+    void start_without_keyboard();
+    void firmware_decides_pages_data();
+    void firmware_decides_pages();
+    void update_mode_at_start();
+    void no_command_while_disconnected();
+    void mode_keys_toggle_and_send_data();
+    void mode_keys_toggle_and_send();
+    void fn_profile_key_selects_profile();
+    void removal_and_arrival();
+    void arrivals_within_the_delay_open_once();
+    void update_mode_arrival_shows_firmware_page();
+    void quit_says_goodbye_last();
+    void quit_while_disconnected_sends_nothing();
+    void close_request_is_refused();
+    void close_button_without_tray_minimises();
+    void autostart_label_tells_the_truth_data();
+    void autostart_label_tells_the_truth();
+    void drag_band_data();
+    void drag_band();
+
+private:
+    void build_window();
+    bool connected_with_usable_firmware() const { return count_commands(0x40, 0x61) > 0; }
+    template <typename T> T* page() const { return window_->findChild<T*>(); }
+    bool on_top(QWidget* widget) const;
+
+    std::unique_ptr<NIMBProRGB> window_;
+};
+
+void tst_main_window::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("z9.*.debug=true"));
+    qInstallMessageHandler(capture_debug);
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
+}
+
+void tst_main_window::init()
+{
+    keyboard().reset();
+    captured_debug_lines.clear();
+}
+
+void tst_main_window::cleanup()
+{
+    window_.reset();
+    QCOMPARE(keyboard().misuse(), QStringList());
+    QFile::remove(default_data_folder() + QStringLiteral("/system/j9_log.ini"));
+    const QString autostart = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                              + QStringLiteral("/autostart");
+    QFile::remove(autostart + QStringLiteral("/Z9 ORE.desktop"));
+    QFile::remove(autostart);
+    QDir().rmdir(autostart);
+}
+
+void tst_main_window::build_window()
+{
+    window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+}
+
+// Later siblings are painted over earlier ones: a widget is on top when it is
+// shown and no visible sibling after it covers it.
+bool tst_main_window::on_top(QWidget* widget) const
+{
+    const QObjectList siblings = window_->children();
+    for (int i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        auto* other = qobject_cast<QWidget*>(siblings.at(i));
+        if (other && !other->isHidden() && other->geometry().contains(widget->geometry()))
+            return false;
+    }
+    return !widget->isHidden();
+}
+
+void tst_main_window::layout_after_construction_data()
+{
+    QTest::addColumn<QString>("class_name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("tab bar") << "main_menu" << QRect(0, 27, 1200, 110) << true;
+    QTest::newRow("title bar") << "main_control_view" << QRect(980, 15, 200, 45) << true;
+    QTest::newRow("profile panel") << "main_left_profile" << QRect(20, 160, 195, 244) << true;
+    QTest::newRow("key assignment") << "home_view" << QRect(230, 140, 960, 620) << true;
+    QTest::newRow("lighting") << "light_control_view" << QRect(230, 140, 960, 630) << false;
+    QTest::newRow("macros") << "macro_control_view" << QRect(230, 140, 960, 620) << false;
+    QTest::newRow("plug-in prompt") << "main_usb_view" << QRect(0, 140, 1200, 650) << true;
+    QTest::newRow("settings") << "main_setting_view" << QRect(0, 140, 1200, 650) << false;
+    QTest::newRow("firmware update") << "main_fw_updata_view" << QRect(0, 140, 1200, 680) << false;
+}
+
+void tst_main_window::layout_after_construction()
+{
+    QFETCH(QString, class_name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+
+    keyboard().unplug();
+    build_window();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Z9 ORE"));
+    QCOMPARE(window_->size(), QSize(1200, 800));
+    QVERIFY(window_->windowFlags() & Qt::FramelessWindowHint);
+
+    QWidget* widget = nullptr;
+    for (QWidget* child : window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QString::fromLatin1(child->metaObject()->className()) == class_name)
+            widget = child;
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(!widget->isHidden(), visible);
+    // The prompt covers the key-assignment page until a keyboard is connected.
+    QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(!on_top(page<home_view>()));
+}
+
+void tst_main_window::start_without_keyboard()
+{
+    keyboard().unplug();
+    build_window();
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                              QStringLiteral("log_init_lib_usb_not_found"), 10000);
+
+    const QList<QPair<QString, QString>> breadcrumbs = {
+        {"log_init_icon", "log_init_icon_security"},
+        {"log_init_view", "log_init_brackground_security"},
+        {"log_init_class", "log_init_class_security"},
+        {"log_init_connect", "log_init_connect_security"},
+        {"log_init_menu_view", "log_init_menu_view_security"},
+        {"log_init_control_view", "log_init_control_view_security"},
+        {"log_init_left_profile_view", "log_init_left_profile_view_security"},
+        {"log_init_usb", "log_init_usb_security"},
+        {"log_init_RegisterDevice", "log_init_RegisterDevice_security"},
+    };
+    for (const auto& crumb : breadcrumbs)
+        QCOMPARE(log_value(crumb.first), crumb.second);
+    QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(page<main_menu>()->isHidden());
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::firmware_decides_pages_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("too old") << 28;
+    QTest::newRow("usable") << 29;
+    QTest::newRow("newer") << 31;
+}
+
+void tst_main_window::firmware_decides_pages()
+{
+    QFETCH(int, version);
+    keyboard().with_firmware([version](KeyboardFirmware& f) { f.firmware_version = version; });
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(page<main_usb_view>()->isHidden(), 10000);
+
+    if (version < NIMBProRGB::lowest_usable_firmware) {
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_fw_updata_view>()->isHidden(), 10000);
+        QVERIFY(on_top(page<main_fw_updata_view>()));
+        QVERIFY(page<main_menu>()->isHidden());
+        bool shows_version = false;
+        for (QLabel* label : page<main_fw_updata_view>()->findChildren<QLabel*>())
+            shows_version = shows_version || label->text() == QStringLiteral("v%1").arg(version);
+        QVERIFY(shows_version);
+        QCOMPARE(log_value(QStringLiteral("log_fw_version")), QStringLiteral("log_fw_version%1").arg(version));
+        QCOMPARE(log_value(QStringLiteral("log_fw_version_")), QStringLiteral("log_fw_version_false"));
+        QCOMPARE(command_heads(), handshake);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+        QVERIFY(!page<main_menu>()->isHidden());
+        QVERIFY(page<main_fw_updata_view>()->isHidden());
+        QCOMPARE(command_heads().mid(0, handshake.size()), handshake);
+        QCOMPARE(count_commands(0x40, 0x61), 1);
+        QCOMPARE(log_value(QStringLiteral("log_init_do")), QStringLiteral("log_init_log_init_do_security"));
+    }
+}
+
+void tst_main_window::update_mode_at_start()
+{
+    keyboard().unplug();
+    keyboard().plug(Emulator::Mode::FirmwareUpdate);
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(!page<main_fw_updata_view>()->isHidden(), 10000);
+    QVERIFY(on_top(page<main_fw_updata_view>()));
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::no_command_while_disconnected()
+{
+    keyboard().unplug();
+    build_window();
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                              QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    keyboard().plug();      // present now, but never opened: nothing may reach it
+    page<home_view>()->read_fw_macro_and_set_array();
+    const unsigned char lighting[64] = {0xC0, 0x00, 0, 0, 255, 0, 0};
+    window_->connect_sand_cmd_function(lighting);
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::mode_keys_toggle_and_send_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("reported");          // the keyboard's answer to the query
+    QTest::addColumn<quint8>("command_class");
+    QTest::addColumn<QVector<quint8>>("subs");  // commands per press
+
+    QTest::newRow("game mode off") << 153 << 0 << quint8(0x51) << QVector<quint8>{0x91, 0x92};
+    QTest::newRow("game mode on") << 153 << 1 << quint8(0x51) << QVector<quint8>{0x91, 0x92};
+    QTest::newRow("game mode answer 2 counts as off") << 153 << 2 << quint8(0x51) << QVector<quint8>{0x91, 0x92};
+    QTest::newRow("Windows lock off") << 154 << 0 << quint8(0x51) << QVector<quint8>{0x10};
+    QTest::newRow("Windows lock on") << 154 << 1 << quint8(0x51) << QVector<quint8>{0x10};
+}
+
+// Each press flips the mode the keyboard reported and sends the new state;
+// the second press flips it back.
+void tst_main_window::mode_keys_toggle_and_send()
+{
+    QFETCH(int, code);
+    QFETCH(int, reported);
+    QFETCH(quint8, command_class);
+    QFETCH(QVector<quint8>, subs);
+
+    keyboard().with_firmware([code, reported](KeyboardFirmware& f) {
+        (code == 153 ? f.game_mode : f.win_lock) = quint8(reported);
+    });
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    keyboard().clear_out_reports();
+
+    const QByteArray press = Emulator::key_report({{key_byte(code), 0xC0}});
+    keyboard().inject_report(press);
+    keyboard().inject_report(press);
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard().commands().size(), 2 * subs.size(), 10000);
+
+    const quint8 first = reported == 1 ? 0 : 1;
+    QVector<QByteArray> expected;
+    for (quint8 state : {first, quint8(1 - first)})
+        for (quint8 sub : subs) {
+            QByteArray command(64, '\0');
+            command[0] = char(command_class);
+            command[1] = char(sub);
+            command[4] = char(state);
+            expected.append(command);
+        }
+    QCOMPARE(keyboard().commands(), expected);
+    QCOMPARE(debug_lines_starting(QStringLiteral("start_function_by_key()")), 0);
+}
+
+void tst_main_window::fn_profile_key_selects_profile()
+{
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    // Insert (code 70) alone, then with Fn held in the same report.
+    keyboard().inject_report(Emulator::key_report({{key_byte(70), 0xC0}}));
+    keyboard().inject_report(Emulator::key_report({{0x5F, 0xC0}, {key_byte(70), 0xC0}}));
+    QTRY_COMPARE_WITH_TIMEOUT(debug_lines_starting(QStringLiteral("hot_key_change_profile_number()")), 1, 10000);
+    QVERIFY(captured_debug_lines.contains(QStringLiteral("hot_key_change_profile_number() 0")));
+}
+
+void tst_main_window::removal_and_arrival()
+{
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QVERIFY(page<main_usb_view>()->isHidden());
+    captured_debug_lines.clear();
+
+    keyboard().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(on_top(page<main_usb_view>()), 10000);
+    QVERIFY(page<main_menu>()->isHidden());
+    QCOMPARE(debug_lines_starting(QStringLiteral("all_timer_stop()")), 1);
+    QCOMPARE(debug_lines_starting(QStringLiteral("set_rmain_re_btn")), 1);
+
+    keyboard().clear_out_reports();
+    page<home_view>()->read_fw_macro_and_set_array();   // dropped, not kept for later
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QCOMPARE(command_heads().mid(0, handshake.size()), handshake);
+    QVERIFY(page<main_usb_view>()->isHidden());
+}
+
+void tst_main_window::arrivals_within_the_delay_open_once()
+{
+    keyboard().unplug();
+    build_window();
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                              QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    keyboard().plug();
+    keyboard().unplug();
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QCOMPARE(count_commands(0x41, 0x03), 1);
+    QCOMPARE(count_commands(0x40, 0x61), 1);
+}
+
+void tst_main_window::update_mode_arrival_shows_firmware_page()
+{
+    keyboard().unplug();
+    build_window();
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                              QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    keyboard().plug(Emulator::Mode::FirmwareUpdate);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<main_fw_updata_view>()->isHidden(), 10000);
+    QVERIFY(on_top(page<main_fw_updata_view>()));
+    bool shows_zero = false;
+    for (QLabel* label : page<main_fw_updata_view>()->findChildren<QLabel*>())
+        shows_zero = shows_zero || label->text() == QStringLiteral("v0");
+    QVERIFY(shows_zero);
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::quit_says_goodbye_last()
+{
+    build_window();
+    window_->show();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(keyboard().commands().last().left(5), command_head(0x41, 0x00));
+    QCOMPARE(keyboard().firmware().link_command, 0x00);
+}
+
+void tst_main_window::quit_while_disconnected_sends_nothing()
+{
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                              QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::close_request_is_refused()
+{
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+}
+
+// The offscreen platform has no notification area: the close button then
+// minimises, and a second start brings the window back.
+void tst_main_window::close_button_without_tray_minimises()
+{
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    emit page<main_control_view>()->main_control_x_btn();
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->isMinimized());
+    window_->instance_message_function(0x8101, 1, 1);
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(window_->isVisible());
+}
+
+void tst_main_window::autostart_label_tells_the_truth_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("at_start");
+    QTest::addColumn<QString>("after_click");
+
+    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Load on Windows Startup")
+                               << QString::fromUtf8("■ Z9 ORE Program when Windows starts");
+    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Load on Windows Startup")
+                                << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
+    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Load on Windows Startup")
+                                      << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
+}
+
+void tst_main_window::autostart_label_tells_the_truth()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, writable);
+    QFETCH(QString, at_start);
+    QFETCH(QString, after_click);
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/autostart");
+    const QString entry = folder + QStringLiteral("/Z9 ORE.desktop");
+    if (present) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8()
+                   + "\"\n");
+    }
+    if (!writable) {
+        QFile blocker(folder);      // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    keyboard().unplug();
+    build_window();
+    QAction* autostart = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>())
+        if (action->text() == at_start)
+            autostart = action;
+    QVERIFY2(autostart, qPrintable(at_start));
+    autostart->trigger();
+    QCOMPARE(autostart->text(), after_click);
+    QCOMPARE(QFile::exists(entry), after_click.startsWith(QString::fromUtf8("■")));
+}
+
+void tst_main_window::drag_band_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QPoint>("moved_by");
+
+    QTest::newRow("inside the band") << QPoint(10, 10) << QPoint(20, 30) << QPoint(10, 20);
+    QTest::newRow("below the band") << QPoint(10, 10) << QPoint(10, 40) << QPoint(0, 0);
+    QTest::newRow("last row of the band") << QPoint(10, 10) << QPoint(10, 34) << QPoint(0, 24);
+    QTest::newRow("first row below") << QPoint(10, 10) << QPoint(10, 35) << QPoint(0, 0);
+    QTest::newRow("last column of the band") << QPoint(800, 10) << QPoint(824, 10) << QPoint(24, 0);
+    QTest::newRow("right of the band") << QPoint(800, 10) << QPoint(825, 10) << QPoint(0, 0);
+}
+
+void tst_main_window::drag_band()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, to);
+    QFETCH(QPoint, moved_by);
+
+    keyboard().unplug();
+    build_window();
+    window_->move(100, 100);
+    const QPoint start = window_->pos();
+    QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &down);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &move);
+    QCOMPARE(window_->pos() - start, moved_by);
+}
+
+QTEST_MAIN(tst_main_window)
+#include "tst_main_window.moc"
