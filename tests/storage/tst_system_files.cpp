@@ -18,6 +18,8 @@ private slots:
     void breadcrumbs_of_a_normal_start();
     void failed_write_reported();
     void profile_links_written_in_order();
+    void text_readers_data();
+    void text_readers();
     void layout_reader_clamps_data();
     void layout_reader_clamps();
     void profile_link_reader_refuses_unsafe_names();
@@ -150,6 +152,31 @@ void tst_system_files::profile_links_written_in_order()
     QCOMPARE(links[0], QStringLiteral("PROFILE 1"));
     QCOMPARE(links[3], QString());
     QCOMPARE(links[5], QStringLiteral("PROFILE 6"));
+}
+
+void tst_system_files::text_readers_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("crlf") << QByteArray("[Setting]\r\nlanguage=10\r\npassword=4321\r\n") << "10|4321";
+    QTest::newRow("quoted") << QByteArray("[Setting]\nlanguage=\"3\"\npassword=\" 1,2\"\n") << "3| 1,2";
+    QTest::newRow("escapes") << QByteArray("[Setting]\nlanguage=\\x37\npassword=\\x4e2d\\\"a\n") << QString::fromUtf8("7|中\"a");
+    QTest::newRow("unquoted lists") << QByteArray("[Setting]\nlanguage=1,2\npassword=a,b\n") << "|";
+    QTest::newRow("typed values") << QByteArray("[Setting]\nlanguage=@Invalid()\npassword=@ByteArray(1234)\n") << "|";
+    QTest::newRow("other section") << QByteArray("[General]\nlanguage=5\npassword=1234\n") << "|";
+    QTest::newRow("no section") << QByteArray("language=5\n") << "|";
+    QTest::newRow("garbage") << QByteArray("\xff\xfe[[[\n===\n[Setting\nlanguage") << "|";
+    QTest::newRow("empty values") << QByteArray("[Setting]\nlanguage=\npassword=\n") << "|";
+}
+
+void tst_system_files::text_readers()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    storage_fixture fx;
+    fx.put("/system/language.ini", content);
+    fx.put("/system/password.ini", content);
+    QCOMPARE(readini::read_language() + '|' + readini::read_password(), expected);
 }
 
 void tst_system_files::layout_reader_clamps_data()
