@@ -1,0 +1,256 @@
+#include "tests/support/keyboard_emulator.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <future>
+
+// The emulated keyboard every later test relies on: its firmware state, its
+// hot-plug events, its misuse alarms, and the preloadable build.
+class tst_keyboard_emulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void lighting_is_shown_on_flush();
+    void queries_answer_the_state_commands_set();
+    void hotplug_events_follow_plugging();
+    void interrupt_wakes_the_event_handler();
+    void misuse_is_flagged_data();
+    void misuse_is_flagged();
+    void out_log_file_holds_one_hex_line_per_report();
+    void preloaded_into_a_program_data();
+    void preloaded_into_a_program();
+    void preloaded_keyboard_takes_reports_from_a_fifo();
+
+private:
+    KeyboardEmulator& keyboard = KeyboardEmulator::instance();
+};
+
+namespace {
+
+QByteArray command(const char* hex)
+{
+    QByteArray bytes = QByteArray::fromHex(hex);
+    bytes.append(QByteArray(KeyboardFirmware::report_size - bytes.size(), '\0'));
+    return bytes;
+}
+
+struct opened_keyboard
+{
+    libusb_context* context = nullptr;
+    libusb_device_handle* handle = nullptr;
+};
+
+opened_keyboard open_keyboard()
+{
+    opened_keyboard opened;
+    libusb_init(&opened.context);
+    opened.handle = libusb_open_device_with_vid_pid(opened.context, 0x7C3E, 0x3013);
+    libusb_set_auto_detach_kernel_driver(opened.handle, 1);
+    libusb_claim_interface(opened.handle, 1);
+    return opened;
+}
+
+int read_report(libusb_device_handle* handle, unsigned int timeout_ms)
+{
+    unsigned char report[64];
+    int received = 0;
+    return libusb_interrupt_transfer(handle, 0x83, report, sizeof report, &received, timeout_ms);
+}
+
+QString preload_library()
+{
+    return QCoreApplication::applicationDirPath() + "/libz9_fake_usb.so";
+}
+
+QString probe_program()
+{
+    return QCoreApplication::applicationDirPath() + "/fake_usb_probe";
+}
+
+} // namespace
+
+void tst_keyboard_emulator::init()
+{
+    keyboard.reset();
+}
+
+void tst_keyboard_emulator::lighting_is_shown_on_flush()
+{
+    KeyboardFirmware firmware;
+    firmware.handle_command(command("c0 00 00 00 0a 14 1e"));
+    firmware.handle_command(command("c0 01 02 00 05 ff 00 00 80 01 02 03"));   // LED 128 is no key
+    QCOMPARE(firmware.shown[5], KeyboardFirmware::Rgb{});
+
+    firmware.handle_command(command("c0 f0"));
+
+    QCOMPARE(firmware.flush_count, 1);
+    QCOMPARE(firmware.shown[5], (KeyboardFirmware::Rgb{ 0xFF, 0, 0 }));
+    QCOMPARE(firmware.shown[0], (KeyboardFirmware::Rgb{ 10, 20, 30 }));
+    QCOMPARE(firmware.shown[127], (KeyboardFirmware::Rgb{ 10, 20, 30 }));
+}
+
+void tst_keyboard_emulator::queries_answer_the_state_commands_set()
+{
+    KeyboardFirmware firmware;
+    firmware.macro_slots = QByteArray::fromHex("04 05");
+    QVERIFY(firmware.handle_command(command("51 91 00 00 01")).isEmpty());
+    firmware.handle_command(command("51 10 00 00 01"));
+    firmware.handle_command(command("51 00 00 00 03"));
+
+    QCOMPARE(firmware.handle_command(command("52 92")), QVector<QByteArray>{ command("52 92 00 00 01") });
+    QCOMPARE(firmware.handle_command(command("52 10")), QVector<QByteArray>{ command("52 10 00 00 01") });
+    QCOMPARE(firmware.handle_command(command("12 22")), QVector<QByteArray>{ command("12 22 00 00 00 00 00 00 1d") });
+    QCOMPARE(firmware.handle_command(command("40 61")), QVector<QByteArray>{ command("40 61 00 00 04 05") });
+    QCOMPARE(firmware.profile, 3);
+}
+
+void tst_keyboard_emulator::hotplug_events_follow_plugging()
+{
+    libusb_context* context = nullptr;
+    QCOMPARE(libusb_init(&context), 0);
+    QVERIFY(libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG));
+    QStringList events;
+    const auto record = [](libusb_context*, libusb_device* device, libusb_hotplug_event event, void* log) -> int {
+        libusb_device_descriptor descriptor;
+        libusb_get_device_descriptor(device, &descriptor);
+        static_cast<QStringList*>(log)->append(QStringLiteral("%1 %2")
+            .arg(event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED ? "arrived" : "left")
+            .arg(descriptor.idProduct, 4, 16, QLatin1Char('0')));
+        return 0;
+    };
+    libusb_hotplug_callback_handle handle = 0;
+    QCOMPARE(libusb_hotplug_register_callback(context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT,
+                                              LIBUSB_HOTPLUG_ENUMERATE, 0x7C3E, LIBUSB_HOTPLUG_MATCH_ANY,
+                                              LIBUSB_HOTPLUG_MATCH_ANY, record, &events, &handle), 0);
+    QCOMPARE(events, QStringList{ "arrived 3013" });
+
+    keyboard.add_device(0x1234, 0x0001);   // another vendor: not reported
+    keyboard.unplug();
+    keyboard.plug(KeyboardEmulator::Mode::FirmwareUpdate);
+    timeval wait = { 1, 0 };
+    libusb_handle_events_timeout_completed(context, &wait, nullptr);
+
+    QCOMPARE(events, (QStringList{ "arrived 3013", "left 3013", "arrived 3012" }));
+    libusb_hotplug_deregister_callback(context, handle);
+}
+
+void tst_keyboard_emulator::interrupt_wakes_the_event_handler()
+{
+    libusb_context* context = nullptr;
+    libusb_init(&context);
+    auto handling = std::async(std::launch::async, [context] {
+        timeval wait = { 60, 0 };
+        return libusb_handle_events_timeout_completed(context, &wait, nullptr);
+    });
+    libusb_interrupt_event_handler(context);
+    QVERIFY(handling.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+}
+
+void tst_keyboard_emulator::misuse_is_flagged_data()
+{
+    QTest::addColumn<QString>("misuse");
+    QTest::newRow("transfer on a closed handle") << "closed";
+    QTest::newRow("second reader") << "second reader";
+}
+
+void tst_keyboard_emulator::misuse_is_flagged()
+{
+    QFETCH(QString, misuse);
+    opened_keyboard opened = open_keyboard();
+    if (misuse == "closed") {
+        libusb_close(opened.handle);
+        QCOMPARE(read_report(opened.handle, 10), int(LIBUSB_ERROR_NO_DEVICE));
+    } else {
+        auto first = std::async(std::launch::async, [&opened] { return read_report(opened.handle, 2000); });
+        QTRY_COMPARE(keyboard.reader_threads().size(), size_t(1));
+        read_report(opened.handle, 10);
+        keyboard.inject_report(command("52 92"));
+        QCOMPARE(first.get(), 0);
+        libusb_close(opened.handle);
+    }
+    QCOMPARE(keyboard.misuse().size(), 1);
+    QVERIFY2(keyboard.misuse().first().contains(misuse), qPrintable(keyboard.misuse().first()));
+}
+
+void tst_keyboard_emulator::out_log_file_holds_one_hex_line_per_report()
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath("out.log");
+    keyboard.set_out_log_file(log);
+    opened_keyboard opened = open_keyboard();
+    QByteArray flush = command("c0 f0");
+    int written = 0;
+    libusb_interrupt_transfer(opened.handle, 0x04, reinterpret_cast<unsigned char*>(flush.data()), 64, &written, 1000);
+    libusb_close(opened.handle);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), flush.toHex(' ') + '\n');
+}
+
+void tst_keyboard_emulator::preloaded_into_a_program_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("absent") << "absent" << QStringList{ "no keyboard" };
+    QTest::newRow("firmware-update mode") << "update" << QStringList{ "device 7c3e:3012", "no keyboard" };
+    QTest::newRow("normal, firmware 33") << "normal"
+                                         << QStringList{ "device 7c3e:3013", "report " + command("12 22 00 00 00 00 00 00 21").toHex(' ') };
+}
+
+void tst_keyboard_emulator::preloaded_into_a_program()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", preload_library());
+    environment.insert("Z9_FAKE_KEYBOARD", mode);
+    environment.insert("Z9_FAKE_KEYBOARD_FW", "33");
+    environment.insert("Z9_FAKE_KEYBOARD_OUT_LOG", folder.filePath("out.log"));
+    probe.setProcessEnvironment(environment);
+
+    probe.start(probe_program(), { "1" });
+    QVERIFY(probe.waitForFinished(30000));
+
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), expected);
+    if (mode == "normal") {
+        QFile log(folder.filePath("out.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), command("12 22").toHex(' ') + '\n');
+    }
+}
+
+void tst_keyboard_emulator::preloaded_keyboard_takes_reports_from_a_fifo()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("keyboard-input");
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", preload_library());
+    environment.insert("Z9_FAKE_KEYBOARD_INPUT", fifo);
+    probe.setProcessEnvironment(environment);
+
+    probe.start(probe_program(), { "2" });
+    QTRY_VERIFY(QFileInfo::exists(fifo));
+    QFile input(fifo);
+    QVERIFY(input.open(QIODevice::WriteOnly));   // returns once the fake reads the FIFO
+    input.write("43 01 00 00 23 c0\n");
+    input.close();
+    QVERIFY(probe.waitForFinished(30000));
+
+    const QStringList lines = QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.last(), QStringLiteral("report 43 01 00 00 23 c0"));
+}
+
+QTEST_GUILESS_MAIN(tst_keyboard_emulator)
+#include "tst_keyboard_emulator.moc"
