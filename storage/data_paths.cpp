@@ -5,6 +5,7 @@
 #include "storage/storage_log.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString data_file_path(const QString& relative)
 {
@@ -40,4 +41,10 @@ QString macro_file_path(const QString& name)
         return QString();
     }
     return data_file_path(QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"));
+}
+
+bool entry_exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }

@@ -18,5 +18,9 @@ QString pattern_file_path(int number, const QString& profile);
 // data_folder + "/macrofile/" + name + ".ini".
 QString macro_file_path(const QString& name);
 
+// True when anything stands at path, a dangling symbolic link included, so
+// that no writer replaces it.
+bool entry_exists(const QString& path);
+
 // The highest file number a saved pattern may have.
 constexpr int max_pattern_count = 16;

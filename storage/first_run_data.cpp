@@ -8,7 +8,6 @@
 #include "storage/readini.h"
 #include "storage/storage_log.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <array>
@@ -55,14 +54,6 @@ ini_entries pattern_entries(const std::vector<colour_stop>& stops)
              { keys.at(4), present.join(QLatin1Char(',')) } };
 }
 
-ini_entries zip(const QStringList& keys, const QStringList& values)
-{
-    ini_entries entries;
-    for (int i = 0; i < keys.size(); ++i)
-        entries.append({ keys.at(i), values.at(i) });
-    return entries;
-}
-
 // Relative file name under a profile folder -> its template content.
 QVector<QPair<QString, ini_entries>> template_files()
 {
@@ -71,22 +62,16 @@ QVector<QPair<QString, ini_entries>> template_files()
         zeros.append(QStringLiteral("0"));
     const QString zero_list = zeros.join(QLatin1Char(','));
     QVector<QPair<QString, ini_entries>> files {
-        { QStringLiteral("/lightfile/light_apply.ini"), zip(light_record_keys(), factory_light_record()) },
+        { QStringLiteral("/lightfile/light_apply.ini"), paired_entries(light_record_keys(), factory_light_record()) },
         { QStringLiteral("/lightfile/CUSTOMIZED.ini"),
-          zip(customized_color_keys(), { zero_list, zero_list, zero_list }) },
-        { QStringLiteral("/macro/macro_file.ini"), zip(key_assignment_keys(), empty_key_assignments()) },
+          paired_entries(customized_color_keys(), { zero_list, zero_list, zero_list }) },
+        { QStringLiteral("/macro/macro_file.ini"), paired_entries(key_assignment_keys(), empty_key_assignments()) },
     };
     for (int n = 1; n <= int(template_patterns.size()); ++n) {
         files.append({ QStringLiteral("/lightfile/pattern/pattern%1.ini").arg(n),
                        pattern_entries(template_patterns[n - 1]) });
     }
     return files;
-}
-
-bool entry_exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 bool seed_template(const QString& folder)

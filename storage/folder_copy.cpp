@@ -1,20 +1,11 @@
 #include "storage/folder_copy.h"
 
+#include "storage/data_paths.h"
 #include "storage/storage_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-bool entry_exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-} // namespace
 
 bool copy_missing_files(const QString& source, const QString& target)
 {

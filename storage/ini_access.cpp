@@ -13,6 +13,14 @@ namespace {
 const QString setting_group = QStringLiteral("Setting");
 }
 
+ini_entries paired_entries(const QStringList& keys, const QStringList& values)
+{
+    ini_entries entries;
+    for (int i = 0; i < keys.size(); ++i)
+        entries.append({ keys.at(i), i < values.size() ? values.at(i) : QString() });
+    return entries;
+}
+
 QStringList ini_read_texts(const QString& path, const QStringList& keys)
 {
     QStringList values;

@@ -13,6 +13,9 @@
 
 using ini_entries = QVector<QPair<QString, QString>>;
 
+// Pairs keys with values in order (values past the end read "").
+ini_entries paired_entries(const QStringList& keys, const QStringList& values);
+
 // The texts of keys in "Setting" of the file, in the order asked; a missing
 // file, key or a value that is not plain text reads as "".
 QStringList ini_read_texts(const QString& path, const QStringList& keys);

@@ -3,7 +3,6 @@
 #include "storage/data_paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 int new_macro_number(bool text_macro)
 {
@@ -16,8 +15,7 @@ int new_macro_number(bool text_macro)
         return 0;
     const QString prefix = text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ");
     for (int n = 1; n <= max_macro_files; ++n) {
-        const QFileInfo file(dir.filePath(prefix + QString::number(n) + QStringLiteral(".ini")));
-        if (!file.exists() && !file.isSymLink())
+        if (!entry_exists(dir.filePath(prefix + QString::number(n) + QStringLiteral(".ini"))))
             return n;
     }
     return 0;

@@ -12,9 +12,11 @@ QString system_file(const char* file)
     return data_file_path(QStringLiteral("/system/") + QLatin1String(file));
 }
 
-QString inner_value(const readini_map& map, const QString& outer, const QString& name)
+// Hardware profiles 1..6.
+QStringList profile_link_keys()
 {
-    return map.value(outer).value(name);
+    return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
 }
 
 } // namespace
@@ -72,9 +74,7 @@ void readini::close_log_ini()
 std::array<QString, 6> readini::readini_profile_connect()
 {
     qCDebug(lcStorage) << "readini_profile_connect()";
-    const QStringList keys { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
-    const QStringList values = ini_read_texts(system_file("profile_connect.ini"), keys);
+    const QStringList values = ini_read_texts(system_file("profile_connect.ini"), profile_link_keys());
     std::array<QString, 6> links;
     for (int i = 0; i < 6; ++i) {
         // A link becomes a folder name: one that would leave PROFILE reads as no link.
@@ -89,10 +89,6 @@ std::array<QString, 6> readini::readini_profile_connect()
 bool readini::write_profile_connect(const readini_map& map)
 {
     qCDebug(lcStorage) << "write_profile_connect()";
-    ini_entries entries;
-    for (int i = 1; i <= 6; ++i) {
-        const QString key = QString::number(i);
-        entries.append({ key, inner_value(map, QStringLiteral("profile_file"), key) });
-    }
-    return ini_write_texts(system_file("profile_connect.ini"), entries);
+    return ini_write_texts(system_file("profile_connect.ini"),
+                           map_entries(map, QStringLiteral("profile_file"), profile_link_keys()));
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QMap>
+#include "storage/readini_map.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
-
-// Nested map handed to the writers: outer key names the record ("light",
-// "pattern", "macro_file", "macro", "profile_file"), the inner map holds value
-// name -> value text. A name missing from the inner map is written as "".
-using readini_map = QMap<QString, QMap<QString, QString>>;
 
 // Every read and write of the program's stored files. Each operation opens its
 // file, reads or writes a few keys of the section "Setting" and closes it

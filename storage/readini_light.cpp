@@ -21,39 +21,20 @@ QString customized_path(const QString& profile)
     return profile_file_path(profile, QStringLiteral("/lightfile/CUSTOMIZED.ini"));
 }
 
-// The inner map's values for names, in order; a missing name gives "".
-ini_entries entries_from_map(const readini_map& map, const QString& outer, const QStringList& names)
-{
-    ini_entries entries;
-    const QMap<QString, QString> inner = map.value(outer);
-    for (const QString& name : names)
-        entries.append({ name, inner.value(name) });
-    return entries;
-}
-
-template <std::size_t N>
-std::array<QString, N> to_array(const QStringList& values)
-{
-    std::array<QString, N> result;
-    for (std::size_t i = 0; i < N && int(i) < values.size(); ++i)
-        result[i] = values.at(int(i));
-    return result;
-}
-
 } // namespace
 
 std::array<QString, 10> readini::readini_profile_light_cmd(const QString& profile)
 {
     qCDebug(lcStorage) << "readini_profile_light_cmd()" << profile;
     const QStringList values = ini_read_texts(light_apply_path(profile), light_record_keys());
-    return to_array<10>(bounded_light_record(values));
+    return text_array<10>(bounded_light_record(values));
 }
 
 bool readini::write_profile_light_cmd(const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "write_profile_light_cmd()" << profile;
     return ini_write_texts(light_apply_path(profile),
-                           entries_from_map(map, QStringLiteral("light"), light_record_keys()));
+                           map_entries(map, QStringLiteral("light"), light_record_keys()));
 }
 
 std::array<QString, 3> readini::readini_light_system_color_file(const QString& profile)
@@ -78,23 +59,18 @@ std::array<QString, 5> readini::readini_light_pattern_file(int index, const QStr
 {
     qCDebug(lcStorage) << "readini_light_pattern_file()" << index << profile;
     const QStringList values = ini_read_texts(pattern_file_path(index + 1, profile), pattern_keys());
-    return to_array<5>(bounded_pattern(values));
+    return text_array<5>(bounded_pattern(values));
 }
 
 bool readini::writeini_light_pattern_file(int index, const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_light_pattern_file()" << index << profile;
     return ini_write_texts(pattern_file_path(index + 1, profile),
-                           entries_from_map(map, QStringLiteral("pattern"), pattern_keys()));
+                           map_entries(map, QStringLiteral("pattern"), pattern_keys()));
 }
 
 bool readini::newini_lightfile(int number, const QString& profile)
 {
     qCDebug(lcStorage) << "newini_lightfile()" << number << profile;
-    const QStringList values = new_pattern_values();
-    const QStringList keys = pattern_keys();
-    ini_entries entries;
-    for (int i = 0; i < keys.size(); ++i)
-        entries.append({ keys.at(i), values.at(i) });
-    return ini_write_texts(pattern_file_path(number, profile), entries);
+    return ini_write_texts(pattern_file_path(number, profile), paired_entries(pattern_keys(), new_pattern_values()));
 }

@@ -7,8 +7,6 @@
 #include "storage/macro_file_values.h"
 #include "storage/storage_log.h"
 
-#include <QFileInfo>
-
 namespace {
 
 QString key_assignment_path(const QString& profile)
@@ -18,8 +16,7 @@ QString key_assignment_path(const QString& profile)
 
 std::array<QString, 3> read_key_assignments(const QString& profile)
 {
-    const QStringList lists = bounded_key_assignments(ini_read_texts(key_assignment_path(profile), key_assignment_keys()));
-    return { lists.at(0), lists.at(1), lists.at(2) };
+    return text_array<3>(bounded_key_assignments(ini_read_texts(key_assignment_path(profile), key_assignment_keys())));
 }
 
 int list_items(const QString& list)
@@ -43,7 +40,7 @@ bool create_macro_file(const QString& name, const ini_entries& entries)
     const QString path = macro_file_path(name);
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+    if (entry_exists(path)) {
         qCDebug(lcStorage) << "macro already exists, not overwritten:" << name;
         return false;
     }
@@ -67,10 +64,7 @@ std::array<QString, 3> readini::readini_ini_file(const QString& profile)
 bool readini::writeini_macro_system_file(const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_macro_system_file()" << profile;
-    const QMap<QString, QString> inner = map.value(QStringLiteral("macro_file"));
-    ini_entries entries;
-    for (const QString& key : key_assignment_keys())
-        entries.append({ key, inner.value(key) });
+    const ini_entries entries = map_entries(map, QStringLiteral("macro_file"), key_assignment_keys());
     // A value holding "," would shift every later key's entries; the lists
     // then disagree in length, and writing them would corrupt the table.
     const int length = list_items(entries.at(0).second);
@@ -100,21 +94,17 @@ std::array<QString, 8> readini::readini_file(const QString& name)
     const bool key_macro = ini_read_text(path, QStringLiteral("macro_type")) == QLatin1String("0");
     const QStringList values = key_macro ? bounded_key_macro(ini_read_texts(path, key_macro_read_keys()))
                                          : bounded_text_macro(ini_read_texts(path, text_macro_read_keys()));
-    std::array<QString, 8> result;
-    for (int i = 0; i < 8; ++i)
-        result[i] = values.at(i);
-    return result;
+    return text_array<8>(values);
 }
 
 bool readini::writeini_file(const QString& name, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_file()" << name;
-    const QMap<QString, QString> inner = map.value(QStringLiteral("macro"));
-    ini_entries entries;
-    for (const char* key : { "macro_key", "macro_key_state", "macro_key_delaytime", "macro_cmd_str",
-                             "macro_key_count", "macro_user_del_time", "macro_del_type" })
-        entries.append({ QLatin1String(key), inner.value(QLatin1String(key)) });
-    const bool written = write_macro_values(name, entries);
+    const QStringList keys { QStringLiteral("macro_key"), QStringLiteral("macro_key_state"),
+                             QStringLiteral("macro_key_delaytime"), QStringLiteral("macro_cmd_str"),
+                             QStringLiteral("macro_key_count"), QStringLiteral("macro_user_del_time"),
+                             QStringLiteral("macro_del_type") };
+    const bool written = write_macro_values(name, map_entries(map, QStringLiteral("macro"), keys));
     qCDebug(lcStorage) << "writeini_file_finish()" << written;
     return written;
 }
@@ -199,10 +189,6 @@ bool readini::import_macro_file(const QString& path, const QString& name)
         return false;
     // macro_type is the first key of both lists; a missing or non-numeric type reads as a key macro.
     const bool text_macro = number_from_text(values->at(0)) != 0;
-    const QStringList& keys = text_macro ? text_keys : key_keys;
-    const int first = text_macro ? key_keys.size() : 0;
-    ini_entries entries;
-    for (int i = 0; i < keys.size(); ++i)
-        entries.append({ keys.at(i), values->at(first + i) });
-    return create_macro_file(name, entries);
+    const QStringList copied = text_macro ? values->mid(key_keys.size()) : values->mid(0, key_keys.size());
+    return create_macro_file(name, paired_entries(text_macro ? text_keys : key_keys, copied));
 }
