@@ -16,6 +16,7 @@
 #include "link/sand_cmd.h"
 #include "macros/macro_control_view.h"
 #include "platform/autostart_entry.h"
+#include "storage/breadcrumbs.h"
 #include "storage/first_run_data.h"
 #include "storage/main_left_profile.h"
 #include "storage/readini.h"
@@ -46,15 +47,19 @@ const QString program_version = QStringLiteral("1.9.0");
 constexpr int drag_band_bottom = 35;
 constexpr int drag_band_right = 825;
 
-void breadcrumb(const QString& key, const QString& value)
+void write_breadcrumb(const char* key, const QString& value)
 {
-    readini::write_log_int(key, value);
+    readini::write_log_int(QLatin1String(key), value);
 }
 
-void class_breadcrumb(const char* object)
+void write_breadcrumb(const char* key, const char* value)
 {
-    breadcrumb(QStringLiteral("log_init_class"),
-               QStringLiteral("log_init_") + QLatin1String(object) + QStringLiteral("_nimb_security"));
+    write_breadcrumb(key, QLatin1String(value));
+}
+
+void class_breadcrumb(const char* value)
+{
+    write_breadcrumb(breadcrumb::class_key, value);
 }
 
 } // namespace
@@ -79,21 +84,21 @@ NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     qCDebug(lcMainWindow) << "nimb keyboard_layout : " << keyboard_layout_code;
 
     init_icon();
-    breadcrumb(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security"));
+    write_breadcrumb(breadcrumb::icon_key, breadcrumb::icon_done);
     init_view();
-    breadcrumb(QStringLiteral("log_init_view"), QStringLiteral("log_init_brackground_security"));
+    write_breadcrumb(breadcrumb::view_key, breadcrumb::view_done);
     init_class();
-    breadcrumb(QStringLiteral("log_init_class"), QStringLiteral("log_init_class_security"));
+    write_breadcrumb(breadcrumb::class_key, breadcrumb::class_done);
     init_connect();
-    breadcrumb(QStringLiteral("log_init_connect"), QStringLiteral("log_init_connect_security"));
+    write_breadcrumb(breadcrumb::connect_key, breadcrumb::connect_done);
     init_menu_view();
-    breadcrumb(QStringLiteral("log_init_menu_view"), QStringLiteral("log_init_menu_view_security"));
+    write_breadcrumb(breadcrumb::menu_view_key, breadcrumb::menu_view_done);
     init_control_view();
-    breadcrumb(QStringLiteral("log_init_control_view"), QStringLiteral("log_init_control_view_security"));
+    write_breadcrumb(breadcrumb::control_view_key, breadcrumb::control_view_done);
     init_left_profile_view();
-    breadcrumb(QStringLiteral("log_init_left_profile_view"), QStringLiteral("log_init_left_profile_view_security"));
+    write_breadcrumb(breadcrumb::left_profile_view_key, breadcrumb::left_profile_view_done);
     init_usb();
-    breadcrumb(QStringLiteral("log_init_RegisterDevice"), QStringLiteral("log_init_RegisterDevice_security"));
+    write_breadcrumb(breadcrumb::register_device_key, breadcrumb::register_device_done);
     init_update();
     readini::close_log_ini();
     main_setting_password_set(readini::read_password());
@@ -142,7 +147,7 @@ void NIMBProRGB::init_language()
         if (language->picture_language >= 0)
             keyboard_picture_language = language->picture_language;
     } else {
-        breadcrumb(QStringLiteral("log_lanuage"), QStringLiteral("lanuage_no_country"));
+        write_breadcrumb(breadcrumb::language_key, breadcrumb::language_unknown);
     }
     QCoreApplication::installTranslator(&translator_);
 }
@@ -201,37 +206,37 @@ void NIMBProRGB::init_class()
 {
     qCDebug(lcMainWindow) << "init_class()";
     sand_cmd_ = new sand_cmd(this);
-    class_breadcrumb("sand_cmd");
+    class_breadcrumb(breadcrumb::class_sand_cmd);
     socket_helper_ = new SocketHelper(companion_port_, this);
-    class_breadcrumb("sockethelper");
+    class_breadcrumb(breadcrumb::class_sockethelper);
     main_menu_ = new main_menu(this);
-    class_breadcrumb("main_menu");
+    class_breadcrumb(breadcrumb::class_main_menu);
     main_control_view_ = new main_control_view(this);
-    class_breadcrumb("main_control_view");
+    class_breadcrumb(breadcrumb::class_main_control_view);
     main_left_profile_ = new main_left_profile(this);
-    class_breadcrumb("main_left_profile");
+    class_breadcrumb(breadcrumb::class_main_left_profile);
     home_view_ = new home_view(this);
     home_view_->setGeometry(230, 140, 960, 620);
-    class_breadcrumb("home_view");
+    class_breadcrumb(breadcrumb::class_home_view);
     light_control_view_ = new light_control_view(this);
     light_control_view_->setGeometry(230, 140, 960, 630);
     light_control_view_->hide();
-    class_breadcrumb("light_control_view");
+    class_breadcrumb(breadcrumb::class_light_control_view);
     macro_control_view_ = new macro_control_view(this);
     macro_control_view_->setGeometry(230, 140, 960, 620);
     macro_control_view_->hide();
-    class_breadcrumb("macro_control_view");
+    class_breadcrumb(breadcrumb::class_macro_control_view);
     main_usb_view_ = new main_usb_view(this);
     main_usb_view_->setGeometry(0, 140, 1200, 650);
-    class_breadcrumb("main_usb_view");
+    class_breadcrumb(breadcrumb::class_main_usb_view);
     main_setting_view_ = new main_setting_view(this);
     main_setting_view_->setGeometry(0, 140, 1200, 650);
     main_setting_view_->hide();
-    class_breadcrumb("main_setting_view");
+    class_breadcrumb(breadcrumb::class_main_setting_view);
     main_fw_updata_view_ = new main_fw_updata_view(this);
     main_fw_updata_view_->setGeometry(0, 140, 1200, 680);
     main_fw_updata_view_->hide();
-    class_breadcrumb("main_fw_updata_view");
+    class_breadcrumb(breadcrumb::class_main_fw_updata_view);
 }
 
 void NIMBProRGB::init_connect()
@@ -281,7 +286,7 @@ void NIMBProRGB::init_left_profile_view()
 void NIMBProRGB::init_usb()
 {
     qCDebug(lcMainWindow) << "init_usb()";
-    breadcrumb(QStringLiteral("log_init_usb"), QStringLiteral("log_init_usb_security"));
+    write_breadcrumb(breadcrumb::usb_key, breadcrumb::usb_done);
     start_timer_ = new QTimer(this);
     start_timer_->setSingleShot(true);
     connect(start_timer_, &QTimer::timeout, this, &NIMBProRGB::kk_time_function);
@@ -343,15 +348,16 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
 void NIMBProRGB::return_usb_fw_version_function(int version)
 {
     qCDebug(lcMainWindow) << "return_usb_fw_version_function()" << version;
-    breadcrumb(QStringLiteral("log_fw_version"), QStringLiteral("log_fw_version") + QString::number(version));
+    write_breadcrumb(breadcrumb::fw_version_key,
+                     QLatin1String(breadcrumb::fw_version_value_prefix) + QString::number(version));
     main_setting_view_->main_setting_set_version(version);
     if (version >= lowest_usable_firmware) {
-        breadcrumb(QStringLiteral("log_fw_version_"), QStringLiteral("log_fw_version_security"));
+        write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
         main_menu_->show();
         main_fw_updata_view_->hide();
         init_do();
     } else {
-        breadcrumb(QStringLiteral("log_fw_version_"), QStringLiteral("log_fw_version_false"));
+        write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_too_old);
         show_firmware_page(version);
     }
 }
@@ -373,12 +379,12 @@ void NIMBProRGB::show_firmware_page(int version)
 void NIMBProRGB::init_do()
 {
     qCDebug(lcMainWindow) << "init_do()";
-    breadcrumb(QStringLiteral("log_init_do"), QStringLiteral("log_init_log_init_do..."));
+    write_breadcrumb(breadcrumb::init_do_key, breadcrumb::init_do_start);
     home_view_->read_fw_macro_and_set_array();
     light_control_view_->read_pattern_and_customized_color();
     light_control_view_->read_light_apply();
     main_control_view_->set_rmain_re_btn(0);
-    breadcrumb(QStringLiteral("log_init_do"), QStringLiteral("log_init_log_init_do_security"));
+    write_breadcrumb(breadcrumb::init_do_key, breadcrumb::init_do_done);
 }
 
 void NIMBProRGB::return_usb_game_type_function(int value)

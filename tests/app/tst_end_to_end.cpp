@@ -1,0 +1,117 @@
+#include "app/globals.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The real program on the emulated keyboard (libz9_fake_usb.so preloaded),
+// under the offscreen platform: what reaches the keyboard from start to end.
+class tst_end_to_end : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void command_log_data();
+    void command_log();
+
+private:
+    QString log_value(const QString& key) const;
+    QStringList sent_heads() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QProcess> program_;
+};
+
+void tst_end_to_end::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QFile::remove(default_data_folder() + QStringLiteral("/system/j9_log.ini"));
+}
+
+void tst_end_to_end::cleanup()
+{
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished();
+    }
+    program_.reset();
+}
+
+QString tst_end_to_end::log_value(const QString& key) const
+{
+    QSettings log(default_data_folder() + QStringLiteral("/system/j9_log.ini"), QSettings::IniFormat);
+    return log.value(QStringLiteral("Setting/") + key).toString();
+}
+
+// The first five bytes of each command the keyboard received, as hex.
+QStringList tst_end_to_end::sent_heads() const
+{
+    QFile file(dir_->path() + QStringLiteral("/out.log"));
+    QStringList heads;
+    if (!file.open(QIODevice::ReadOnly))
+        return heads;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            heads << QString::fromLatin1(line.trimmed()).section(QLatin1Char(' '), 0, 4);
+    return heads;
+}
+
+void tst_end_to_end::command_log_data()
+{
+    QTest::addColumn<QString>("keyboard");
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("settled_key");      // breadcrumb that marks the end of start-up
+    QTest::addColumn<QString>("settled_value");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList handshake = {"41 03 00 00 00", "43 00 00 00 01", "51 00 00 00 00", "50 00 00 00 00",
+                                   "12 22 00 00 00", "52 92 00 00 00", "52 10 00 00 00"};
+    QTest::newRow("no keyboard") << "absent" << 29 << "log_init_lib_usb" << "log_init_lib_usb_not_found"
+                                 << QStringList();
+    QTest::newRow("firmware 28") << "normal" << 28 << "log_fw_version_" << "log_fw_version_false"
+                                 << handshake + QStringList{"41 00 00 00 00"};
+    QTest::newRow("firmware 29") << "normal" << 29 << "log_init_do" << "log_init_log_init_do_security"
+                                 << handshake + QStringList{"40 61 00 00 00", "41 00 00 00 00"};
+}
+
+void tst_end_to_end::command_log()
+{
+    QFETCH(QString, keyboard);
+    QFETCH(int, firmware);
+    QFETCH(QString, settled_key);
+    QFETCH(QString, settled_value);
+    QFETCH(QStringList, expected);
+
+    const QString build = qEnvironmentVariable("Z9_PROGRAM_DIR");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), build + QStringLiteral("/tests/libz9_fake_usb.so"));
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD"), keyboard);
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_FW"), QString::number(firmware));
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_OUT_LOG"), dir_->path() + QStringLiteral("/out.log"));
+    env.insert(QStringLiteral("Z9_COMPANION_PORT"), QStringLiteral("0"));
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(build + QStringLiteral("/z9-ore"), QStringList());
+    QVERIFY(program_->waitForStarted());
+
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(settled_key), settled_value, 20000);
+    if (firmware >= 29 && keyboard == QStringLiteral("normal"))
+        QTRY_VERIFY_WITH_TIMEOUT(sent_heads().contains(QStringLiteral("40 61 00 00 00")), 20000);
+
+    // Logout: the program says goodbye to the keyboard and ends cleanly.
+    ::kill(pid_t(program_->processId()), SIGTERM);
+    QVERIFY(program_->waitForFinished(20000));
+    QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_->exitCode(), 0);
+    QCOMPARE(sent_heads(), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_end_to_end)
+#include "tst_end_to_end.moc"
