@@ -89,6 +89,12 @@ std::array<QString, 6> readini::readini_profile_connect()
 bool readini::write_profile_connect(const readini_map& map)
 {
     qCDebug(lcStorage) << "write_profile_connect()";
-    return ini_write_texts(system_file("profile_connect.ini"),
-                           map_entries(map, QStringLiteral("profile_file"), profile_link_keys()));
+    const ini_entries links = map_entries(map, QStringLiteral("profile_file"), profile_link_keys());
+    for (const auto& link : links) {
+        if (!link.second.isEmpty() && !is_safe_path_name(link.second)) {
+            qCDebug(lcStorage) << "profile link refused, links not written:" << link.second;
+            return false;
+        }
+    }
+    return ini_write_texts(system_file("profile_connect.ini"), links);
 }

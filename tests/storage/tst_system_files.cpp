@@ -17,6 +17,7 @@ private slots:
     void breadcrumbs_keep_last_value_per_key();
     void breadcrumbs_of_a_normal_start();
     void failed_write_reported();
+    void write_over_damaged_file();
     void profile_links_written_in_order();
     void text_readers_data();
     void text_readers();
@@ -139,6 +140,14 @@ void tst_system_files::failed_write_reported()
     QCOMPARE(fx.file("/PROFILE"), QByteArray("not a folder"));
 }
 
+void tst_system_files::write_over_damaged_file()
+{
+    storage_fixture fx;
+    fx.put("/system/language.ini", QByteArray("\xff\xfe[[[\n===\n[Setting]\r\nlanguage=\"3", 26));
+    QVERIFY(readini::write_language(7));
+    QCOMPARE(readini::read_language(), QStringLiteral("7"));
+}
+
 void tst_system_files::profile_links_written_in_order()
 {
     storage_fixture fx;
@@ -152,6 +161,10 @@ void tst_system_files::profile_links_written_in_order()
     QCOMPARE(links[0], QStringLiteral("PROFILE 1"));
     QCOMPARE(links[3], QString());
     QCOMPARE(links[5], QStringLiteral("PROFILE 6"));
+
+    map[QStringLiteral("profile_file")][QStringLiteral("4")] = QStringLiteral("../PROFILE 4");
+    QVERIFY(!readini::write_profile_connect(map));
+    QCOMPARE(readini::readini_profile_connect()[3], QString());
 }
 
 void tst_system_files::text_readers_data()
