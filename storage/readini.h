@@ -24,7 +24,8 @@ class readini : public QObject
 public:
     explicit readini(QObject* parent = nullptr);
 
-    // system/language.ini, keyboard_layout.ini, password.ini
+    // system/language.ini, keyboard_layout.ini, password.ini. The language and
+    // password read as stored ("" when missing); the layout as 0..3 or "".
     static QString read_language();
     static bool write_language(int language);
     static QString read_layout();
@@ -36,11 +37,16 @@ public:
     static bool write_log_int(const QString& key, const QString& value);
     static void close_log_ini();
 
-    // system/profile_connect.ini: folder names of hardware profiles 1..6.
+    // system/profile_connect.ini: folder names of hardware profiles 1..6. A
+    // name that could not be a folder name reads as "" and is never written.
     static std::array<QString, 6> readini_profile_connect();
     static bool write_profile_connect(const readini_map& map);
 
-    // PROFILE/<profile>/lightfile: the lighting record, custom colours, patterns.
+    // PROFILE/<profile>/lightfile: the lighting record (ten numbers, each
+    // clamped to its range), custom colours (three lists of 115 numbers 0..255,
+    // by the current layout's rule for short lists) and patterns (index 0..15,
+    // file pattern<index + 1>.ini; lists of 11, VColor 3). A missing file reads
+    // as zeros.
     static std::array<QString, 10> readini_profile_light_cmd(const QString& profile);
     static bool write_profile_light_cmd(const QString& profile, const readini_map& map);
     static std::array<QString, 3> readini_light_system_color_file(const QString& profile);
@@ -50,12 +56,16 @@ public:
     static bool writeini_light_pattern_file(int index, const QString& profile, const readini_map& map);
     static bool newini_lightfile(int number, const QString& profile);
 
-    // PROFILE/<profile>/macro/macro_file.ini: the key assignments.
+    // PROFILE/<profile>/macro/macro_file.ini: the key assignments, three lists
+    // of equal length, at least 108 entries. Lists of unequal length (a value
+    // holding ",") are refused by the writer.
     static std::array<QString, 3> readini_macro_system_file(const QString& profile);
     static std::array<QString, 3> readini_ini_file(const QString& profile);
     static bool writeini_macro_system_file(const QString& profile, const readini_map& map);
 
-    // macrofile/<name>.ini: key macros and text macros.
+    // macrofile/<name>.ini: key macros and text macros, read bounded (at most
+    // 100 events, 90 text characters; counts never beyond what the lists hold).
+    // New and imported macros never replace an existing file.
     static bool newini_file(int number);
     static bool newini_text_file(int number);
     static std::array<QString, 8> readini_file(const QString& name);
