@@ -4,15 +4,23 @@
 
 #include <QObject>
 
+#include <chrono>
+
 // Writes commands to the keyboard, synchronously on the calling thread (the
 // GUI thread). Holds its own share of the open handle.
 class usb_drive_write : public QObject
 {
     Q_OBJECT
 public:
-    // A keyboard that stops taking output must not freeze the window for
-    // good: each write gives up after this long.
+    // A keyboard that stops taking output must not freeze the window: each
+    // write gives up after write_timeout_ms. After a write has timed out,
+    // writes are dropped for stalled_back_off; then one write tries again,
+    // with the short stalled_retry_timeout_ms, until one gets through. A
+    // stream of lighting packets then costs the GUI thread a short wait per
+    // second instead of a second per packet.
     static constexpr unsigned write_timeout_ms = 1000;
+    static constexpr unsigned stalled_retry_timeout_ms = 100;
+    static constexpr std::chrono::milliseconds stalled_back_off{ 1000 };
     static constexpr unsigned char out_endpoint = 0x04;
 
     explicit usb_drive_write(QObject* parent = nullptr);
@@ -26,5 +34,9 @@ public:
     int write_to_keyboard(const unsigned char* command);
 
 private:
+    using clock = std::chrono::steady_clock;
+
     shared_usb_handle handle_;
+    bool stalled_ = false;
+    clock::time_point stalled_at_;
 };

@@ -345,10 +345,18 @@ void tst_link::stalled_write_returns()
     keyboard.set_writes_stalled(true);
     const QByteArray lost = command("c0 f0");
     link->sand_data(reinterpret_cast<const unsigned char*>(lost.constData()));   // returns after its time-out
+    link->sand_data(reinterpret_cast<const unsigned char*>(lost.constData()));   // dropped without waiting
+    QCOMPARE(keyboard.timed_out_writes(), 1);
     QVERIFY(keyboard.out_reports().isEmpty());
 
+    // After a pause the link tries again, and the keyboard takes output again.
     keyboard.set_writes_stalled(false);
-    link->sand_data(reinterpret_cast<const unsigned char*>(fw_query.constData()));
+    const auto send_until_taken = [&] {
+        if (keyboard.out_reports().isEmpty())
+            link->sand_data(reinterpret_cast<const unsigned char*>(fw_query.constData()));
+        return !keyboard.out_reports().isEmpty();
+    };
+    QTRY_VERIFY(send_until_taken());
     QCOMPARE(keyboard.commands(), QVector<QByteArray>{ fw_query });
 }
 

@@ -85,6 +85,7 @@ void KeyboardEmulator::clear_locked()
     misuse_.clear();
     in_reads_ = 0;
     failed_in_reads_ = 0;
+    timed_out_writes_ = 0;
     reader_threads_.clear();
 }
 
@@ -261,6 +262,12 @@ int KeyboardEmulator::failed_in_reads() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return failed_in_reads_;
+}
+
+int KeyboardEmulator::timed_out_writes() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return timed_out_writes_;
 }
 
 std::vector<std::thread::id> KeyboardEmulator::reader_threads() const
@@ -582,8 +589,10 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
         --handle->transfers;
         if (!device->attached || handle->closed)
             return LIBUSB_ERROR_NO_DEVICE;
-        if (writes_stalled_)
+        if (writes_stalled_) {
+            ++timed_out_writes_;
             return LIBUSB_ERROR_TIMEOUT;
+        }
     }
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);

@@ -46,7 +46,8 @@
 //   out_reports(), commands(), clear_out_reports()   what was written
 //   set_out_log_file(p)  also append every OUT report to p as one hex line
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
-//   in_reads(), failed_in_reads(), reader_threads()   observations
+//   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
+//                        observations
 //   misuse()             every misuse seen (a transfer on a closed handle, a
 //                        second concurrent reader, closing a handle while its
 //                        transfer runs, double close...); each is also printed
@@ -102,6 +103,7 @@ public:
     int open_handles() const;                  // handles opened and not closed
     int in_reads() const;                      // IN transfers that delivered a report
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
+    int timed_out_writes() const;              // OUT transfers that waited out their time-out
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
     QStringList misuse() const;
 
@@ -186,5 +188,6 @@ private:
     QStringList misuse_;
     int in_reads_ = 0;
     int failed_in_reads_ = 0;
+    int timed_out_writes_ = 0;
     std::vector<std::thread::id> reader_threads_;
 };
