@@ -18,6 +18,7 @@ namespace {
 constexpr int poll_interval_ms = 1000;
 constexpr int closing_step_ms = 500;
 constexpr int progress_full = 100;
+constexpr int page_font_pixels = 10;
 
 struct label_row
 {
@@ -53,6 +54,10 @@ main_fw_updata_view::main_fw_updata_view(QWidget* parent)
     palette.setBrush(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
+    // The rows are only 11 pixels high: a small font keeps every line whole.
+    QFont small = font();
+    small.setPixelSize(page_font_pixels);
+    setFont(small);
 
     for (const label_row& row : fixed_labels) {
         auto* label = new QLabel(tr(row.text), this);
