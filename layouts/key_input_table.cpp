@@ -29,7 +29,8 @@ const qt_key_row qt_key_rows[] = {
     {0x5B, 47, "["}, {0x5C, 49, "|"}, {0x5D, 48, "]"}, {0x5E, 35, "^"},
     {0x5F, 45, "_"}, {0x60, 53, "~"}, {0x7B, 47, "{"}, {0x7C, 49, "|"},
     {0x7D, 48, "}"}, {0x7E, 53, "~"},
-    {B + 0x00, 41, "Esc"}, {B + 0x01, 43, "Tab"}, {B + 0x03, 42, "Backspace"},
+    // Shift+Tab arrives as Backtab; like a shifted symbol it records the key that types it.
+    {B + 0x00, 41, "Esc"}, {B + 0x01, 43, "Tab"}, {B + 0x02, 43, "Tab"}, {B + 0x03, 42, "Backspace"},
     {B + 0x04, 88, "Enter"}, {B + 0x05, 88, "Enter"}, {B + 0x06, 73, "Insert"},
     {B + 0x07, 76, "Del"}, {B + 0x08, 72, "Pause"},
     {B + 0x10, 74, "Home"}, {B + 0x11, 77, "End"}, {B + 0x12, 80, "Left"},

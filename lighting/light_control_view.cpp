@@ -1,35 +1,870 @@
-#include "light_control_view.h"
+#include "lighting/light_control_view.h"
 
-#include <QLoggingCategory>
+#include "app/globals.h"
+#include "layouts/keyboard_view.h"
+#include "lighting/effects/light_gyrate_cmd.h"
+#include "lighting/effects/light_pulse_cmd.h"
+#include "lighting/effects/light_spectrum_cmd.h"
+#include "lighting/effects/light_static_cmd.h"
+#include "lighting/effects/light_wave_cmd.h"
+#include "lighting/lighting_log.h"
+#include "storage/readini.h"
 
-Q_LOGGING_CATEGORY(lcLightingPage, "z9.lighting.page", QtInfoMsg)
+#include <QTimer>
+
+namespace {
+
+void breadcrumb(const char* step)
+{
+    readini::write_log_int(QStringLiteral("log_init_class"), QString::fromLatin1(step));
+}
+
+QVector<int> to_vector(const std::array<int, customized_colors::key_count>& channel)
+{
+    return QVector<int>(channel.begin(), channel.end());
+}
+
+} // namespace
+
+colour_stop_arrays light_control_view::default_stops()
+{
+    // A rainbow, so the gradient effects have colours before the settings
+    // page loads the profile's first pattern.
+    colour_stop_arrays s;
+    const std::array<std::pair<int, rgb_color>, 6> stops = {{
+        {0, {255, 0, 0}}, {2, {255, 255, 0}}, {4, {0, 255, 0}},
+        {6, {0, 255, 255}}, {8, {0, 0, 255}}, {10, {255, 0, 255}},
+    }};
+    for (const auto& [stop, c] : stops) {
+        s.stops[0][stop] = c.r;
+        s.stops[1][stop] = c.g;
+        s.stops[2][stop] = c.b;
+        s.present[stop] = true;
+    }
+    return s;
+}
 
 light_control_view::light_control_view(QWidget* parent)
     : QWidget(parent)
 {
+    setGeometry(0, 0, 960, 620);
+    // The main window's background shows through: the page paints none.
+    setAutoFillBackground(false);
+
+    init_keyboard_view();
+    breadcrumb("init_keyboard_view");
+    init_effect_view();
+    breadcrumb("init_effect_view");
+    connect_effect_mode();
+    breadcrumb("connect_effect_mode");
+    init_light_cmd();
+    breadcrumb("init_light_cmd");
+    effect_view->light_effect_fist_load();
+    breadcrumb("light_effect_fist_load");
+    read_customized_color();
+    breadcrumb("read_customized_color");
+    keyboard->change_all_color(255, 0, 0, 255);
+}
+
+void light_control_view::init_keyboard_view()
+{
+    keyboard = new keyboard_view(this);
+    keyboard->setGeometry(120, 0, 800, 290);
+}
+
+void light_control_view::init_effect_view()
+{
+    effect_view = new light_effect_view(this);
+    effect_view->setGeometry(0, 300, 940, 355);
+}
+
+void light_control_view::connect_effect_mode()
+{
+    qCDebug(lcLighting) << "connect_effect_mode()";
+    connect(keyboard, &keyboard_view::keyboard_signals, this, &light_control_view::connect_keyboard_view_set_function);
+    connect(keyboard, &keyboard_view::keyboard_customized_left, this,
+            &light_control_view::keyboard_customized_left_function);
+    connect(keyboard, &keyboard_view::keyboard_customized_right, this,
+            &light_control_view::keyboard_customized_right_function);
+    connect(effect_view, &light_effect_view::effect_mode_set, this,
+            &light_control_view::connect_effect_mode_set_function);
+    connect(effect_view, &light_effect_view::effect_color_code, this,
+            &light_control_view::connect_set_coloe_code_function);
+    connect(effect_view, &light_effect_view::effect_control_count, this,
+            &light_control_view::connect_set_effect_control_function);
+    connect(effect_view, &light_effect_view::effect_apply_signals, this, &light_control_view::connect_apply_function);
+    connect(effect_view, &light_effect_view::effect_led_reset_emit, this, &light_control_view::connect_reset_function);
+    connect(effect_view, &light_effect_view::effect_color_select_btn_rgb_array, this,
+            &light_control_view::connect_color_select_btn_rgb_array_function);
+    connect(effect_view, &light_effect_view::effect_r_base_layer_combo_count, this,
+            &light_control_view::connect_effect_r_base_layer_combo_count_functio);
+    connect(effect_view, &light_effect_view::effect_color_select_btn_ishere, this,
+            &light_control_view::connect_color_select_btn_ishere_function);
+}
+
+// Every engine is created here and wired through connect_engine; an engine
+// of a later effect joins the same way, with its apply in apply_effect and
+// its stop in all_timer_stop.
+void light_control_view::init_light_cmd()
+{
+    pulse_cmd = new light_pulse_cmd(this);
+    connect_engine(pulse_cmd);
+    wave_cmd = new light_wave_cmd(this);
+    connect_engine(wave_cmd);
+    gyrate_cmd = new light_gyrate_cmd(this);
+    connect_engine(gyrate_cmd);
+    spectrum_cmd = new light_spectrum_cmd(this);
+    connect_engine(spectrum_cmd);
+    static_cmd = new light_static_cmd(this);
+    connect_engine(static_cmd);
+
+    pulse_timer = new QTimer(this);
+    connect(pulse_timer, &QTimer::timeout, this, &light_control_view::timer_mode_plus_signle_function);
+}
+
+void light_control_view::connect_engine(light_effect_cmd* engine)
+{
+    connect(engine, &light_effect_cmd::cmd_change_signle_color, this,
+            &light_control_view::connect_keyview_change_signle_color_function);
+    connect(engine, &light_effect_cmd::cmd_change_all_color, this,
+            &light_control_view::connect_keyview_change_all_color_function);
+    connect(engine, &light_effect_cmd::cmd_sand_cmd, this, [this, engine](const QByteArray& packet) {
+        if (engine == streaming_)
+            connect_cmd_sand_cmd_function(packet);
+        else
+            qCDebug(lcLighting) << "packet of a stopped effect dropped:" << engine->metaObject()->className();
+    });
+    connect(engine, &light_effect_cmd::cmd_sand_finish_cmd, this, [this, engine] {
+        if (engine == streaming_)
+            connect_cmd_sand_cmd_finish_function();
+    });
+}
+
+// ---- packets ---------------------------------------------------------------
+
+void light_control_view::send_packet(const lighting_packet& packet)
+{
+    // The keyboard link writes the command before the emit returns, so a
+    // local copy outlives every use of the pointer.
+    lighting_packet copy = packet;
+    emit effect_control_cmd(copy.data());
+}
+
+void light_control_view::connect_cmd_sand_cmd_function(const QByteArray& packet)
+{
+    lighting_packet p{};
+    std::copy_n(packet.constData(), std::min<int>(packet.size(), int(p.size())), p.begin());
+    qCDebug(lcLighting) << "connect_cmd_sand_cmd_function()" << p[0] << p[4] << p[5] << p[6];
+    send_packet(p);
+}
+
+void light_control_view::connect_cmd_sand_cmd_finish_function()
+{
+    set_led_flush();
+}
+
+void light_control_view::set_led_flush()
+{
+    qCDebug(lcLighting) << "set_led_flush()";
+    send_packet(lighting_packets::flush());
+}
+
+void light_control_view::set_led_full(int r, int g, int b)
+{
+    qCDebug(lcLighting) << "set_led_full()" << r << g << b;
+    send_packet(lighting_packets::full_color(r, g, b));
+    set_led_flush();
+}
+
+void light_control_view::connect_keyview_change_signle_color_function(int key, int r, int g, int b)
+{
+    if (keyview_mirror_flag)
+        keyboard->change_signle_color(key, r, g, b);
+}
+
+void light_control_view::connect_keyview_change_all_color_function(int r, int g, int b, int a)
+{
+    if (keyview_mirror_flag)
+        keyboard->change_all_color(r, g, b, a);
 }
 
 void light_control_view::all_timer_stop()
 {
-    qCDebug(lcLightingPage) << "all_timer_stop()";
+    qCDebug(lcLighting) << "all_timer_stop()";
+    streaming_ = nullptr;
+    pulse_timer->stop();
+    wave_cmd->mode_wave_stop();
+    gyrate_cmd->mode_gyrate_stop();
+    spectrum_cmd->mode_spectrum_stop();
 }
 
-void light_control_view::read_pattern_and_customized_color()
+void light_control_view::change_language_light_ctrl()
 {
-    qCDebug(lcLightingPage) << "read_pattern_and_customized_color()";
+    qCDebug(lcLighting) << "change_language_light_ctrl()";
+    effect_view->change_language();
 }
 
-void light_control_view::read_light_apply()
+// ---- applying ----------------------------------------------------------------
+
+void light_control_view::black()
 {
-    qCDebug(lcLightingPage) << "read_light_apply()";
+    set_led_full(0, 0, 0);
+    keyboard->change_all_color(0, 0, 0, 255);
+}
+
+void light_control_view::picture_all(rgb_color c)
+{
+    keyboard->change_all_color(c.r, c.g, c.b, 255);
+}
+
+void light_control_view::connect_apply_function()
+{
+    qCDebug(lcLighting) << "connect_apply_function()" << current_effect;
+    all_timer_stop();
+    set_led_flush();
+    keyview_mirror_flag = true;
+    keyboard->set_multi_select_mode(false);
+    apply_effect(current_effect);
+}
+
+void light_control_view::socke_change_mode(int effect)
+{
+    all_timer_stop();
+    qCDebug(lcLighting) << "socke_change_mode_all_timer_stop OKOKOKOKOK";
+    set_led_flush();
+    qCDebug(lcLighting) << "socke_change_mode_set_led_flush OKOKOKOKOK";
+    apply_effect(effect);
+}
+
+bool light_control_view::apply_effect(int effect)
+{
+    using apply_fn = void (light_control_view::*)();
+    static const std::array<apply_fn, effect_count> applies = {
+        &light_control_view::apply_effect_static, &light_control_view::apply_pulse_function,
+        &light_control_view::apply_wave_function, &light_control_view::apply_gyrate_function,
+        &light_control_view::apply_spectrum_function,
+    };
+    if (effect < 0 || effect >= effect_count || !applies[size_t(effect)]) {
+        qCDebug(lcLighting) << "apply_effect() no engine for effect" << effect;
+        return false;
+    }
+    (this->*applies[size_t(effect)])();
+    return true;
+}
+
+void light_control_view::write_light_record(int effect)
+{
+    readini::write_profile_light_cmd(current_profile_name,
+                                     make_light_record(settings_, effect, current_color(), pattern_index)
+                                         .to_profile_map());
+}
+
+readini_map light_control_view::makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed,
+                                                 int bir, int pattern, bool sync)
+{
+    qCDebug(lcLighting) << "makeMapToProfile()";
+    light_record rec;
+    rec.effect = effect;
+    rec.mode = mode;
+    rec.mode2 = mode2;
+    rec.color = {r, g, b};
+    rec.speed = speed;
+    rec.bir = bir;
+    rec.pattern = pattern;
+    rec.sync = sync;
+    return rec.to_profile_map();
+}
+
+void light_control_view::apply_effect_static()
+{
+    streaming_ = static_cmd;
+    const rgb_color c = current_color();
+    if (settings_.static_mode == 0) {
+        const int bir = settings_.static_bir;
+        const rgb_color shown{scale_to_brightness(c.r, bir), scale_to_brightness(c.g, bir),
+                              scale_to_brightness(c.b, bir)};
+        set_led_full(shown.r, shown.g, shown.b);
+        picture_all(shown);
+        settings_.static_color = c;
+    } else if (settings_.static_mode == 1) {
+        static_cmd->mode_static_set(to_vector(custom_.r), to_vector(custom_.g), to_vector(custom_.b),
+                                    settings_.static_bir);
+        static_cmd->mode_static();
+        save_customized_color();
+    }
+    write_light_record(effect_static);
+}
+
+void light_control_view::apply_pulse_function()
+{
+    streaming_ = pulse_cmd;
+    const rgb_color c = current_color();
+    const int bir = settings_.pulse_bir;
+    pulse_cmd->mode_plus_set(scale_to_brightness(c.r, bir), scale_to_brightness(c.g, bir),
+                             scale_to_brightness(c.b, bir), settings_.pulse_link, settings_.pulse_mode);
+    if (settings_.pulse_mode == 2) {
+        set_led_full(0, 0, 0);
+        pulse_cmd->set_plus_customized_color(to_vector(custom_.r), to_vector(custom_.g), to_vector(custom_.b));
+        save_customized_color();
+    } else if (settings_.pulse_mode == 0) {
+        settings_.pulse_color = c;
+    }
+    if (bir != 0) {
+        pulse_timer->start(light_pulse_cmd::frame_interval(settings_.pulse_speed));
+    } else {
+        black();
+        pulse_timer->stop();
+    }
+    write_light_record(effect_pulse);
+}
+
+void light_control_view::timer_mode_plus_signle_function()
+{
+    qCDebug(lcLighting) << "mode_plus_signle()";
+    pulse_cmd->mode_plus();
+}
+
+void light_control_view::apply_wave_function()
+{
+    streaming_ = wave_cmd;
+    wave_cmd->mode_wave_set(stops_, settings_.wave_direction, settings_.wave_link, settings_.wave_speed,
+                            settings_.wave_bir);
+    if (settings_.wave_bir != 0) {
+        wave_cmd->mode_wave();
+    } else {
+        black();
+        wave_cmd->mode_wave_stop();
+    }
+    write_light_record(effect_wave);
+}
+
+void light_control_view::apply_gyrate_function()
+{
+    streaming_ = gyrate_cmd;
+    gyrate_cmd->mode_gyrate_set(stops_, settings_.gyrate_direction, settings_.gyrate_link,
+                                settings_.gyrate_speed, settings_.gyrate_bir);
+    if (settings_.gyrate_bir != 0) {
+        gyrate_cmd->mode_gyrate();
+    } else {
+        black();
+        gyrate_cmd->mode_gyrate_stop();
+    }
+    write_light_record(effect_gyrate);
+}
+
+void light_control_view::apply_spectrum_function()
+{
+    streaming_ = spectrum_cmd;
+    spectrum_cmd->mode_spectrum_set(settings_.spectrum_link, settings_.spectrum_speed, settings_.spectrum_bir);
+    if (settings_.spectrum_bir != 0) {
+        spectrum_cmd->mode_spectrum();
+    } else {
+        set_led_flush();
+        black();
+        spectrum_cmd->mode_spectrum_stop();
+    }
+    write_light_record(effect_spectrum);
+}
+
+void light_control_view::connect_reset_function()
+{
+    qCDebug(lcLighting) << "connect_reset_function()";
+    all_timer_stop();
+    effect_view->set_led_reset();
+    set_led_flush();
+    keyview_mirror_flag = true;
+    set_led_full(255, 0, 0);
+    keyboard->change_all_color(255, 0, 0, 255);
+    def_light_flag_data_set();
+    write_light_record(effect_static);
 }
 
 void light_control_view::hot_key_change_light_effect()
 {
-    qCDebug(lcLightingPage) << "hot_key_change_light_effect()";
+    qCDebug(lcLighting) << "hot_key_change_light_effect()";
+    current_effect = current_effect >= 0 && current_effect < effect_count - 1 ? current_effect + 1 : 0;
+    effect_view->set_effect_control_count(current_effect);
+    connect_apply_function();
 }
 
+void light_control_view::read_light_apply()
+{
+    qCDebug(lcLighting) << "read_light_apply()";
+    // A profile change that skipped reading the custom colours must not
+    // apply, and then store, the previous profile's colours.
+    if (custom_profile_ != current_profile_name)
+        read_customized_color();
+    const auto values = readini::readini_profile_light_cmd(current_profile_name);
+    const light_record rec = light_record::from_strings(QStringList(values.begin(), values.end()));
+    qCDebug(lcLighting) << "read_light_apply_data " << rec.effect << rec.mode << rec.mode2 << rec.color.r
+                        << rec.color.g << rec.color.b << rec.speed << rec.bir << rec.pattern << rec.sync;
+    effect_view->set_pattern_index(rec.pattern);
+    effect_view->set_effect_control_count(rec.effect);
+    restore_light_record(settings_, rec);
+    switch (rec.effect) {
+    case effect_static:
+        light_control_set_static_flag(settings_.static_mode);
+        break;
+    case effect_pulse:
+        light_control_set_pulse_flag(settings_.pulse_mode);
+        break;
+    case effect_reactive:
+        light_control_set_reactive_flag(settings_.reactive_mode);
+        break;
+    default:
+        break;
+    }
+    restore_settings_page(rec);
+    keyboard->set_multi_select_mode(false);
+    // The restored effect shows on the picture as after an apply.
+    keyview_mirror_flag = true;
+    socke_change_mode(rec.effect);
+}
+
+void light_control_view::restore_settings_page(const light_record& r)
+{
+    switch (r.effect) {
+    case effect_static: effect_view->restore_static_view(r.mode, r.bir); break;
+    case effect_pulse: effect_view->restore_pulse_view(r.mode, r.speed); break;
+    case effect_wave: effect_view->restore_wave_view(r.mode, r.bir, r.speed); break;
+    case effect_gyrate: effect_view->restore_gyrate_view(r.mode, r.bir, r.speed); break;
+    case effect_spectrum: effect_view->restore_spectrum_view(r.speed, r.bir); break;
+    case effect_reactive: effect_view->restore_reactive_view(r.mode, r.speed); break;
+    case effect_arrow: effect_view->restore_arrow_view(r.mode, r.bir, r.speed); break;
+    case effect_ripple: effect_view->restore_ripple_view(r.mode, r.bir, r.speed); break;
+    case effect_rain: effect_view->restore_rain_view(r.mode, r.bir, r.speed); break;
+    case effect_marquee: effect_view->restore_marquee_view(r.mode, r.mode2, r.bir, r.speed); break;
+    case effect_music: effect_view->restore_music_view(r.mode); break;
+    default: break;
+    }
+}
+
+void light_control_view::write_default_light_apply()
+{
+    readini::write_profile_light_cmd(current_profile_name, makeMapToProfile(0, 0, 0, 255, 0, 0, 4, 4, 0, false));
+}
+
+void light_control_view::read_pattern_and_customized_color()
+{
+    effect_view->reload_pattern_combo();
+    read_customized_color();
+}
+
+void light_control_view::reload_pattern()
+{
+    qCDebug(lcLighting) << "reload_pattern()";
+    effect_view->reload_pattern();
+}
+
+// ---- setting codes -----------------------------------------------------------
+
+void light_control_view::connect_effect_mode_set_function(const QStringList& message)
+{
+    const QString effect = message.value(0);
+    const QString data = message.value(1);
+    qCDebug(lcLighting) << "connect_effect_mode_set() type : " << effect << " data : " << data;
+    // The code always goes to the effect selected on the page.
+    light_control_set_flag(current_effect, data.toInt());
+}
+
+void light_control_view::light_control_set_flag(int effect, int code)
+{
+    using setter = void (light_control_view::*)(int);
+    static const std::array<setter, effect_count> setters = {
+        &light_control_view::light_control_set_static_flag,   &light_control_view::light_control_set_pulse_flag,
+        &light_control_view::light_control_set_wave_flag,     &light_control_view::light_control_set_gyrate_flag,
+        &light_control_view::light_control_set_spectrum_flag, &light_control_view::light_control_set_reactive_flag,
+        &light_control_view::light_control_set_arrow_flag,    &light_control_view::light_control_set_ripple_flag,
+        &light_control_view::light_control_set_rain_flag,     &light_control_view::light_control_set_marquee_flag,
+        &light_control_view::light_control_set_music_flag,    &light_control_view::light_control_set_cpu_flag,
+    };
+    if (effect < 0 || effect >= effect_count)
+        return;
+    (this->*setters[size_t(effect)])(code);
+}
+
+void light_control_view::custom_view()
+{
+    keyboard->set_multi_select_mode(true);
+    set_customized_keyboard_view();
+}
+
+void light_control_view::light_control_set_static_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_static, code, current_color()) != setting_result::mode)
+        return;
+    if (code == 0) {
+        const rgb_color c = settings_.static_color;
+        effect_view->change_color_init(c.r, c.g, c.b);
+        picture_all(current_color());
+    } else {
+        custom_view();
+    }
+}
+
+void light_control_view::light_control_set_pulse_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_pulse, code, current_color()) != setting_result::mode)
+        return;
+    keyview_mirror_flag = false;
+    if (code == 2) {
+        custom_view();
+        effect_view->set_color_window(false);
+    } else if (code == 1) {
+        picture_all(current_color());
+        keyboard->set_multi_select_mode(false);
+        effect_view->set_color_window(true);
+    } else {
+        picture_all(current_color());
+        effect_view->set_color_window(false);
+        keyboard->set_multi_select_mode(false);
+        const rgb_color c = settings_.pulse_color;
+        effect_view->change_color_init(c.r, c.g, c.b);
+    }
+}
+
+void light_control_view::light_control_set_wave_flag(int code)
+{
+    qCDebug(lcLighting) << "light_control_set_wave_flag()" << code;
+    apply_setting_code(settings_, effect_wave, code, current_color());
+}
+
+void light_control_view::light_control_set_gyrate_flag(int code)
+{
+    qCDebug(lcLighting) << "light_control_set_gyrate_flag()" << code;
+    apply_setting_code(settings_, effect_gyrate, code, current_color());
+}
+
+void light_control_view::light_control_set_spectrum_flag(int code)
+{
+    apply_setting_code(settings_, effect_spectrum, code, current_color());
+}
+
+void light_control_view::light_control_set_reactive_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_reactive, code, current_color()) != setting_result::mode)
+        return;
+    qCDebug(lcLighting) << "light_control_set_reactive_flag()";
+    keyview_mirror_flag = false;
+    if (code == 1) {
+        custom_view();
+    } else {
+        keyboard->set_multi_select_mode(false);
+        picture_all(current_color());
+    }
+    effect_view->set_color_window(code == 2);
+    if (code == 0) {
+        const rgb_color c = settings_.reactive_color;
+        effect_view->change_color_init(c.r, c.g, c.b);
+    }
+}
+
+void light_control_view::set_stop_arrow_ripple_mode(int code)
+{
+    keyview_mirror_flag = false;
+    effect_view->set_color_window(false);
+    if (code == 1) {
+        effect_view->set_stops_cover_visible(false);
+        picture_all({0, 0, 0});
+    } else {
+        picture_all(current_color());
+        effect_view->set_stops_cover_visible(true);
+    }
+}
+
+void light_control_view::light_control_set_arrow_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_arrow, code, current_color()) == setting_result::mode)
+        set_stop_arrow_ripple_mode(code);
+}
+
+void light_control_view::light_control_set_ripple_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_ripple, code, current_color()) == setting_result::mode)
+        set_stop_arrow_ripple_mode(code);
+}
+
+void light_control_view::set_rain_marquee_mode(int code)
+{
+    keyview_mirror_flag = false;
+    picture_all(current_color());
+    effect_view->set_color_window(code == 1);
+}
+
+void light_control_view::light_control_set_rain_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_rain, code, current_color()) == setting_result::mode)
+        set_rain_marquee_mode(code);
+}
+
+void light_control_view::light_control_set_marquee_flag(int code)
+{
+    if (apply_setting_code(settings_, effect_marquee, code, current_color()) == setting_result::mode)
+        set_rain_marquee_mode(code);
+}
+
+void light_control_view::light_control_set_music_flag(int code)
+{
+    const setting_result r = apply_setting_code(settings_, effect_music, code, current_color());
+    if (r == setting_result::mode) {
+        set_led_full(0, 0, 0);
+        picture_all({0, 0, 0});
+    } else if (r == setting_result::value && code / 10 == 7) {
+        qCDebug(lcLighting) << "light_control_set_music_flag" << code - 70 << current_color_r << current_color_g
+                            << current_color_b;
+    }
+}
+
+void light_control_view::light_control_set_cpu_flag(int code)
+{
+    apply_setting_code(settings_, effect_cpu, code, current_color());
+}
+
+void light_control_view::connect_set_coloe_code_function(int r, int g, int b)
+{
+    qCDebug(lcLighting) << "connect_set_coloe_code() r : " << r << " g : " << g << " b : " << b;
+    current_color_r = r;
+    current_color_g = g;
+    current_color_b = b;
+    set_mode_color(r, g, b);
+}
+
+void light_control_view::set_mode_color(int r, int g, int b)
+{
+    qCDebug(lcLighting) << "set_mode_color()" << current_effect;
+    const rgb_color c{r, g, b};
+    switch (current_effect) {
+    case effect_static:
+        keyview_mirror_flag = false;
+        if (settings_.static_mode != 0)
+            keyboard->set_multi_select_mode(true);
+        else
+            picture_all(c);
+        break;
+    case effect_pulse:
+        if (settings_.pulse_mode == 0) {
+            keyview_mirror_flag = false;
+            picture_all(c);
+            pulse_cmd->set_keyboard_view_color(r, g, b);
+        }
+        if (settings_.pulse_mode == 2) {
+            custom_view();
+            keyview_mirror_flag = false;
+        }
+        break;
+    case effect_reactive:
+        if (settings_.reactive_mode == 0) {
+            keyview_mirror_flag = false;
+            picture_all(c);
+        } else if (settings_.reactive_mode == 1) {
+            keyview_mirror_flag = false;
+            custom_view();
+        }
+        break;
+    case effect_arrow:
+    case effect_ripple: {
+        keyview_mirror_flag = false;
+        const int mode = current_effect == effect_arrow ? settings_.arrow_mode : settings_.ripple_mode;
+        if (mode == 0)
+            picture_all(c);
+        break;
+    }
+    case effect_rain:
+    case effect_marquee: {
+        const int mode = current_effect == effect_rain ? settings_.rain_mode : settings_.marquee_mode;
+        if (mode == 0) {
+            keyview_mirror_flag = false;
+            picture_all(c);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void light_control_view::connect_set_effect_control_function(int index)
+{
+    qCDebug(lcLighting) << "connect_set_effect_control_function() mode_count : " << index;
+    current_effect = index;
+    keyboard->set_multi_select_mode(false);
+    switch (index) {
+    case effect_static:
+        keyview_mirror_flag = false;
+        effect_view->set_color_window(false);
+        light_control_set_static_flag(settings_.static_mode);
+        break;
+    case effect_pulse:
+        light_control_set_pulse_flag(settings_.pulse_mode);
+        break;
+    case effect_wave:
+    case effect_gyrate:
+    case effect_music:
+    case effect_cpu:
+        effect_view->set_color_window(false);
+        break;
+    case effect_spectrum:
+        effect_view->set_color_window(true);
+        break;
+    case effect_reactive:
+        light_control_set_reactive_flag(settings_.reactive_mode);
+        break;
+    case effect_arrow:
+        keyview_mirror_flag = false;
+        light_control_set_arrow_flag(settings_.arrow_mode);
+        break;
+    case effect_ripple:
+        keyview_mirror_flag = false;
+        light_control_set_ripple_flag(settings_.ripple_mode);
+        break;
+    case effect_rain:
+        light_control_set_rain_flag(settings_.rain_mode);
+        break;
+    case effect_marquee:
+        keyview_mirror_flag = false;
+        light_control_set_marquee_flag(settings_.marquee_mode);
+        break;
+    default:
+        break;
+    }
+}
+
+void light_control_view::connect_effect_r_base_layer_combo_count_functio(int index)
+{
+    qCDebug(lcLighting) << "connect_effect_r_base_layer_combo_count_functio()" << index;
+    pattern_index = index;
+}
+
+void light_control_view::connect_color_select_btn_rgb_array_function(const colour_stop_values& stops)
+{
+    stops_.stops = stops;
+}
+
+// The settings page sends the presence flags right after the stops, so the
+// preview waits for them and shows the stops with their own flags.
+void light_control_view::connect_color_select_btn_ishere_function(const colour_stop_flags& present)
+{
+    stops_.present = present;
+    if (current_effect == effect_wave)
+        wave_cmd->set_keyboard_view_color(stops_);
+    else if (current_effect == effect_gyrate)
+        gyrate_cmd->set_keyboard_view_color(stops_);
+}
+
+void light_control_view::def_light_flag_data_set()
+{
+    qCDebug(lcLighting) << "def_light_flag_data_set()";
+    settings_.reset_defaults();
+}
+
+// ---- custom per-key colours ------------------------------------------------------
+
+void light_control_view::keyboard_customized_left_function(int key)
+{
+    qCDebug(lcLighting) << "keyboard_customized_left_function() " << key;
+    if (key < 0 || key >= customized_colors::key_count)
+        return;
+    keyboard->change_signle_color(key, current_color_r, current_color_g, current_color_b);
+    custom_.set(key, current_color());
+}
+
+void light_control_view::keyboard_customized_right_function(int key)
+{
+    qCDebug(lcLighting) << "keyboard_customized_right_function() " << key;
+    if (key < 0 || key >= customized_colors::key_count)
+        return;
+    keyboard->change_signle_color(key, 0, 0, 0);
+    custom_.set(key, {0, 0, 0});
+}
+
+void light_control_view::connect_keyboard_view_set_function(int mode)
+{
+    qCDebug(lcLighting) << "connect_keyboard_view_set_function() mode " << mode;
+    if (mode == 1)
+        keyboard->set_current_color(current_color_r, current_color_g, current_color_b);
+}
+
+void light_control_view::set_customized_keyboard_view()
+{
+    qCDebug(lcLighting) << "set_customized_keyboard_view()";
+    for (int key : customized_view_keys(keyboard_layout_code))
+        keyboard->change_signle_color(key, custom_.r[size_t(key)], custom_.g[size_t(key)], custom_.b[size_t(key)]);
+}
+
+void light_control_view::read_customized_color()
+{
+    qCDebug(lcLighting) << "read_customized_color();";
+    const auto lists = readini::readini_light_system_color_file(current_profile_name);
+    custom_.read_lists(lists[0], lists[1], lists[2], keyboard_layout_code);
+    custom_profile_ = current_profile_name;
+    qCDebug(lcLighting) << "read_customized_color(); finish";
+}
+
+void light_control_view::save_customized_color()
+{
+    qCDebug(lcLighting) << "save_customized_color()";
+    const auto lists = custom_.to_lists();
+    qCDebug(lcLighting) << "save_customized_color()" << current_profile_name << lists[0] << lists[1] << lists[2];
+    readini::writeini_light_customized_color(current_profile_name, lists[0], lists[1], lists[2]);
+    custom_profile_ = current_profile_name;
+}
+
+void light_control_view::reset_customized_color()
+{
+    qCDebug(lcLighting) << "reset_customized_color()";
+    custom_.clear();
+    save_customized_color();
+    set_customized_keyboard_view();
+}
+
+// ---- keys and companion ----------------------------------------------------------
+
+// Flow, Ripple and Reactive answer key presses; until their engines exist
+// no applied effect does.
 void light_control_view::start_function_by_key(int row, int column)
 {
-    qCDebug(lcLightingPage) << "start_function_by_key()" << row << column;
+    qCDebug(lcLighting) << "start_function_by_key()" << row << column;
+}
+
+void light_control_view::start_function_by_soket_key(int key)
+{
+    qCDebug(lcLighting) << "start_function_by_soket_key()" << key;
+}
+
+void light_control_view::socke_change_mode_dir(int effect, int code)
+{
+    qCDebug(lcLighting) << "socke_change_mode_dir()" << effect << code;
+    light_control_set_flag(effect, code);
+    connect_set_effect_control_function(effect);
+}
+
+void light_control_view::socke_effect_mode_set_function(int effect, int code)
+{
+    qCDebug(lcLighting) << "socke_effect_mode_set_function()" << effect << code;
+    light_control_set_flag(effect, code);
+}
+
+void light_control_view::socke_change_music_mode(int mode)
+{
+    light_control_set_music_flag(mode - 1);
+}
+
+void light_control_view::socke_change_pattern(int index)
+{
+    effect_view->set_pattern_index(index);
+}
+
+void light_control_view::socke_set_pulse_color(int r, int g, int b)
+{
+    current_color_r = r;
+    current_color_g = g;
+    current_color_b = b;
+    pulse_cmd->mode_plus_set(r, g, b, settings_.pulse_link, settings_.pulse_mode);
+}
+
+void light_control_view::socke_set_color(int r, int g, int b)
+{
+    current_color_r = r;
+    current_color_g = g;
+    current_color_b = b;
 }

@@ -19,8 +19,8 @@ void pulse_frame::set(rgb_color color, bool link, int mode)
 {
     mode_ = mode;
     if (mode == full) {
-        color_ = color;
-        preview_ = color;
+        color_ = clamped_color(color);
+        preview_ = color_;
     } else {
         pick_random_color();
     }

@@ -19,7 +19,7 @@ public:
     // becomes the breathing and the preview colour, any other mode picks a
     // random colour instead.
     void set(rgb_color color, bool link, int mode);
-    void set_preview_color(rgb_color color) { preview_ = color; }
+    void set_preview_color(rgb_color color) { preview_ = clamped_color(color); }
     void set_custom_colors(const key_color_table& table) { custom_ = table; }
 
     // The frame at the current level; steps the level.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // A colour as the effects compute it: ints, normally 0..255 per channel.
 struct rgb_color
 {
@@ -13,6 +15,12 @@ struct rgb_color
     }
     friend bool operator!=(const rgb_color& a, const rgb_color& b) { return !(a == b); }
 };
+
+// The colour with each channel kept to 0..255.
+inline rgb_color clamped_color(rgb_color c)
+{
+    return {std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255)};
+}
 
 // Each channel × percent / 100 in integer arithmetic (multiply first, then
 // divide, truncating): the effects' brightness and level scaling.

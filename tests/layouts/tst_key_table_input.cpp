@@ -42,7 +42,7 @@ void tst_key_table_input::char_key_data()
     QTest::newRow("grave") << 0x60 << 53;
     QTest::newRow("Escape") << B << 41;
     QTest::newRow("Tab") << B + 1 << 43;
-    QTest::newRow("Backtab unknown") << B + 2 << 0;
+    QTest::newRow("Backtab (Shift+Tab) records Tab") << B + 2 << 43;
     QTest::newRow("Backspace") << B + 3 << 42;
     QTest::newRow("Return keypad Enter") << B + 4 << 88;
     QTest::newRow("Enter") << B + 5 << 88;
@@ -114,6 +114,7 @@ void tst_key_table_input::key_press_to_string_data()
     QTest::newRow("backslash shows its shifted legend") << 0x5C << "|";
     QTest::newRow("grave shows its shifted legend") << 0x60 << "~";
     QTest::newRow("Escape") << B << "Esc";
+    QTest::newRow("Backtab") << B + 2 << "Tab";
     QTest::newRow("Return") << B + 4 << "Enter";
     QTest::newRow("Enter") << B + 5 << "Enter";
     QTest::newRow("Delete") << B + 7 << "Del";

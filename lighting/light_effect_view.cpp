@@ -1,0 +1,42 @@
+#include "lighting/light_effect_view.h"
+
+#include "lighting/light_control_view.h"
+#include "lighting/lighting_log.h"
+
+light_effect_view::light_effect_view(light_control_view* parent)
+    : QWidget(parent)
+{
+}
+
+void light_effect_view::change_language() {}
+
+void light_effect_view::set_effect_control_count(int index)
+{
+    qCDebug(lcLighting) << "set_effect_control_count()" << index;
+    if (index == effect_index_)
+        return;
+    effect_index_ = index;
+    emit effect_control_count(index);
+}
+
+void light_effect_view::set_led_reset() {}
+void light_effect_view::set_color_window(bool) {}
+void light_effect_view::set_stops_cover_visible(bool) {}
+void light_effect_view::change_color_init(int, int, int) {}
+
+void light_effect_view::restore_static_view(int, int) {}
+void light_effect_view::restore_pulse_view(int, int) {}
+void light_effect_view::restore_wave_view(int, int, int) {}
+void light_effect_view::restore_gyrate_view(int, int, int) {}
+void light_effect_view::restore_spectrum_view(int, int) {}
+void light_effect_view::restore_reactive_view(int, int) {}
+void light_effect_view::restore_arrow_view(int, int, int) {}
+void light_effect_view::restore_ripple_view(int, int, int) {}
+void light_effect_view::restore_rain_view(int, int, int) {}
+void light_effect_view::restore_marquee_view(int, int, int, int) {}
+void light_effect_view::restore_music_view(int) {}
+
+void light_effect_view::set_pattern_index(int) {}
+void light_effect_view::reload_pattern_combo() {}
+void light_effect_view::light_effect_fist_load() {}
+void light_effect_view::reload_pattern() {}

@@ -1,0 +1,511 @@
+// The lighting page with its real engines and keyboard picture: the packets
+// it sends, applying, stopping and resetting effects, the lighting record
+// and the custom colours.
+#include "lighting_fixture.h"
+
+#include "app/globals.h"
+#include "layouts/keyboard_key_view.h"
+#include "layouts/keyboard_view.h"
+#include "lighting/effects/effect_frame_thread.h"
+#include "lighting/effects/effect_layout.h"
+#include "lighting/effects/light_gyrate_cmd.h"
+#include "lighting/effects/light_pulse_cmd.h"
+#include "lighting/effects/light_spectrum_cmd.h"
+#include "lighting/effects/light_static_cmd.h"
+#include "lighting/effects/light_wave_cmd.h"
+#include "lighting/light_control_view.h"
+#include "storage/readini.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void select(light_control_view& page, int effect)
+{
+    emit page.settings_page()->effect_control_count(effect);
+}
+
+void code(light_control_view& page, int c)
+{
+    emit page.settings_page()->effect_mode_set({QString::number(page.current_effect_index()), QString::number(c)});
+}
+
+void colour(light_control_view& page, int r, int g, int b)
+{
+    emit page.settings_page()->effect_color_code(r, g, b);
+}
+
+void apply(light_control_view& page)
+{
+    emit page.settings_page()->effect_apply_signals();
+}
+
+QColor picture_colour(light_control_view& page, int key)
+{
+    return page.picture()->key_view(key)->color();
+}
+
+QStringList stored_record(const QString& profile = QStringLiteral("PROFILE 1"))
+{
+    const auto v = readini::readini_profile_light_cmd(profile);
+    return QStringList(v.begin(), v.end());
+}
+
+QByteArray per_key_packet(int led, int r, int g, int b)
+{
+    QByteArray p(64, '\0');
+    p[0] = char(0xC0);
+    p[1] = char(0x01);
+    p[2] = 1;
+    p[4] = char(led);
+    p[5] = char(r);
+    p[6] = char(g);
+    p[7] = char(b);
+    return p;
+}
+
+light_effect_cmd* engine_of(light_control_view& page, int effect)
+{
+    switch (effect) {
+    case 0: return page.findChild<light_static_cmd*>();
+    case 1: return page.findChild<light_pulse_cmd*>();
+    case 2: return page.findChild<light_wave_cmd*>();
+    case 3: return page.findChild<light_gyrate_cmd*>();
+    case 4: return page.findChild<light_spectrum_cmd*>();
+    default: return nullptr;
+    }
+}
+
+QStringList zeros()
+{
+    QStringList l;
+    for (int i = 0; i < 115; ++i)
+        l << QStringLiteral("0");
+    return l;
+}
+
+bool holds_per_key_packet(const QList<QByteArray>& packets)
+{
+    for (const QByteArray& p : packets) {
+        if (quint8(p[1]) == 0x01)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_light_control_view : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void whole_keyboard_colour_packet_and_flush();
+    void static_one_colour_at_brightness();
+    void static_custom_colours_per_layout_data();
+    void static_custom_colours_per_layout();
+    void led_reset_leaves_red_and_a_static_record();
+
+    void only_the_last_applied_engine_streams_data();
+    void only_the_last_applied_engine_streams();
+    void frame_in_flight_of_a_stopped_effect_is_dropped();
+    void brightness_zero_sends_black_and_starts_nothing_data();
+    void brightness_zero_sends_black_and_starts_nothing();
+
+    void record_after_each_steady_effect_data();
+    void record_after_each_steady_effect();
+    void record_restored_on_profile_load();
+    void profile_change_never_stores_old_custom_colours();
+
+    void painting_keys_on_the_picture();
+    void custom_colours_drive_pulse();
+    void picture_keeps_its_colours_while_not_mirroring();
+    void setting_code_goes_to_the_selected_effect();
+    void hot_key_after_the_last_effect_applies_static();
+    void companion_colour_and_music_mode();
+
+private:
+    std::unique_ptr<lighting_data_folder> folder;
+    std::unique_ptr<light_control_view> page;
+    std::unique_ptr<packet_log> log;
+
+    void make_page(int layout = 0)
+    {
+        log.reset();
+        page.reset();
+        folder.reset();
+        folder = std::make_unique<lighting_data_folder>(layout);
+        QVERIFY(folder->ok());
+        page = std::make_unique<light_control_view>();
+        log = std::make_unique<packet_log>(page.get());
+    }
+};
+
+void tst_light_control_view::init()
+{
+    make_page();
+}
+
+void tst_light_control_view::cleanup()
+{
+    log.reset();
+    page.reset();
+    folder.reset();
+}
+
+void tst_light_control_view::whole_keyboard_colour_packet_and_flush()
+{
+    page->set_led_full(256, -1, 300);
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::full(0x00, 0xFF, 0x2C), expected_packet::flush()}));
+}
+
+void tst_light_control_view::static_one_colour_at_brightness()
+{
+    colour(*page, 255, 128, 0);
+    code(*page, 43);
+    apply(*page);
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(191, 96, 0),
+                                              expected_packet::flush()}));
+    QCOMPARE(picture_colour(*page, 0), QColor(191, 96, 0));
+    QCOMPARE(picture_colour(*page, 60), QColor(191, 96, 0));
+    QCOMPARE(stored_record(), (QStringList{"0", "0", "0", "255", "128", "0", "4", "3", "0", "0"}));
+}
+
+void tst_light_control_view::static_custom_colours_per_layout_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("US") << 0;
+    QTest::newRow("ISO") << 1;
+    QTest::newRow("JP") << 2;
+    QTest::newRow("KR") << 3;
+}
+
+void tst_light_control_view::static_custom_colours_per_layout()
+{
+    QFETCH(int, layout);
+    make_page(layout);
+
+    colour(*page, 0, 255, 0);
+    page->keyboard_customized_left_function(5);
+    colour(*page, 200, 100, 40);
+    page->keyboard_customized_left_function(30);
+    code(*page, 1);
+    code(*page, 42);
+    apply(*page);
+
+    QVERIFY(!log->packets.isEmpty());
+    QCOMPARE(log->packets.first(), expected_packet::flush());
+    const per_key_entries e = read_per_key(log->packets.mid(1));
+    QVERIFY(e.all_per_key);  // no flush after the last packet
+    const std::vector<int>& keys = effect_lit_keys(layout);
+    QCOMPARE(e.entries.size(), int(keys.size()));
+    for (int i = 0; i < e.counts.size() - 1; ++i)
+        QCOMPARE(e.counts[i], 15);
+    for (int i = 0; i < int(keys.size()); ++i) {
+        const int key = keys[size_t(i)];
+        QList<int> expected{effect_led_of_key(layout, key), 0, 0, 0};
+        if (key == 5)
+            expected = {expected[0], 0, 127, 0};
+        if (key == 30)
+            expected = {expected[0], 100, 50, 20};
+        QCOMPARE(e.entries[i], expected);
+    }
+
+    const auto lists = readini::readini_light_system_color_file("PROFILE 1");
+    QCOMPARE(lists[1].split(',').value(5), QString("255"));
+    QCOMPARE(lists[0].split(',').value(30), QString("200"));
+    QCOMPARE(lists[0].split(',').size(), 115);
+    QCOMPARE(stored_record(), (QStringList{"0", "1", "0", "200", "100", "40", "4", "2", "0", "0"}));
+}
+
+void tst_light_control_view::led_reset_leaves_red_and_a_static_record()
+{
+    select(*page, 2);
+    code(*page, 32);
+    apply(*page);
+    auto* wave = page->findChild<light_wave_cmd*>();
+    QVERIFY(wave->is_running());
+    log->clear();
+
+    emit page->settings_page()->effect_led_reset_emit();
+
+    QVERIFY(!wave->is_running());
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(255, 0, 0),
+                                              expected_packet::flush()}));
+    QCOMPARE(picture_colour(*page, 10), QColor(255, 0, 0));
+    QCOMPARE(page->settings().wave_speed, 4);
+    QCOMPARE(page->settings().wave_direction, 0);
+    QCOMPARE(stored_record(), (QStringList{"0", "0", "0", "255", "0", "0", "4", "4", "0", "0"}));
+}
+
+void tst_light_control_view::only_the_last_applied_engine_streams_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("wave then static") << 2 << 0;
+    QTest::newRow("spectrum then pulse") << 4 << 1;
+    QTest::newRow("pulse then wave") << 1 << 2;
+    QTest::newRow("gyrate then spectrum") << 3 << 4;
+    QTest::newRow("static then gyrate") << 0 << 3;
+}
+
+void tst_light_control_view::only_the_last_applied_engine_streams()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    select(*page, first);
+    apply(*page);
+    select(*page, second);
+    apply(*page);
+    QCOMPARE(page->streaming_engine(), engine_of(*page, second));
+    log->clear();
+
+    // A packet and a flush request of the stopped engine go nowhere...
+    emit engine_of(*page, first)->cmd_sand_cmd(per_key_packet(7, 1, 2, 3));
+    emit engine_of(*page, first)->cmd_sand_finish_cmd();
+    QVERIFY(log->packets.isEmpty());
+    // ...while the applied one's pass.
+    emit engine_of(*page, second)->cmd_sand_cmd(per_key_packet(7, 1, 2, 3));
+    emit engine_of(*page, second)->cmd_sand_finish_cmd();
+    QCOMPARE(log->packets, (QList<QByteArray>{per_key_packet(7, 1, 2, 3), expected_packet::flush()}));
+}
+
+void tst_light_control_view::frame_in_flight_of_a_stopped_effect_is_dropped()
+{
+    select(*page, 2);
+    apply(*page);
+    auto* wave = page->findChild<light_wave_cmd*>();
+    QTRY_VERIFY(holds_per_key_packet(log->packets));
+
+    // A frame is being computed when Static is applied; whenever it
+    // arrives, it must not overwrite Static's colour.
+    wave->frame_tick();
+    select(*page, 0);
+    log->clear();
+    apply(*page);
+    const QList<QByteArray> static_packets = log->packets;
+    wave->frame_thread()->wait();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(log->packets, static_packets);
+    QCOMPARE(log->packets.size(), 3);
+}
+
+void tst_light_control_view::brightness_zero_sends_black_and_starts_nothing_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QList<QByteArray>>("packets");
+    using namespace expected_packet;
+    QTest::newRow("pulse") << 1 << QList<QByteArray>{flush(), full(0, 0, 0), flush()};
+    QTest::newRow("wave") << 2 << QList<QByteArray>{flush(), full(0, 0, 0), flush()};
+    QTest::newRow("gyrate") << 3 << QList<QByteArray>{flush(), full(0, 0, 0), flush()};
+    QTest::newRow("spectrum") << 4 << QList<QByteArray>{flush(), flush(), full(0, 0, 0), flush()};
+}
+
+void tst_light_control_view::brightness_zero_sends_black_and_starts_nothing()
+{
+    QFETCH(int, effect);
+    QFETCH(QList<QByteArray>, packets);
+    // Pulse has no brightness code: its brightness 0 comes from a stored record.
+    readini::write_profile_light_cmd("PROFILE 1", page->makeMapToProfile(effect, 0, 0, 255, 0, 0, 2, 0, 0, false));
+    page->read_light_apply();
+    QCOMPARE(log->packets, packets);
+    QCOMPARE(picture_colour(*page, 3), QColor(0, 0, 0));
+    for (int e = 2; e <= 4; ++e)
+        QVERIFY(!static_cast<light_threaded_effect_cmd*>(engine_of(*page, e))->is_running());
+    QCOMPARE(stored_record(), (QStringList{QString::number(effect), "0", "0", "255", "0", "0", "2", "0", "0", "0"}));
+}
+
+void tst_light_control_view::record_after_each_steady_effect_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("record");
+    // colour (10, 20, 30) and pattern 3 throughout
+    QTest::newRow("static") << 0 << QList<int>{42, 51} << QStringList{"0", "0", "0", "10", "20", "30", "4", "2", "0", "1"};
+    QTest::newRow("pulse") << 1 << QList<int>{1, 33} << QStringList{"1", "1", "0", "10", "20", "30", "3", "4", "0", "0"};
+    QTest::newRow("wave") << 2 << QList<int>{3, 31, 42} << QStringList{"2", "3", "0", "10", "20", "30", "1", "2", "3", "0"};
+    QTest::newRow("gyrate") << 3 << QList<int>{1, 30, 41, 51} << QStringList{"3", "1", "0", "10", "20", "30", "0", "1", "3", "1"};
+    QTest::newRow("spectrum") << 4 << QList<int>{34, 43} << QStringList{"4", "0", "0", "10", "20", "30", "4", "3", "0", "0"};
+}
+
+void tst_light_control_view::record_after_each_steady_effect()
+{
+    QFETCH(int, effect);
+    QFETCH(QList<int>, codes);
+    QFETCH(QStringList, record);
+    select(*page, effect);
+    colour(*page, 10, 20, 30);
+    emit page->settings_page()->effect_r_base_layer_combo_count(3);
+    for (int c : codes)
+        code(*page, c);
+    apply(*page);
+    QCOMPARE(stored_record(), record);
+}
+
+void tst_light_control_view::record_restored_on_profile_load()
+{
+    // PROFILE 2 holds Wave, direction 3, speed 1, brightness 2, pattern 4.
+    readini::write_profile_light_cmd("PROFILE 2", page->makeMapToProfile(2, 3, 0, 1, 2, 3, 1, 2, 4, true));
+    current_profile_name = "PROFILE 2";
+    page->read_pattern_and_customized_color();
+    page->read_light_apply();
+
+    QCOMPARE(page->current_effect_index(), 2);
+    QCOMPARE(page->settings().wave_direction, 3);
+    QCOMPARE(page->settings().wave_speed, 1);
+    QCOMPARE(page->settings().wave_bir, 2);
+    QVERIFY(page->settings().wave_link);
+    auto* wave = page->findChild<light_wave_cmd*>();
+    QVERIFY(wave->is_running());
+    QCOMPARE(wave->direction(), 3);
+    QCOMPARE(page->streaming_engine(), wave);
+    QCOMPARE(log->packets.value(0), expected_packet::flush());
+    QTRY_VERIFY(holds_per_key_packet(log->packets));
+    // The apply wrote the same record again; the pattern comes back once the
+    // settings page reports its selection.
+    QCOMPARE(stored_record("PROFILE 2"), (QStringList{"2", "3", "0", "255", "0", "0", "1", "2", "0", "1"}));
+    QCOMPARE(stored_record("PROFILE 1"), (QStringList{"0", "0", "0", "255", "0", "0", "4", "4", "0", "0"}));
+
+    // Back to PROFILE 1: its factory record is Static red.
+    current_profile_name = "PROFILE 1";
+    log->clear();
+    page->read_pattern_and_customized_color();
+    page->read_light_apply();
+    QVERIFY(!wave->is_running());
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(255, 0, 0),
+                                              expected_packet::flush()}));
+    QCOMPARE(page->current_effect_index(), 0);
+}
+
+void tst_light_control_view::profile_change_never_stores_old_custom_colours()
+{
+    // PROFILE 2: Static with custom colours, key 0 blue.
+    QStringList blue = zeros();
+    blue[0] = "255";
+    readini::writeini_light_customized_color("PROFILE 2", zeros().join(','),
+                                             zeros().join(','), blue.join(','));
+    readini::write_profile_light_cmd("PROFILE 2", page->makeMapToProfile(0, 1, 0, 0, 0, 0, 4, 4, 0, false));
+    // Key 0 painted red on PROFILE 1, never saved.
+    page->keyboard_customized_left_function(0);
+
+    current_profile_name = "PROFILE 2";
+    page->read_light_apply();
+
+    const per_key_entries e = read_per_key(log->packets.mid(1));
+    QVERIFY(e.all_per_key);
+    QCOMPARE(e.entries.value(0), (QList<int>{effect_led_of_key(0, 0), 0, 0, 255}));
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[2], blue.join(','));
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[0].split(',').value(0), QString("0"));
+}
+
+void tst_light_control_view::painting_keys_on_the_picture()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    colour(*page, 0, 255, 0);
+    code(*page, 1);  // Static with custom colours: clicks paint keys
+
+    keyboard_view* picture = page->picture();
+    const int key = 20;
+    const QPoint at = picture->key_view(key)->geometry().center();
+    picture->point_to_key(at.x(), at.y());
+    QCOMPARE(picture->last_hit_key_number(), key);
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+    QCOMPARE(page->custom_colors().at(key), (rgb_color{0, 255, 0}));
+    QCOMPARE(picture_colour(*page, key), QColor(0, 255, 0));
+
+    QTest::mouseClick(picture, Qt::RightButton, {}, at);
+    QCOMPARE(page->custom_colors().at(key), (rgb_color{0, 0, 0}));
+    QCOMPARE(picture_colour(*page, key), QColor(0, 0, 0));
+
+    // Painting alone stores nothing; the apply does.
+    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[1].split(',').value(key), QString("0"));
+    apply(*page);
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[1].split(',').value(key), QString("255"));
+
+    page->reset_customized_color();
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[1], zeros().join(','));
+    QCOMPARE(picture_colour(*page, key), QColor(0, 0, 0));
+}
+
+void tst_light_control_view::custom_colours_drive_pulse()
+{
+    colour(*page, 40, 80, 120);
+    page->keyboard_customized_left_function(12);
+    select(*page, 1);
+    code(*page, 2);
+    apply(*page);
+    QCOMPARE(log->packets.mid(0, 3), (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 0),
+                                                         expected_packet::flush()}));
+    // The first breath frame is at full level: only the painted key lights.
+    QTRY_VERIFY(log->packets.size() >= 5);
+    QCOMPARE(log->packets[3], per_key_packet(effect_led_of_key(0, 12), 40, 80, 120));
+    QCOMPARE(log->packets[4], expected_packet::flush());
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[2].split(',').value(12), QString("120"));
+}
+
+void tst_light_control_view::picture_keeps_its_colours_while_not_mirroring()
+{
+    select(*page, 4);
+    apply(*page);
+    QVERIFY(page->mirrors_picture());
+    QTRY_VERIFY(picture_colour(*page, 0) != QColor(255, 0, 0));
+
+    // Choosing Static on the settings page turns mirroring off; Spectrum
+    // Cycling keeps reaching the keyboard.
+    select(*page, 0);
+    QVERIFY(!page->mirrors_picture());
+    const QColor shown = picture_colour(*page, 0);
+    log->clear();
+    QTRY_VERIFY(log->packets.size() >= 4);
+    QCOMPARE(picture_colour(*page, 0), shown);
+}
+
+void tst_light_control_view::setting_code_goes_to_the_selected_effect()
+{
+    select(*page, 2);
+    emit page->settings_page()->effect_mode_set({"3", "42"});
+    QCOMPARE(page->settings().wave_bir, 2);
+    QCOMPARE(page->settings().gyrate_bir, 4);
+    emit page->settings_page()->effect_mode_set({"2", "x"});
+    QCOMPARE(page->settings().wave_direction, 0);
+}
+
+void tst_light_control_view::hot_key_after_the_last_effect_applies_static()
+{
+    select(*page, 11);
+    colour(*page, 0, 0, 255);
+    page->hot_key_change_light_effect();
+    QCOMPARE(page->current_effect_index(), 0);
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 255),
+                                              expected_packet::flush()}));
+}
+
+void tst_light_control_view::companion_colour_and_music_mode()
+{
+    page->socke_set_color(1, 2, 3);
+    page->socke_change_mode(0);
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(1, 2, 3),
+                                              expected_packet::flush()}));
+    QCOMPARE(page->current_effect_index(), 0);
+
+    log->clear();
+    page->socke_change_music_mode(0);
+    QCOMPARE(page->settings().music_mode, -1);
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::full(0, 0, 0), expected_packet::flush()}));
+
+    page->socke_effect_mode_set_function(10, 76);  // no seventh row: ignored
+    QCOMPARE(page->settings().music_row_colors, effect_settings::default_music_rows());
+    page->socke_effect_mode_set_function(10, 75);
+    QCOMPARE(page->settings().music_row_colors.at(5), (rgb_color{1, 2, 3}));
+}
+
+QTEST_MAIN(tst_light_control_view)
+#include "tst_light_control_view.moc"
