@@ -8,4 +8,77 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>NIMBProRGB</name>
+    <message>
+        <source>Z9 ORE Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch Z9 ORE Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Load on Windows Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main_usb_view</name>
+    <message>
+        <source>Please plug in Corvane device to get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main_fw_updata_view</name>
+    <message>
+        <source>Good News, you already have the latest firmware version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current firmware version : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest firmware version : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During firmware update, do not unplug your device, turn off your computer or exit the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPDATE NOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z9 ORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware update has successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware update has failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
