@@ -240,6 +240,12 @@ void tst_steady_effects::pulse_full_frame_packets_previews_and_fan()
     for (const auto& e : rec.entries())
         leds.insert(e.first);
     QCOMPARE(int(leds.size()), 112);
+
+    // Colours from a stored record are kept to 0..255 (the level is still 100).
+    cmd.mode_plus_set(300, -5, 50, false, 0);
+    rec.clear();
+    cmd.mode_plus();
+    QVERIFY(rec.entries().front().second == (rgb_color{255, 0, 50}));
 }
 
 void tst_steady_effects::pulse_random_changes_colour_once_per_breath()
