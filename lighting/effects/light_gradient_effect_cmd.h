@@ -11,11 +11,7 @@ class light_gradient_effect_cmd : public light_threaded_effect_cmd
 {
     Q_OBJECT
 public:
-    int direction() const { return direction_; }
     int speed() const { return speed_; }
-    int brightness() const { return brightness_; }
-    bool link() const { return link_; }
-    const colour_gradient& gradient() const { return gradient_; }
 
     // 110 − 15 × speed ms: 110, 95, 80, 65, 50 for speed 0..4.
     static int frame_interval(int speed) { return 110 - 15 * speed; }

@@ -19,9 +19,8 @@ void light_spectrum_cmd::mode_spectrum_set(bool link, int speed, int brightness)
 {
     qCDebug(lcEffects) << "mode_spectrum_set()" << link << speed << brightness;
     speed_ = clamped_level(speed);
-    brightness_ = clamped_level(brightness);
     if (thread_)
-        thread_->mode_spectrum_set_color_and_mode(link, brightness_);
+        thread_->mode_spectrum_set_color_and_mode(link, clamped_level(brightness));
 }
 
 void light_spectrum_cmd::mode_spectrum()

@@ -23,7 +23,6 @@ public:
     void mode_spectrum_stop();
 
     int speed() const { return speed_; }
-    int brightness() const { return brightness_; }
 
     // 95 − 15 × speed ms: 95, 80, 65, 50, 35 for speed 0..4.
     static int frame_interval(int speed) { return 95 - 15 * speed; }
@@ -38,5 +37,4 @@ protected:
 private:
     light_spectrum_compute* thread_ = nullptr;
     int speed_ = 2;
-    int brightness_ = 2;
 };

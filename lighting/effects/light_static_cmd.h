@@ -18,8 +18,6 @@ public:
     // Sends the colours: 15 entries a packet, the remainder last.
     void mode_static();
 
-    int brightness() const { return brightness_; }
-
 private:
     key_color_table colors_;
     int brightness_ = 4;
