@@ -1,12 +1,13 @@
 #include "lighting/effects/effect_frame.h"
 
 #include "lighting/effects/effect_layout.h"
-#include "lighting/effects/effects_log.h"
 
 frame_writer::frame_writer(effect_frame& frame, int layout_code)
     : frame_(frame)
     , layout_code_(layout_code)
 {
+    // A whole keyboard: about 115 entries, a send per 15 and the flush.
+    frame_.steps.reserve(frame_.steps.size() + 136);
 }
 
 void frame_writer::key(int key, rgb_color keyboard, rgb_color preview)
@@ -14,7 +15,7 @@ void frame_writer::key(int key, rgb_color keyboard, rgb_color preview)
     const int led = effect_led_of_key(layout_code_, key);
     if (led < 0)
         return;
-    add(key, led, keyboard);
+    add(led, keyboard);
     this->preview(key, preview);
 }
 
@@ -22,17 +23,16 @@ void frame_writer::entry(int key, rgb_color color)
 {
     const int led = effect_led_of_key(layout_code_, key);
     if (led >= 0)
-        add(key, led, color);
+        add(led, color);
 }
 
-void frame_writer::add(int key, int led, rgb_color color)
+void frame_writer::add(int led, rgb_color color)
 {
     ++n_;
     frame_step step;
     step.kind = frame_step::entry;
     step.n = n_;
     step.led = led;
-    step.key = key;
     step.color = color;
     frame_.steps.push_back(step);
     if (n_ == entries_per_packet)

@@ -21,7 +21,6 @@ struct frame_step
     kind_t kind = entry;
     int n = 0;      // entry: its place 1..15 in the packet being filled
     int led = 0;    // entry: LED index
-    int key = 0;    // entry: the key number it was computed for
     rgb_color color;
 };
 
@@ -88,7 +87,7 @@ public:
     void finish();
 
 private:
-    void add(int key, int led, rgb_color color);
+    void add(int led, rgb_color color);
 
     effect_frame& frame_;
     int layout_code_;
