@@ -106,6 +106,8 @@ private slots:
     void layout_after_construction_data();
     void layout_after_construction();
     void start_without_keyboard();
+    void language_and_layout_at_start_data();
+    void language_and_layout_at_start();
     void firmware_decides_pages_data();
     void firmware_decides_pages();
     void update_mode_at_start();
@@ -241,6 +243,52 @@ void tst_main_window::start_without_keyboard()
     QVERIFY(on_top(page<main_usb_view>()));
     QVERIFY(page<main_menu>()->isHidden());
     QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::language_and_layout_at_start_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("layout_code");
+    QTest::addColumn<QString>("crumb");
+
+    QTest::newRow("nothing stored") << QString() << QString() << "Arial Unicode MS" << 0 << 0 << QString();
+    QTest::newRow("Japanese") << "7" << "2" << "MS Mincho" << 7 << 2 << QString();
+    QTest::newRow("simplified Chinese") << "2" << "0" << QString::fromUtf8("微軟正黑體") << 0 << 0 << QString();
+    QTest::newRow("unknown language") << "11" << "1" << QString() << 0 << 1 << "lanuage_no_country";
+    QTest::newRow("not a number") << "de" << "x" << "Arial Unicode MS" << 0 << 0 << QString();
+}
+
+void tst_main_window::language_and_layout_at_start()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, layout);
+    QFETCH(QString, font);
+    QFETCH(int, picture);
+    QFETCH(int, layout_code);
+    QFETCH(QString, crumb);
+
+    data_folder = default_data_folder();
+    QFile::remove(data_folder + QStringLiteral("/system/language.ini"));
+    QFile::remove(data_folder + QStringLiteral("/system/keyboard_layout.ini"));
+    if (!language.isEmpty()) {
+        QSettings(data_folder + QStringLiteral("/system/language.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Setting/language"), language);
+        QSettings(data_folder + QStringLiteral("/system/keyboard_layout.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Setting/keyboard_layout"), layout);
+    }
+    ui_font_family.clear();
+    keyboard_picture_language = 0;
+    keyboard().unplug();
+    build_window();
+    QCOMPARE(ui_font_family, font);
+    QCOMPARE(keyboard_picture_language, picture);
+    QCOMPARE(keyboard_layout_code, layout_code);
+    QCOMPARE(log_value(QStringLiteral("log_lanuage")), crumb);
+    QFile::remove(data_folder + QStringLiteral("/system/language.ini"));
+    QFile::remove(data_folder + QStringLiteral("/system/keyboard_layout.ini"));
 }
 
 void tst_main_window::firmware_decides_pages_data()
