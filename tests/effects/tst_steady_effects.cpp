@@ -36,6 +36,7 @@ private slots:
     void pulse_random_changes_colour_once_per_breath();
     void pulse_customized_uses_stored_colours();
     void pulse_customized_all_black_sends_only_the_flush();
+    void random_colour_has_one_full_channel();
 
     void spectrum_wheel_steps_data();
     void spectrum_wheel_steps();
@@ -318,6 +319,26 @@ void tst_steady_effects::pulse_customized_all_black_sends_only_the_flush()
     cmd.set_plus_customized_color(QVector<int>(115, 0), QVector<int>(115, 0), QVector<int>(115, 0));
     cmd.mode_plus();
     QCOMPARE(rec.order, QString("F"));
+}
+
+void tst_steady_effects::random_colour_has_one_full_channel()
+{
+    sequence_random draws{5, 300, 254, 4, 0, 7};
+    set_effect_random(&draws);
+    QVERIFY(random_effect_color() == (rgb_color{45, 254, 255}));
+    QVERIFY(random_effect_color() == (rgb_color{0, 255, 7}));
+
+    // The program's own generator, seeded once.
+    set_effect_random(nullptr);
+    std::set<int> full_channels;
+    for (int i = 0; i < 300; ++i) {
+        const rgb_color c = random_effect_color();
+        const int full = (c.r == 255) + (c.g == 255) + (c.b == 255);
+        QCOMPARE(full, 1);
+        QVERIFY(c.r >= 0 && c.g >= 0 && c.b >= 0);
+        full_channels.insert(c.r == 255 ? 0 : c.g == 255 ? 1 : 2);
+    }
+    QCOMPARE(int(full_channels.size()), 3);
 }
 
 void tst_steady_effects::spectrum_wheel_steps_data()
