@@ -122,32 +122,40 @@ QImage draw_word_mark()
     return image;
 }
 
-// A USB plug on its cable, pointing up into a socket outline.
+// A keyboard cable's plug on its way up to the computer: an arrow over a
+// plug with its cable trailing down.
 QImage draw_plug_prompt()
 {
     QImage image = blank(82, 94);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 124, 136), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(17, 3, 48, 22), 3, 3);            // socket
-    p.fillRect(QRectF(25, 9, 32, 6), QColor(70, 74, 84));
+    const QColor light(228, 231, 238);
+
+    QPainterPath arrow;                                         // pointing up
+    arrow.moveTo(41, 2);
+    arrow.lineTo(54, 16);
+    arrow.lineTo(46, 16);
+    arrow.lineTo(46, 24);
+    arrow.lineTo(36, 24);
+    arrow.lineTo(36, 16);
+    arrow.lineTo(28, 16);
+    arrow.closeSubpath();
+    p.fillPath(arrow, accent);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(225, 228, 236));
-    p.drawRoundedRect(QRectF(24, 34, 34, 18), 2, 2);           // metal shell
-    p.setBrush(QColor(40, 42, 50));
-    p.drawRect(QRectF(30, 39, 6, 4));
-    p.drawRect(QRectF(46, 39, 6, 4));
+    p.setBrush(light);
+    p.drawRoundedRect(QRectF(29, 31, 24, 14), 2, 2);           // metal shell
+    p.setBrush(QColor(60, 63, 72));
+    p.drawRoundedRect(QRectF(33, 35, 16, 5), 1, 1);            // contacts
+    QLinearGradient grip(0, 45, 0, 70);
+    grip.setColorAt(0.0, QColor(72, 76, 88));
+    grip.setColorAt(1.0, QColor(38, 40, 48));
+    p.setBrush(grip);
+    p.drawRoundedRect(QRectF(25, 45, 32, 25), 5, 5);           // grip
     p.setBrush(accent);
-    p.drawRoundedRect(QRectF(20, 52, 42, 22), 4, 4);           // grip
-    p.setPen(QPen(accent.darker(130), 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(41, 74), QPointF(41, 90));              // cable
-
-    p.setPen(QPen(QColor(236, 238, 244), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(41, 31), QPointF(41, 27));              // motion marks
-    p.drawLine(QPointF(33, 31), QPointF(31, 28));
-    p.drawLine(QPointF(49, 31), QPointF(51, 28));
+    p.drawRect(QRectF(25, 55, 32, 3));                          // accent ring
+    p.setPen(QPen(QColor(48, 51, 60), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(41, 71), QPointF(41, 91));              // cable
     return image;
 }
 
