@@ -21,11 +21,10 @@ void light_pulse_cmd::set_keyboard_view_color(int r, int g, int b)
     frame_.set_preview_color({r, g, b});
 }
 
-void light_pulse_cmd::set_plus_customized_color(const QVector<int>& r, const QVector<int>& g,
-                                                const QVector<int>& b)
+void light_pulse_cmd::set_plus_customized_color(const key_color_table& colors)
 {
     qCDebug(lcEffects) << "set_plus_customized_color()";
-    frame_.set_custom_colors(key_color_table::from_lists(r, g, b));
+    frame_.set_custom_colors(colors);
 }
 
 void light_pulse_cmd::mode_plus()

@@ -18,9 +18,8 @@ public:
     void mode_plus_set(int r, int g, int b, bool link, int mode);
     // The colour the picture breathes in FULL.
     void set_keyboard_view_color(int r, int g, int b);
-    // The stored colours of CUSTOMIZED by key number (copied).
-    void set_plus_customized_color(const QVector<int>& r, const QVector<int>& g,
-                                   const QVector<int>& b);
+    // The stored colours of CUSTOMIZED by key number (a copy).
+    void set_plus_customized_color(const key_color_table& colors);
     // One breathing frame.
     void mode_plus();
 

@@ -10,10 +10,9 @@ light_static_cmd::light_static_cmd(QObject* parent)
 {
 }
 
-void light_static_cmd::mode_static_set(const QVector<int>& r, const QVector<int>& g,
-                                       const QVector<int>& b, int brightness)
+void light_static_cmd::mode_static_set(const key_color_table& colors, int brightness)
 {
-    colors_ = key_color_table::from_lists(r, g, b);
+    colors_ = colors;
     brightness_ = clamped_level(brightness);
 }
 

@@ -12,9 +12,8 @@ class light_static_cmd : public light_effect_cmd
 public:
     explicit light_static_cmd(QObject* parent = nullptr);
 
-    // The stored colours by key number (copied) and the brightness 0..4.
-    void mode_static_set(const QVector<int>& r, const QVector<int>& g, const QVector<int>& b,
-                         int brightness);
+    // The stored colours by key number (a copy) and the brightness 0..4.
+    void mode_static_set(const key_color_table& colors, int brightness);
     // Sends the colours: 15 entries a packet, the remainder last.
     void mode_static();
 

@@ -76,6 +76,18 @@ QVector<int> channel_list(int channel)
     return list;
 }
 
+key_color_table custom_table()
+{
+    return key_color_table::from_lists(channel_list(0), channel_list(1), channel_list(2));
+}
+
+std::array<int, 115> filled(int value)
+{
+    std::array<int, 115> list;
+    list.fill(value);
+    return list;
+}
+
 rgb_color custom_color(int key)
 {
     return {key, 2 * key, 255 - key};
@@ -119,7 +131,7 @@ void tst_steady_effects::static_sends_every_key_once()
     keyboard_layout_code = layout;
     light_static_cmd cmd;
     packet_recorder rec(&cmd);
-    cmd.mode_static_set(channel_list(0), channel_list(1), channel_list(2), 4);
+    cmd.mode_static_set(custom_table(), 4);
     cmd.mode_static();
 
     QCOMPARE(rec.packet_sizes(), sizes);
@@ -160,8 +172,8 @@ void tst_steady_effects::static_scales_by_brightness()
     keyboard_layout_code = 0;
     light_static_cmd cmd;
     packet_recorder rec(&cmd);
-    cmd.mode_static_set(QVector<int>(115, 255), QVector<int>(115, 128), QVector<int>(115, 0),
-                        brightness);
+    const std::array<int, 115> r = filled(255), g = filled(128), b = filled(0);
+    cmd.mode_static_set(key_color_table::from_lists(r, g, b), brightness);
     cmd.mode_static();
     QCOMPARE(int(rec.entries().size()), 108);
     QVERIFY(rec.entries().front().second == sent);   // Esc first, at LED 96
@@ -173,7 +185,8 @@ void tst_steady_effects::static_takes_short_lists_and_unknown_layouts()
     keyboard_layout_code = 0;
     light_static_cmd cmd;
     packet_recorder rec(&cmd);
-    cmd.mode_static_set({300, 10}, {-5}, {}, 4);   // short lists, wild values
+    // Short lists and wild values.
+    cmd.mode_static_set(key_color_table::from_lists(QVector<int>{300, 10}, QVector<int>{-5}, QVector<int>{}), 4);
     cmd.mode_static();
     const auto entries = rec.entries();
     QCOMPARE(int(entries.size()), 108);
@@ -184,7 +197,7 @@ void tst_steady_effects::static_takes_short_lists_and_unknown_layouts()
     keyboard_layout_code = 7;
     light_static_cmd nowhere;
     packet_recorder none(&nowhere);
-    nowhere.mode_static_set(channel_list(0), channel_list(1), channel_list(2), 4);
+    nowhere.mode_static_set(custom_table(), 4);
     nowhere.mode_static();
     QVERIFY(none.packets.isEmpty());
 }
@@ -290,7 +303,7 @@ void tst_steady_effects::pulse_customized_uses_stored_colours()
     b[40] = 90;    // its upper part: no LED of its own
     r[111] = 50;   // top-row extra key 4
     cmd.mode_plus_set(1, 2, 3, true, 2);
-    cmd.set_plus_customized_color(r, g, b);
+    cmd.set_plus_customized_color(key_color_table::from_lists(r, g, b));
     for (int i = 0; i < 26; ++i)
         cmd.mode_plus();   // down to level 50
     rec.clear();
@@ -316,7 +329,7 @@ void tst_steady_effects::pulse_customized_all_black_sends_only_the_flush()
     light_pulse_cmd cmd;
     packet_recorder rec(&cmd);
     cmd.mode_plus_set(0, 0, 0, false, 2);
-    cmd.set_plus_customized_color(QVector<int>(115, 0), QVector<int>(115, 0), QVector<int>(115, 0));
+    cmd.set_plus_customized_color(key_color_table{});
     cmd.mode_plus();
     QCOMPARE(rec.order, QString("F"));
 }
