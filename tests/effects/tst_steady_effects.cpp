@@ -186,7 +186,8 @@ void tst_steady_effects::static_takes_short_lists_and_unknown_layouts()
     light_static_cmd cmd;
     packet_recorder rec(&cmd);
     // Short lists and wild values.
-    cmd.mode_static_set(key_color_table::from_lists(QVector<int>{300, 10}, QVector<int>{-5}, QVector<int>{}), 4);
+    const QVector<int> r{300, 10}, g{-5}, b;
+    cmd.mode_static_set(key_color_table::from_lists(r, g, b), 4);
     cmd.mode_static();
     const auto entries = rec.entries();
     QCOMPARE(int(entries.size()), 108);
