@@ -323,8 +323,7 @@ void NIMBProRGB::connect_sand_cmd_function(const unsigned char* command)
 
 void NIMBProRGB::connect_macro_array(const QByteArray& report)
 {
-    qCDebug(lcMainWindow) << "connect_macro_array()" << quint8(report.at(0)) << quint8(report.at(1))
-                          << quint8(report.at(4));
+    qCDebug(lcMainWindow) << "connect_macro_array()" << report.left(5).toHex(' ');
     home_view_->home_macro_array_cmd_read_function(report);
 }
 
