@@ -3,18 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-void customized_colors::set(int key, rgb_color c)
-{
-    r[key] = c.r;
-    g[key] = c.g;
-    b[key] = c.b;
-}
-
-rgb_color customized_colors::at(int key) const
-{
-    return {r[key], g[key], b[key]};
-}
-
 void customized_colors::clear()
 {
     r.fill(0);

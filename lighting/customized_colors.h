@@ -1,23 +1,18 @@
 #pragma once
 
-#include "lighting/effect_settings.h"
+#include "lighting/colour_channels.h"
 
 #include <QString>
+
 #include <array>
 #include <vector>
 
 // The profile's custom per-key colours, indexed by key number of the current
 // layout; (0, 0, 0) is a key without a colour of its own. Static, Pulse and
 // Reactive read the three channel arrays directly.
-struct customized_colors {
+struct customized_colors : colour_channels<115> {
     static constexpr int key_count = 115;
 
-    std::array<int, key_count> r{};
-    std::array<int, key_count> g{};
-    std::array<int, key_count> b{};
-
-    void set(int key, rgb_color c);
-    rgb_color at(int key) const;
     void clear();
 
     // Takes the entries the layout uses from CUSTOMIZED.ini's three lists:

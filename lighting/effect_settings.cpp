@@ -4,18 +4,6 @@
 
 #include <algorithm>
 
-void six_colour_table::set(int slot, rgb_color c)
-{
-    r[slot] = c.r;
-    g[slot] = c.g;
-    b[slot] = c.b;
-}
-
-rgb_color six_colour_table::at(int slot) const
-{
-    return {r[slot], g[slot], b[slot]};
-}
-
 six_colour_table effect_settings::default_music_rows()
 {
     // magenta, blue, cyan, green, yellow, red from the top row down

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lighting/effects/rgb_color.h"
+#include "lighting/colour_channels.h"
 
 #include <array>
 
@@ -23,16 +23,9 @@ enum effect_index : int {
     effect_hello_zq = 9487,
 };
 
-// Six colours in three channel arrays: Sound Control's key rows (row 0 the
-// top row) and System Temperature's stages. Engines read them every frame.
-struct six_colour_table {
-    std::array<int, 6> r{};
-    std::array<int, 6> g{};
-    std::array<int, 6> b{};
-    void set(int slot, rgb_color c);
-    rgb_color at(int slot) const;
-    bool operator==(const six_colour_table& o) const { return r == o.r && g == o.g && b == o.b; }
-};
+// Six colours: Sound Control's key rows (row 0 the top row) and System
+// Temperature's stages. Engines read them every frame.
+using six_colour_table = colour_channels<6>;
 
 // The settings the lighting page keeps for every effect until the next apply.
 // Member initialisers are the values a new page starts with.

@@ -19,11 +19,6 @@ void breadcrumb(const char* step)
     readini::write_log_int(QStringLiteral("log_init_class"), QString::fromLatin1(step));
 }
 
-QVector<int> to_vector(const std::array<int, customized_colors::key_count>& channel)
-{
-    return QVector<int>(channel.begin(), channel.end());
-}
-
 } // namespace
 
 colour_stop_arrays light_control_view::default_stops()
@@ -287,7 +282,7 @@ void light_control_view::apply_effect_static()
         picture_all(shown);
         settings_.static_color = c;
     } else if (settings_.static_mode == 1) {
-        static_cmd->mode_static_set(to_vector(custom_.r), to_vector(custom_.g), to_vector(custom_.b),
+        static_cmd->mode_static_set(key_color_table::from_lists(custom_.r, custom_.g, custom_.b),
                                     settings_.static_bir);
         static_cmd->mode_static();
         save_customized_color();
@@ -304,7 +299,7 @@ void light_control_view::apply_pulse_function()
                              scale_to_brightness(c.b, bir), settings_.pulse_link, settings_.pulse_mode);
     if (settings_.pulse_mode == 2) {
         set_led_full(0, 0, 0);
-        pulse_cmd->set_plus_customized_color(to_vector(custom_.r), to_vector(custom_.g), to_vector(custom_.b));
+        pulse_cmd->set_plus_customized_color(key_color_table::from_lists(custom_.r, custom_.g, custom_.b));
         save_customized_color();
     } else if (settings_.pulse_mode == 0) {
         settings_.pulse_color = c;
@@ -762,19 +757,25 @@ void light_control_view::def_light_flag_data_set()
 void light_control_view::keyboard_customized_left_function(int key)
 {
     qCDebug(lcLighting) << "keyboard_customized_left_function() " << key;
-    if (key < 0 || key >= customized_colors::key_count)
-        return;
-    keyboard->change_signle_color(key, current_color_r, current_color_g, current_color_b);
-    custom_.set(key, current_color());
+    paint_custom_key(key, current_color());
 }
 
 void light_control_view::keyboard_customized_right_function(int key)
 {
     qCDebug(lcLighting) << "keyboard_customized_right_function() " << key;
-    if (key < 0 || key >= customized_colors::key_count)
+    paint_custom_key(key, {0, 0, 0});
+}
+
+// Painting changes the table at once; the profile's file only at the next
+// apply of Static or Pulse with custom colours.
+void light_control_view::paint_custom_key(int key, rgb_color c)
+{
+    if (key < 0 || key >= customized_colors::key_count) {
+        qCDebug(lcLighting) << "paint_custom_key() key" << key << "outside the table, ignored";
         return;
-    keyboard->change_signle_color(key, 0, 0, 0);
-    custom_.set(key, {0, 0, 0});
+    }
+    keyboard->change_signle_color(key, c.r, c.g, c.b);
+    custom_.set(key, c);
 }
 
 void light_control_view::connect_keyboard_view_set_function(int mode)
@@ -787,8 +788,10 @@ void light_control_view::connect_keyboard_view_set_function(int mode)
 void light_control_view::set_customized_keyboard_view()
 {
     qCDebug(lcLighting) << "set_customized_keyboard_view()";
-    for (int key : customized_view_keys(keyboard_layout_code))
-        keyboard->change_signle_color(key, custom_.r[size_t(key)], custom_.g[size_t(key)], custom_.b[size_t(key)]);
+    for (int key : customized_view_keys(keyboard_layout_code)) {
+        const rgb_color c = custom_.at(key);
+        keyboard->change_signle_color(key, c.r, c.g, c.b);
+    }
 }
 
 void light_control_view::read_customized_color()

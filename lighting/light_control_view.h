@@ -128,6 +128,7 @@ private:
     void black();
     void picture_all(rgb_color c);
     void custom_view();
+    void paint_custom_key(int key, rgb_color c);
     void restore_settings_page(const light_record& record);
 
     void light_control_set_static_flag(int code);

@@ -22,7 +22,11 @@ void light_effect_view::set_effect_control_count(int index)
 void light_effect_view::set_led_reset() {}
 void light_effect_view::set_color_window(bool) {}
 void light_effect_view::set_stops_cover_visible(bool) {}
-void light_effect_view::change_color_init(int, int, int) {}
+// The colour editor takes the colour and reports it back as the current one.
+void light_effect_view::change_color_init(int r, int g, int b)
+{
+    emit effect_color_code(r, g, b);
+}
 
 void light_effect_view::restore_static_view(int, int) {}
 void light_effect_view::restore_pulse_view(int, int) {}

@@ -31,6 +31,7 @@ public:
     void set_led_reset();
     void set_color_window(bool on);
     void set_stops_cover_visible(bool visible);
+    // Sets the colour editor; reported back through effect_color_code.
     void change_color_init(int r, int g, int b);
 
     void restore_static_view(int mode, int bir);

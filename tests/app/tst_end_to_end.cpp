@@ -8,6 +8,11 @@
 
 #include <csignal>
 
+namespace {
+// The quit command: the program tells the keyboard it is going.
+const char goodbye[] = "41 00 00 00 00";
+}
+
 // The real program on the emulated keyboard (libz9_fake_usb.so preloaded),
 // under the offscreen platform: what reaches the keyboard from start to end.
 class tst_end_to_end : public QObject
@@ -68,16 +73,18 @@ void tst_end_to_end::command_log_data()
     QTest::addColumn<int>("firmware");
     QTest::addColumn<QString>("settled_key");      // breadcrumb that marks the end of start-up
     QTest::addColumn<QString>("settled_value");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("first");        // the log starts with these
+    QTest::addColumn<int>("macro_requests");       // 0x40 0x61 anywhere in the log
+    QTest::addColumn<bool>("lighting");            // 0xC0 packets restored the profile's lighting
 
     const QStringList handshake = {"41 03 00 00 00", "43 00 00 00 01", "51 00 00 00 00", "50 00 00 00 00",
                                    "12 22 00 00 00", "52 92 00 00 00", "52 10 00 00 00"};
     QTest::newRow("no keyboard") << "absent" << 29 << "log_init_lib_usb" << "log_init_lib_usb_not_found"
-                                 << QStringList();
+                                 << QStringList() << 0 << false;
     QTest::newRow("firmware 28") << "normal" << 28 << "log_fw_version_" << "log_fw_version_false"
-                                 << handshake + QStringList{"41 00 00 00 00"};
+                                 << handshake + QStringList{goodbye} << 0 << false;
     QTest::newRow("firmware 29") << "normal" << 29 << "log_init_do" << "log_init_log_init_do_security"
-                                 << handshake + QStringList{"40 61 00 00 00", "41 00 00 00 00"};
+                                 << handshake << 1 << true;
 }
 
 void tst_end_to_end::command_log()
@@ -86,7 +93,9 @@ void tst_end_to_end::command_log()
     QFETCH(int, firmware);
     QFETCH(QString, settled_key);
     QFETCH(QString, settled_value);
-    QFETCH(QStringList, expected);
+    QFETCH(QStringList, first);
+    QFETCH(int, macro_requests);
+    QFETCH(bool, lighting);
 
     const QString build = qEnvironmentVariable("Z9_PROGRAM_DIR");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,7 +119,18 @@ void tst_end_to_end::command_log()
     QVERIFY(program_->waitForFinished(20000));
     QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_->exitCode(), 0);
-    QCOMPARE(sent_heads(), expected);
+    const QStringList sent = sent_heads();
+    QCOMPARE(sent.mid(0, first.size()), first);
+    QCOMPARE(sent.count(QStringLiteral("40 61 00 00 00")), macro_requests);
+    bool lit = false;
+    for (const QString& head : sent)
+        lit = lit || head.startsWith(QStringLiteral("c0"));
+    QCOMPARE(lit, lighting);
+    // Connected runs end with the goodbye; without a keyboard nothing is sent.
+    if (keyboard == QStringLiteral("absent"))
+        QVERIFY(sent.isEmpty());
+    else
+        QCOMPARE(sent.last(), QString::fromLatin1(goodbye));
 }
 
 QTEST_GUILESS_MAIN(tst_end_to_end)

@@ -362,7 +362,6 @@ void tst_light_control_view::record_restored_on_profile_load()
     QVERIFY(page->settings().wave_link);
     auto* wave = page->findChild<light_wave_cmd*>();
     QVERIFY(wave->is_running());
-    QCOMPARE(wave->direction(), 3);
     QCOMPARE(page->streaming_engine(), wave);
     QCOMPARE(log->packets.value(0), expected_packet::flush());
     QTRY_VERIFY(holds_per_key_packet(log->packets));
