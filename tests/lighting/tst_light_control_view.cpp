@@ -116,6 +116,8 @@ private slots:
     void brightness_zero_sends_black_and_starts_nothing_data();
     void brightness_zero_sends_black_and_starts_nothing();
 
+    void pulse_period_follows_speed_data();
+    void pulse_period_follows_speed();
     void record_after_each_steady_effect_data();
     void record_after_each_steady_effect();
     void record_restored_on_profile_load();
@@ -318,6 +320,36 @@ void tst_light_control_view::brightness_zero_sends_black_and_starts_nothing()
     for (int e = 2; e <= 4; ++e)
         QVERIFY(!static_cast<light_threaded_effect_cmd*>(engine_of(*page, e))->is_running());
     QCOMPARE(stored_record(), (QStringList{QString::number(effect), "0", "0", "255", "0", "0", "2", "0", "0", "0"}));
+}
+
+void tst_light_control_view::pulse_period_follows_speed_data()
+{
+    QTest::addColumn<int>("speed_code");
+    QTest::addColumn<int>("period");
+    QTest::newRow("speed 0") << 30 << 95;
+    QTest::newRow("speed 2") << 32 << 65;
+    QTest::newRow("speed 4") << 34 << 35;
+    // Codes above 34 would give 20 ms, 5 ms and negative periods: clamped.
+    QTest::newRow("code 39") << 39 << 35;
+}
+
+void tst_light_control_view::pulse_period_follows_speed()
+{
+    QFETCH(int, speed_code);
+    QFETCH(int, period);
+    select(*page, 1);
+    code(*page, speed_code);
+    apply(*page);
+    const QList<QTimer*> timers = page->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    QVERIFY(timers.first()->isActive());
+    QCOMPARE(timers.first()->interval(), period);
+
+    // Applying anything else stops it; stopping twice is harmless.
+    select(*page, 0);
+    apply(*page);
+    page->all_timer_stop();
+    QVERIFY(!timers.first()->isActive());
 }
 
 void tst_light_control_view::record_after_each_steady_effect_data()
