@@ -123,6 +123,7 @@ private slots:
     void record_restored_on_profile_load();
     void profile_change_never_stores_old_custom_colours();
 
+    void new_stops_preview_with_their_own_flags();
     void painting_keys_on_the_picture();
     void custom_colours_drive_pulse();
     void picture_keeps_its_colours_while_not_mirroring();
@@ -317,6 +318,8 @@ void tst_light_control_view::brightness_zero_sends_black_and_starts_nothing()
     page->read_light_apply();
     QCOMPARE(log->packets, packets);
     QCOMPARE(picture_colour(*page, 3), QColor(0, 0, 0));
+    // A restored effect shows on the picture as after an apply.
+    QVERIFY(page->mirrors_picture());
     for (int e = 2; e <= 4; ++e)
         QVERIFY(!static_cast<light_threaded_effect_cmd*>(engine_of(*page, e))->is_running());
     QCOMPARE(stored_record(), (QStringList{QString::number(effect), "0", "0", "255", "0", "0", "2", "0", "0", "0"}));
@@ -432,6 +435,33 @@ void tst_light_control_view::profile_change_never_stores_old_custom_colours()
     QCOMPARE(e.entries.value(0), (QList<int>{effect_led_of_key(0, 0), 0, 0, 255}));
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[2], blue.join(','));
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[0].split(',').value(0), QString("0"));
+}
+
+void tst_light_control_view::new_stops_preview_with_their_own_flags()
+{
+    select(*page, 2);
+    apply(*page);
+    QVERIFY(page->mirrors_picture());
+
+    // Blue at both ends and nothing between: the preview is blue on every
+    // key. Previewed with the rainbow's flags, stops 2..8 would be black.
+    colour_stop_values stops{};
+    stops[2][0] = 255;
+    stops[2][10] = 255;
+    colour_stop_flags present{};
+    present[0] = present[10] = true;
+    emit page->settings_page()->effect_color_select_btn_rgb_array(stops);
+    emit page->settings_page()->effect_color_select_btn_ishere(present);
+
+    auto all_blue = [this] {
+        for (int key : {0, 20, 40, 60, 80, 100}) {
+            const QColor c = picture_colour(*page, key);
+            if (c.red() != 0 || c.green() != 0 || c.blue() < 100)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(all_blue());
 }
 
 void tst_light_control_view::painting_keys_on_the_picture()
