@@ -40,7 +40,15 @@ void light_effect_view::restore_rain_view(int, int, int) {}
 void light_effect_view::restore_marquee_view(int, int, int, int) {}
 void light_effect_view::restore_music_view(int) {}
 
-void light_effect_view::set_pattern_index(int) {}
+// Selecting a pattern reports its index back, so the lighting record keeps
+// the profile's pattern.
+void light_effect_view::set_pattern_index(int index)
+{
+    if (index == pattern_index_)
+        return;
+    pattern_index_ = index;
+    emit effect_r_base_layer_combo_count(index);
+}
 void light_effect_view::reload_pattern_combo() {}
 void light_effect_view::light_effect_fist_load() {}
 void light_effect_view::reload_pattern() {}

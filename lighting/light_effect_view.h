@@ -46,6 +46,8 @@ public:
     void restore_marquee_view(int mode, int mode2, int bir, int speed);
     void restore_music_view(int mode);
 
+    // Selects a saved pattern; a change of selection is reported as
+    // effect_r_base_layer_combo_count.
     void set_pattern_index(int index);
     void reload_pattern_combo();
     void light_effect_fist_load();
@@ -67,4 +69,5 @@ signals:
 
 private:
     int effect_index_ = 0;
+    int pattern_index_ = 0;
 };

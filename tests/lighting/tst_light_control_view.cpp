@@ -400,9 +400,9 @@ void tst_light_control_view::record_restored_on_profile_load()
     QCOMPARE(page->streaming_engine(), wave);
     QCOMPARE(log->packets.value(0), expected_packet::flush());
     QTRY_VERIFY(holds_per_key_packet(log->packets));
-    // The apply wrote the same record again; the pattern comes back once the
-    // settings page reports its selection.
-    QCOMPARE(stored_record("PROFILE 2"), (QStringList{"2", "3", "0", "255", "0", "0", "1", "2", "0", "1"}));
+    // The apply wrote the same record again.
+    QCOMPARE(page->pattern(), 4);
+    QCOMPARE(stored_record("PROFILE 2"), (QStringList{"2", "3", "0", "255", "0", "0", "1", "2", "4", "1"}));
     QCOMPARE(stored_record("PROFILE 1"), (QStringList{"0", "0", "0", "255", "0", "0", "4", "4", "0", "0"}));
 
     // Back to PROFILE 1: its factory record is Static red.
