@@ -1,0 +1,149 @@
+#include "hwmon_tree.h"
+
+#include "lighting/sensors/GetHWiNFO.h"
+#include "lighting/sensors/hwmon_reader.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using tree_builder = std::function<void(const QString& root)>;
+Q_DECLARE_METATYPE(tree_builder)
+
+// The CPU temperature read from fake hardware-monitor trees.
+class tst_cpu_probe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hottest_cpu_reading_data();
+    void hottest_cpu_reading();
+    void readings_keep_chip_label_and_degrees();
+    void probe_reports_each_scan_by_signal();
+    void probe_reports_zero_without_a_tree();
+};
+
+using namespace hwmon_tree;
+
+void tst_cpu_probe::hottest_cpu_reading_data()
+{
+    QTest::addColumn<tree_builder>("build");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("coretemp package and cores") << tree_builder([](const QString& root) {
+        const QString chip = add_chip(root, "hwmon3", "coretemp");
+        add_temp(chip, 1, "52000", "Package id 0");
+        add_temp(chip, 2, "49000", "Core 0");
+        add_temp(chip, 3, "57500", "Core 1");
+    }) << 57;
+    QTest::newRow("hotter sensors of other chips do not count") << tree_builder([](const QString& root) {
+        add_temp(add_chip(root, "hwmon0", "nvme"), 1, "95000", "Composite");
+        add_temp(add_chip(root, "hwmon1", "acpitz"), 1, "90000");
+        add_temp(add_chip(root, "hwmon2", "k10temp"), 1, "60000", "Tccd1");
+        add_temp(add_chip(root, "hwmon4", "amdgpu"), 1, "88000", "edge");
+    }) << 60;
+    QTest::newRow("several CPU chips: the hottest wins") << tree_builder([](const QString& root) {
+        add_temp(add_chip(root, "hwmon0", "coretemp"), 1, "41000", "Core 0");
+        add_temp(add_chip(root, "hwmon1", "coretemp"), 1, "63999", "Core 0");
+    }) << 63;
+    QTest::newRow("whole degrees, truncated: 45.9 then 45.2") << tree_builder([](const QString& root) {
+        const QString chip = add_chip(root, "hwmon0", "zenpower");
+        add_temp(chip, 1, "45900", "Tdie");
+        add_temp(chip, 2, "45200", "Tccd1");
+    }) << 45;
+    QTest::newRow("Tctl passed over next to Tdie") << tree_builder([](const QString& root) {
+        const QString chip = add_chip(root, "hwmon0", "k10temp");
+        add_temp(chip, 1, "77000", "Tctl");
+        add_temp(chip, 2, "57000", "Tdie");
+    }) << 57;
+    QTest::newRow("Tctl alone counts") << tree_builder([](const QString& root) {
+        add_temp(add_chip(root, "hwmon0", "k10temp"), 1, "48375", "Tctl");
+    }) << 48;
+    QTest::newRow("inputs without labels count") << tree_builder([](const QString& root) {
+        add_temp(add_chip(root, "hwmon0", "cpu_thermal"), 1, "51000");
+    }) << 51;
+    QTest::newRow("garbage, negative, zero and implausible values are skipped")
+        << tree_builder([](const QString& root) {
+               const QString chip = add_chip(root, "hwmon0", "coretemp");
+               add_temp(chip, 1, "hot", "Core 0");
+               add_temp(chip, 2, "", "Core 1");
+               add_temp(chip, 3, "-9999000", "Core 2");
+               add_temp(chip, 4, "0", "Core 3");
+               add_temp(chip, 5, "255000", "Core 4");
+               add_temp(chip, 6, "4e4", "Core 5");
+               add_temp(chip, 7, QByteArray(5000, '9'), "Core 6");
+               add_temp(chip, 8, "38000", "Core 7");
+           })
+        << 38;
+    QTest::newRow("a label without its input, an input folder, a chip without a name")
+        << tree_builder([](const QString& root) {
+               const QString chip = add_chip(root, "hwmon0", "coretemp");
+               write_file(chip + "/temp1_label", "Core 0\n");
+               QDir(chip).mkpath("temp2_input");
+               add_temp(add_chip(root, "hwmon1", ""), 1, "70000", "Core 0");
+           })
+        << 0;
+    QTest::newRow("no sensor at all") << tree_builder([](const QString&) {}) << 0;
+    QTest::newRow("only non-CPU chips") << tree_builder([](const QString& root) {
+        add_temp(add_chip(root, "hwmon0", "nct6775"), 1, "45000", "SYSTIN");
+    }) << 0;
+}
+
+void tst_cpu_probe::hottest_cpu_reading()
+{
+    QFETCH(tree_builder, build);
+    QFETCH(int, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    build(root.path());
+    QCOMPARE(hottest_cpu_temperature(read_hwmon_temperatures(root.path())), expected);
+}
+
+void tst_cpu_probe::readings_keep_chip_label_and_degrees()
+{
+    QTemporaryDir root;
+    const QString chip = add_chip(root.path(), "hwmon1", "k10temp");
+    add_temp(chip, 3, "61250", "Tccd1");
+    add_temp(chip, 1, "55125");
+    const std::vector<hwmon_temperature> readings = read_hwmon_temperatures(root.path());
+    QCOMPARE(int(readings.size()), 2);
+    QCOMPARE(readings[0].chip, QStringLiteral("k10temp"));
+    QCOMPARE(readings[0].label, QStringLiteral("temp1"));
+    QCOMPARE(readings[0].celsius, 55.125);
+    QCOMPARE(readings[1].label, QStringLiteral("Tccd1"));
+    QCOMPARE(readings[1].celsius, 61.25);
+}
+
+void tst_cpu_probe::probe_reports_each_scan_by_signal()
+{
+    QTemporaryDir root;
+    const QString chip = add_chip(root.path(), "hwmon0", "coretemp");
+    add_temp(chip, 1, "47000", "Package id 0");
+
+    GetHWiNFO probe(nullptr, root.path());
+    QSignalSpy done(&probe, &GetHWiNFO::done);
+    probe.start();
+    QVERIFY(done.wait());
+    QCOMPARE(done.takeFirst().at(0).toInt(), 47);
+
+    // Each run scans afresh.
+    QVERIFY(probe.wait());
+    add_temp(chip, 1, "66000", "Package id 0");
+    probe.start();
+    QVERIFY(done.wait());
+    QCOMPARE(done.takeFirst().at(0).toInt(), 66);
+}
+
+void tst_cpu_probe::probe_reports_zero_without_a_tree()
+{
+    QTemporaryDir root;
+    GetHWiNFO probe(nullptr, root.path() + "/missing");
+    QSignalSpy done(&probe, &GetHWiNFO::done);
+    probe.start();
+    QVERIFY(done.wait());
+    QCOMPARE(done.takeFirst().at(0).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_cpu_probe)
+#include "tst_cpu_probe.moc"
