@@ -1,6 +1,319 @@
 #include "storage/main_left_profile.h"
 
+#include "app/globals.h"
+#include "storage/data_paths.h"
+#include "storage/file_dialog.h"
+#include "storage/profile_export_file.h"
+#include "storage/profile_folders.h"
+#include "storage/readini.h"
+#include "storage/storage_log.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int slot_count = 6;
+
+QString picture_url(const QString& picture)
+{
+    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
+}
+
+QString button_style(const QString& normal, const QString& pressed)
+{
+    const QString font = QStringLiteral("; font-family:") + ui_font_family + QStringLiteral(";}");
+    return QStringLiteral("QPushButton{border-image: ") + picture_url(normal) + font
+           + QStringLiteral("QPushButton:pressed{border-image: ") + picture_url(pressed) + font;
+}
+
+} // namespace
+
 main_left_profile::main_left_profile(QWidget* parent)
     : QWidget(parent)
 {
+    setGeometry(0, 0, 195, 244);
+    QPalette black;
+    black.setBrush(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    label_style_ = QStringLiteral("color:white;  font-family:") + ui_font_family;
+    init_view();
+    left_profile_combo_inster(slot_);
+}
+
+void main_left_profile::init_view()
+{
+    qCDebug(lcStorage) << "init_view()";
+    select_label_ = new QLabel(this);
+    select_label_->setGeometry(14, 10, 150, 11);
+    select_label_->setStyleSheet(label_style_);
+
+    profile_list_ = new QComboBox(this);
+    profile_list_->setObjectName(QStringLiteral("profile_list"));
+    profile_list_->setGeometry(14, 29, 175, 23);
+    profile_list_->setEditable(false);
+    profile_list_->setStyleSheet(QStringLiteral(
+        "background-color: rgb(38,38,38); color:white; border: 1px rgb(132,132,132); font-family: Arial Unicode MS"));
+    profile_list_->clear();
+
+    new_button_ = make_button(QStringLiteral("new_button"), 14, QStringLiteral("Image/UI-Design-2016_Keyboard_1121_116_39.204.png"),
+                              QStringLiteral("Image/UI-Design-2016_Keyboard_1121_116R_39.204.png"));
+    delete_button_ = make_button(QStringLiteral("delete_button"), 50, QStringLiteral("Image/UI-Design-2016_Keyboard_1121_118_75.204.png"),
+                                 QStringLiteral("Image/UI-Design-2016_Keyboard_1121_118R_75.204.png"));
+    copy_button_ = make_button(QStringLiteral("copy_button"), 86, QStringLiteral("Image/UI-Design-2016_Keyboard_out_80_62.205.png"),
+                               QStringLiteral("Image/UI-Design-2016_Keyboard_out_80_R62.205.png"));
+    import_button_ = make_button(QStringLiteral("import_button"), 122, QStringLiteral("Image/UI-Design-2016_Keyboard_out_82_108.205.png"),
+                                 QStringLiteral("Image/UI-Design-2016_Keyboard_out_82_R108.205.png"));
+    export_button_ = make_button(QStringLiteral("export_button"), 158, QStringLiteral("Image/UI-Design-2016_Keyboard_out_84_154.205.png"),
+                                 QStringLiteral("Image/UI-Design-2016_Keyboard_out_84_R154.205.png"));
+
+    name_label_ = new QLabel(this);
+    name_label_->setGeometry(14, 113, 150, 11);
+    name_label_->setStyleSheet(label_style_);
+
+    name_edit_ = new QLineEdit(this);
+    name_edit_->setObjectName(QStringLiteral("profile_name_edit"));
+    name_edit_->setGeometry(14, 132, 176, 24);
+    name_edit_->setAlignment(Qt::AlignCenter);
+    name_edit_->setStyleSheet(QStringLiteral("border-image: ")
+                              + picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"))
+                              + QStringLiteral("; color:white; font-family: Arial Unicode MS"));
+    retranslate();
+
+    connect(new_button_, &QPushButton::released, this, &main_left_profile::left_profile_add_function);
+    connect(delete_button_, &QPushButton::released, this, &main_left_profile::left_profile_del_function);
+    connect(copy_button_, &QPushButton::released, this, &main_left_profile::left_profile_copy_function);
+    connect(import_button_, &QPushButton::released, this, &main_left_profile::left_profile_inport_function);
+    connect(export_button_, &QPushButton::released, this, &main_left_profile::left_profile_export_function);
+    connect(profile_list_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &main_left_profile::left_profile_combo_function);
+    connect(name_edit_, &QLineEdit::returnPressed, this, &main_left_profile::left_profile_name_edit_function);
+}
+
+QPushButton* main_left_profile::make_button(const QString& name, int x, const QString& normal, const QString& pressed)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setGeometry(x, 64, 33, 25);
+    button->setStyleSheet(button_style(normal, pressed));
+    return button;
+}
+
+void main_left_profile::retranslate()
+{
+    select_label_->setText(tr("SELECT PROFILE"));
+    name_label_->setText(tr("PROFILE NEME"));
+    new_button_->setToolTip(tr("New"));
+    delete_button_->setToolTip(tr("Delete"));
+    copy_button_->setToolTip(tr("Copy"));
+    import_button_->setToolTip(tr("Import"));
+    export_button_->setToolTip(tr("Export"));
+}
+
+void main_left_profile::change_language_left_profile()
+{
+    qCDebug(lcStorage) << "change_language_left_profile()";
+    retranslate();
+}
+
+void main_left_profile::set_inster_left_profile_number(int slot)
+{
+    qCDebug(lcStorage) << "set_inster_left_profile_number()" << slot;
+    slot_ = std::clamp(slot, 0, slot_count - 1);
+    left_profile_combo_inster(slot_);
+}
+
+void main_left_profile::set_profile_link_file_name(int slot)
+{
+    qCDebug(lcStorage) << "set_profile_link_file_name()" << slot;
+    current_profile_name = links_[std::clamp(slot, 0, slot_count - 1)];
+}
+
+void main_left_profile::read_profile_link_file()
+{
+    qCDebug(lcStorage) << "read_profile_link_file()";
+    links_ = readini::readini_profile_connect();
+    current_profile_name = links_[slot_];
+}
+
+// Item 0 is always the current slot's folder (even an empty link), then every
+// entry of PROFILE that no slot links. The argument is unused: the current
+// slot is always the one shown.
+void main_left_profile::left_profile_combo_inster(int)
+{
+    qCDebug(lcStorage) << "left_profile_combo_inster()";
+    read_profile_link_file();
+    profile_list_->clear();
+    profile_list_->addItem(links_[slot_]);
+    name_edit_->setText(links_[slot_]);
+    for (const QString& entry : profile_entries()) {
+        if (!is_linked(entry))
+            profile_list_->addItem(entry);
+    }
+}
+
+readini_map main_left_profile::makeMap_profile_connect() const
+{
+    QMap<QString, QString> links;
+    for (int slot = 0; slot < slot_count; ++slot)
+        links.insert(QString::number(slot + 1), links_[slot]);
+    return { { QStringLiteral("profile_file"), links } };
+}
+
+bool main_left_profile::store_links()
+{
+    if (readini::write_profile_connect(makeMap_profile_connect()))
+        return true;
+    qCDebug(lcStorage) << "profile links not stored";
+    return false;
+}
+
+// Links name to the current slot and tells the main window. The link is
+// stored first: when it cannot be stored the panel keeps showing the old
+// link, and the main window is not told of a change that did not happen.
+bool main_left_profile::link_current_slot(const QString& name)
+{
+    links_[slot_] = name;
+    if (!store_links()) {
+        left_profile_combo_inster(slot_);
+        return false;
+    }
+    emit left_profile_change_profile(name);
+    left_profile_combo_inster(slot_);
+    emit left_profile_profile_set();
+    return true;
+}
+
+// Selecting an item runs left_profile_combo_function, which links it.
+void main_left_profile::select_in_list(const QString& name)
+{
+    const int index = profile_list_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        profile_list_->setCurrentIndex(index);
+}
+
+bool main_left_profile::is_linked(const QString& name) const
+{
+    return std::find(links_.cbegin(), links_.cend(), name) != links_.cend();
+}
+
+QString main_left_profile::current_folder() const
+{
+    return profile_list_->currentText();
+}
+
+void main_left_profile::left_profile_combo_function(int index)
+{
+    if (index <= 0 || !list_reacts_)
+        return;
+    qCDebug(lcStorage) << "left_profile_combo_function()" << index;
+    link_current_slot(profile_list_->itemText(index));
+}
+
+void main_left_profile::left_profile_add_function()
+{
+    qCDebug(lcStorage) << "left_profile_add_function()";
+    if (!profile_add_allowed()) {
+        qCDebug(lcStorage) << "left_profile_add_function() PROFILE holds 15 entries";
+        return;
+    }
+    const QString name = new_profile_name();
+    if (name.isEmpty())
+        return;
+    const bool copied = copy_directory(data_file_path(QStringLiteral("/system/DEF PROFILE")), profile_folder(name));
+    left_profile_combo_inster(slot_);
+    if (copied)
+        select_in_list(name);
+    emit left_profile_profile_set();
+}
+
+void main_left_profile::left_profile_copy_function()
+{
+    const QString current = current_folder();
+    qCDebug(lcStorage) << "left_profile_copy_function()" << current;
+    if (profile_folder(current).isEmpty() || !profile_copy_allowed())
+        return;
+    const QString name = copied_profile_name(current);
+    if (name.isEmpty() || !copy_directory(profile_folder(current), profile_folder(name)))
+        return;
+    left_profile_combo_inster(slot_);
+    select_in_list(name);
+}
+
+void main_left_profile::left_profile_del_function()
+{
+    const QString current = current_folder();
+    qCDebug(lcStorage) << "left_profile_del_function()" << current;
+    const QString folder = profile_folder(current);
+    if (folder.isEmpty() || is_default_profile_name(current))
+        return;
+    if (!remove_directory(folder))
+        qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
+    left_profile_combo_inster(slot_);
+
+    // The slot takes its own default folder when no other slot has it.
+    const QString own_default = default_profile_name(slot_);
+    if (!is_linked(own_default)) {
+        link_current_slot(own_default);
+        return;
+    }
+    // Otherwise every default folder no slot links is taken in turn, and the
+    // last one met stays linked, as users of the panel are used to.
+    for (int slot = 0; slot < slot_count; ++slot) {
+        const QString name = default_profile_name(slot);
+        if (is_linked(name))
+            continue;
+        links_[slot_] = name;
+        const bool stored = store_links();
+        left_profile_combo_inster(slot_);
+        if (!stored)
+            return;
+        emit left_profile_profile_set();
+    }
+}
+
+void main_left_profile::left_profile_name_edit_function()
+{
+    list_reacts_ = false;
+    const QString current = current_folder();
+    const QString wanted = name_edit_->text();
+    qCDebug(lcStorage) << "left_profile_name_edit_function()" << current << wanted;
+    if (profile_rename_allowed(current, wanted) && QDir(profiles_root()).rename(current, wanted)) {
+        links_[slot_] = wanted;
+        // Without the stored link the slot would name a folder that is gone.
+        if (!store_links())
+            QDir(profiles_root()).rename(wanted, current);
+    }
+    // A refused rename shows the current name again.
+    left_profile_combo_inster(slot_);
+    list_reacts_ = true;
+    name_edit_->clearFocus();
+}
+
+void main_left_profile::left_profile_export_function()
+{
+    qCDebug(lcStorage) << "left_profile_export_function()";
+    const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
+                                               QStringLiteral("Comma Separated Values (*.ini)") });
+    if (path.isEmpty())
+        return;
+    export_profile_file(current_folder(), path);
+}
+
+void main_left_profile::left_profile_inport_function()
+{
+    qCDebug(lcStorage) << "left_profile_inport_function()";
+    const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
+                                               QStringLiteral("Zq Files(*.ini)") });
+    if (path.isEmpty())
+        return;
+    import_profile_folder(path);
+    left_profile_combo_inster(slot_);
+    emit left_profile_profile_set();
 }

@@ -1,0 +1,198 @@
+#include "storage/profile_export_file.h"
+
+#include "storage/data_paths.h"
+#include "storage/ini_access.h"
+#include "storage/ini_values.h"
+#include "storage/light_file_values.h"
+#include "storage/macro_file_values.h"
+#include "storage/profile_folders.h"
+#include "storage/readini.h"
+#include "storage/storage_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString count_key = QStringLiteral("Setting/pattern");
+const QString customized_section = QStringLiteral("Customized");
+const QString macro_section = QStringLiteral("macro");
+const QString apply_section = QStringLiteral("apply");
+
+QString pattern_section(int number)
+{
+    return QStringLiteral("pattern%1").arg(number);
+}
+
+// The export file names the custom colours RColor, GColor, BColor, where
+// CUSTOMIZED.ini says color_r, color_g, color_b.
+QStringList exported_customized_keys()
+{
+    return { QStringLiteral("RColor"), QStringLiteral("GColor"), QStringLiteral("BColor") };
+}
+
+// Saved patterns counted as the profile's pattern list counts them: every
+// visible file of the pattern folder, at most as many as a profile keeps.
+int pattern_file_count(const QString& profile)
+{
+    const QString folder = profile_file_path(profile, QStringLiteral("/lightfile/pattern"));
+    if (folder.isEmpty())
+        return 0;
+    return std::min<int>(QDir(folder).entryList(QDir::Files).size(), max_pattern_count);
+}
+
+class export_writer
+{
+public:
+    void section(const QString& name) { text_ += '[' + name.toUtf8() + "]\n"; }
+
+    void entries(const QStringList& keys, const QStringList& values)
+    {
+        for (const auto& entry : paired_entries(keys, values)) {
+            // Always quoted, so that a list reads back as one text.
+            QByteArray value = ini_escaped_value(entry.second);
+            if (!value.startsWith('"'))
+                value = '"' + value + '"';
+            text_ += entry.first.toUtf8() + '=' + value + '\n';
+        }
+    }
+
+    QByteArray text() const { return text_; }
+
+private:
+    QByteArray text_;
+};
+
+template <std::size_t N>
+QStringList as_list(const std::array<QString, N>& values)
+{
+    return QStringList(values.cbegin(), values.cend());
+}
+
+// The keys import_profile_file reads, "section/key", in the order it uses them.
+QStringList import_keys()
+{
+    QStringList keys { count_key };
+    for (int number = 1; number <= max_pattern_count; ++number) {
+        for (const QString& key : pattern_keys())
+            keys.append(pattern_section(number) + QLatin1Char('/') + key);
+    }
+    for (const QString& key : exported_customized_keys())
+        keys.append(customized_section + QLatin1Char('/') + key);
+    for (const QString& key : key_assignment_keys())
+        keys.append(macro_section + QLatin1Char('/') + key);
+    for (const QString& key : light_record_keys())
+        keys.append(apply_section + QLatin1Char('/') + key);
+    return keys;
+}
+
+} // namespace
+
+QByteArray profile_export_text(const QString& profile)
+{
+    if (!is_safe_path_name(profile)) {
+        qCDebug(lcStorage) << "profile name refused, nothing exported:" << profile;
+        return QByteArray();
+    }
+    export_writer out;
+    const int count = pattern_file_count(profile);
+    out.section(QStringLiteral("Setting"));
+    out.entries({ QStringLiteral("pattern") }, { QString::number(count) });
+    for (int index = 0; index < count; ++index) {
+        out.section(pattern_section(index + 1));
+        out.entries(pattern_keys(), as_list(readini::readini_light_pattern_file(index, profile)));
+    }
+    out.section(customized_section);
+    out.entries(exported_customized_keys(), as_list(readini::readini_light_system_color_file(profile)));
+    out.section(macro_section);
+    out.entries(key_assignment_keys(), as_list(readini::readini_ini_file(profile)));
+    out.section(apply_section);
+    out.entries(light_record_keys(), as_list(readini::readini_profile_light_cmd(profile)));
+    return out.text();
+}
+
+bool export_profile_file(const QString& profile, const QString& path)
+{
+    qCDebug(lcStorage) << "export_profile_file()" << profile << path;
+    const QByteArray text = profile_export_text(profile);
+    if (text.isEmpty())
+        return false;
+    // Only a regular file is appended to: opening a pipe or a device for
+    // writing could wait for a reader and freeze the window.
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isFile())) {
+        qCDebug(lcStorage) << "not a file, nothing exported:" << path;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();
+        return false;
+    }
+    const bool written = file.write(text) == text.size() && file.flush();
+    file.close();
+    if (!written)
+        qCDebug(lcStorage) << "writing failed:" << path << file.errorString();
+    return written;
+}
+
+QString import_profile_name(const QString& path)
+{
+    const QString file_name = QFileInfo(path).fileName();
+    return file_name.section(QLatin1Char('.'), 0, 0);
+}
+
+bool import_profile_file(const QString& path, const QString& profile)
+{
+    qCDebug(lcStorage) << "import_profile_file()" << path << profile;
+    if (profile_folder(profile).isEmpty())
+        return false;
+    const std::optional<QStringList> read = ini_read_foreign_texts(path, import_keys());
+    if (!read)
+        return false;
+    const QStringList& values = *read;
+    const int count = clamped_number(values.at(0), 0, max_pattern_count);
+    int at = 1;
+    auto next = [&values, &at](const QStringList& keys) {
+        const ini_entries entries = paired_entries(keys, values.mid(at, keys.size()));
+        at += keys.size();
+        return entries;
+    };
+    bool written = true;
+    for (int number = 1; number <= max_pattern_count; ++number) {
+        const ini_entries pattern = next(pattern_keys());
+        if (number <= count)
+            written = ini_write_texts(pattern_file_path(number, profile), pattern) && written;
+    }
+    written = ini_write_texts(profile_file_path(profile, QStringLiteral("/lightfile/CUSTOMIZED.ini")),
+                              next(customized_color_keys()))
+              && written;
+    written = ini_write_texts(profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")),
+                              next(key_assignment_keys()))
+              && written;
+    written = ini_write_texts(profile_file_path(profile, QStringLiteral("/lightfile/light_apply.ini")),
+                              next(light_record_keys()))
+              && written;
+    return written;
+}
+
+bool import_profile_folder(const QString& path)
+{
+    const QString profile = import_profile_name(path);
+    const QString folder = profile_folder(profile);
+    if (folder.isEmpty() || entry_exists(folder)) {
+        qCDebug(lcStorage) << "a profile of that name exists or the name is refused, nothing imported:" << profile;
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        qCDebug(lcStorage) << "cannot create" << folder;
+        return false;
+    }
+    if (import_profile_file(path, profile))
+        return true;
+    remove_directory(folder);
+    return false;
+}

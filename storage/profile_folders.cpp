@@ -1,0 +1,183 @@
+#include "storage/profile_folders.h"
+
+#include "storage/data_paths.h"
+#include "storage/folder_copy.h"
+#include "storage/ini_values.h"
+#include "storage/storage_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int slot_count = 6;
+constexpr int max_new_profiles = 15;   // "PROFILE 1".."PROFILE 15"
+constexpr int max_copy_suffix = 14;    // "_01".."_14"
+// Add works up to 14 entries, Copy up to 12: Copy counted "." and ".." as
+// entries too, and users know these limits.
+constexpr int max_entries_for_add = 14;
+constexpr int max_entries_for_copy = 12;
+
+QString copy_suffix(int number)
+{
+    return QStringLiteral("_%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+bool name_taken(const QString& name)
+{
+    const QString path = profile_folder(name);
+    return path.isEmpty() || entry_exists(path);
+}
+
+// Characters a profile name never holds, so that it stays a valid folder name
+// on every system the profile may travel to.
+bool has_reserved_character(const QString& name)
+{
+    static const QString reserved = QStringLiteral("*|\\:<>?/\"");
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return reserved.contains(c); });
+}
+
+} // namespace
+
+QString profiles_root()
+{
+    return data_file_path(QStringLiteral("/PROFILE"));
+}
+
+QString profile_folder(const QString& name)
+{
+    return profile_file_path(name, QString());
+}
+
+QStringList profile_entries()
+{
+    const QString root = profiles_root();
+    if (root.isEmpty())
+        return {};
+    QStringList entries = QDir(root).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+QString default_profile_name(int slot)
+{
+    return QStringLiteral("PROFILE %1").arg(slot + 1);
+}
+
+bool is_default_profile_name(const QString& name)
+{
+    for (int slot = 0; slot < slot_count; ++slot) {
+        if (name == default_profile_name(slot))
+            return true;
+    }
+    return false;
+}
+
+bool profile_add_allowed()
+{
+    return profile_entries().size() <= max_entries_for_add;
+}
+
+bool profile_copy_allowed()
+{
+    return profile_entries().size() <= max_entries_for_copy;
+}
+
+QString new_profile_name()
+{
+    for (int i = 1; i <= max_new_profiles; ++i) {
+        const QString name = QStringLiteral("PROFILE %1").arg(i);
+        if (!name_taken(name))
+            return name;
+    }
+    return QString();
+}
+
+QString copied_profile_name(const QString& current)
+{
+    QString base = current;
+    for (int i = 1; i <= max_copy_suffix; ++i) {
+        const QString suffix = copy_suffix(i);
+        if (current.endsWith(suffix, Qt::CaseInsensitive)) {
+            base = current.left(current.indexOf(suffix, 0, Qt::CaseInsensitive));
+            break;
+        }
+    }
+    for (int j = 1; j <= max_copy_suffix; ++j) {
+        const QString name = base + copy_suffix(j);
+        if (!name_taken(name))
+            return name;
+    }
+    return QString();
+}
+
+bool profile_rename_allowed(const QString& current, const QString& wanted)
+{
+    if (!is_safe_path_name(current) || is_default_profile_name(current)) {
+        qCDebug(lcStorage) << "folder may not be renamed:" << current;
+        return false;
+    }
+    if (!is_safe_path_name(wanted) || has_reserved_character(wanted) || is_default_profile_name(wanted)
+        || name_taken(wanted)) {
+        qCDebug(lcStorage) << "new folder name refused:" << wanted;
+        return false;
+    }
+    return true;
+}
+
+bool copy_directory(const QString& source, const QString& target)
+{
+    qCDebug(lcStorage) << "copy_directory()" << source << target;
+    const QFileInfo from(source);
+    if (!from.isDir() || from.isSymLink()) {
+        qCDebug(lcStorage) << "not a folder, not copied:" << source;
+        return false;
+    }
+    if (entry_exists(target)) {
+        qCDebug(lcStorage) << "target exists, not copied:" << target;
+        return false;
+    }
+    // A folder copied into itself would copy its own copy without end.
+    const QString source_path = from.canonicalFilePath();
+    const QString target_parent = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    if (target_parent.isEmpty() || target_parent == source_path
+        || target_parent.startsWith(source_path + QLatin1Char('/'))) {
+        qCDebug(lcStorage) << "target lies inside the source, not copied:" << target;
+        return false;
+    }
+    if (!QDir().mkdir(target)) {
+        qCDebug(lcStorage) << "cannot create" << target;
+        return false;
+    }
+    if (copy_missing_files(source, target))
+        return true;
+    qCDebug(lcStorage) << "copy failed, partial copy removed:" << target;
+    remove_directory(target);
+    return false;
+}
+
+bool remove_directory(const QString& path)
+{
+    qCDebug(lcStorage) << "remove_directory()" << path;
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        const bool removed = (entry.isDir() && !entry.isSymLink()) ? remove_directory(entry.filePath())
+                                                                  : QFile::remove(entry.filePath());
+        if (!removed) {
+            qCDebug(lcStorage) << "cannot remove" << entry.filePath();
+            return false;
+        }
+    }
+    return QDir().rmdir(path);
+}
