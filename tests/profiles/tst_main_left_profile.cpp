@@ -1,0 +1,407 @@
+#include "profile_test_support.h"
+#include "tests/storage/storage_fixture.h"
+
+#include "app/globals.h"
+#include "storage/file_dialog.h"
+#include "storage/first_run_data.h"
+#include "storage/main_left_profile.h"
+#include "storage/profile_export_file.h"
+#include "storage/profile_folders.h"
+#include "storage/readini.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList current_links()
+{
+    const auto links = readini::readini_profile_connect();
+    return QStringList(links.cbegin(), links.cend());
+}
+
+void write_links(const QStringList& links)
+{
+    QMap<QString, QString> inner;
+    for (int i = 0; i < links.size(); ++i)
+        inner.insert(QString::number(i + 1), links.at(i));
+    QVERIFY(readini::write_profile_connect({ { "profile_file", inner } }));
+}
+
+const QStringList default_links { "PROFILE 1", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" };
+
+// A first-run data folder, extra folders, and the panel on it with its
+// signals recorded in order ("change:<name>", and "set:<current profile>").
+struct panel_fixture
+{
+    storage_fixture fx;
+    std::unique_ptr<main_left_profile> page;
+    QStringList events;
+
+    explicit panel_fixture(const QStringList& folders = {}, const QStringList& links = default_links)
+    {
+        prepare_data_folder();
+        for (const QString& folder : folders)
+            make_folder_with_file(fx.path("/PROFILE/" + folder));
+        write_links(links);
+        page = std::make_unique<main_left_profile>(nullptr);
+        QObject::connect(page.get(), &main_left_profile::left_profile_change_profile,
+                         [this](const QString& name) { events.append("change:" + name); });
+        QObject::connect(page.get(), &main_left_profile::left_profile_profile_set,
+                         [this] { events.append("set:" + current_profile_name); });
+    }
+
+    QComboBox* list() const { return page->findChild<QComboBox*>("profile_list"); }
+    QLineEdit* name_edit() const { return page->findChild<QLineEdit*>("profile_name_edit"); }
+    void press(const char* button) const { page->findChild<QPushButton*>(button)->click(); }
+
+    QStringList items() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts.append(list()->itemText(i));
+        return texts;
+    }
+
+    void choose(const QString& name) const { list()->setCurrentIndex(list()->findText(name)); }
+
+    void rename_to(const QString& name) const
+    {
+        name_edit()->setText(name);
+        QTest::keyClick(name_edit(), Qt::Key_Return);
+    }
+
+    QMap<QString, QByteArray> folder(const QString& name) const { return snapshot(fx.path("/PROFILE/" + name)); }
+};
+
+} // namespace
+
+class tst_main_left_profile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void list_shows_the_slot_folder_then_unlinked_entries();
+    void choosing_a_folder_links_it();
+    void add_links_a_copy_of_the_template();
+    void add_without_template_links_nothing();
+    void add_and_copy_limits();
+    void copy_links_the_copy();
+    void empty_or_unsafe_link_touches_nothing_data();
+    void empty_or_unsafe_link_touches_nothing();
+    void copy_never_follows_a_linked_folder();
+    void delete_relinks_the_slot_default();
+    void delete_takes_free_defaults_in_turn();
+    void delete_never_leaves_the_deleted_folder_current();
+    void delete_of_a_default_folder_does_nothing();
+    void delete_removes_a_link_not_its_target();
+    void rename_refusals_data();
+    void rename_refusals();
+    void rename_moves_and_relinks();
+    void rename_refused_by_the_file_system_is_not_linked();
+    void export_through_the_dialog();
+    void import_through_the_dialog();
+    void link_name_comes_from_memory();
+};
+
+void tst_main_left_profile::cleanup()
+{
+    file_dialog::set_handler({});
+}
+
+void tst_main_left_profile::list_shows_the_slot_folder_then_unlinked_entries()
+{
+    panel_fixture p({ "Work", "game", "Zed" });
+    p.fx.put("/PROFILE/notes", "a file");
+    p.page->set_inster_left_profile_number(0);
+    QCOMPARE(p.items(), QStringList({ "PROFILE 1", "game", "notes", "Work", "Zed" }));
+    QCOMPARE(p.name_edit()->text(), QString("PROFILE 1"));
+    QCOMPARE(current_profile_name, QString("PROFILE 1"));
+
+    write_links({ "PROFILE 1", "PROFILE 2", "Work", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    p.page->set_inster_left_profile_number(3);
+    QCOMPARE(p.items(), QStringList({ "PROFILE 4", "game", "notes", "PROFILE 3", "Zed" }));
+    QCOMPARE(current_profile_name, QString("PROFILE 4"));
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::choosing_a_folder_links_it()
+{
+    panel_fixture p({ "Work" });
+    p.choose("Work");
+    QCOMPARE(p.events, QStringList({ "change:Work", "set:Work" }));
+    QCOMPARE(current_links().at(0), QString("Work"));
+    QCOMPARE(p.items(), QStringList({ "Work", "PROFILE 1" }));
+    QCOMPARE(current_profile_name, QString("Work"));
+
+    // Item 0 is the slot's own folder: choosing it again does nothing.
+    p.list()->setCurrentIndex(1);
+    p.events.clear();
+    p.list()->setCurrentIndex(0);
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::add_links_a_copy_of_the_template()
+{
+    panel_fixture p({ "PROFILE 7" });
+    p.press("new_button");
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 8", "set:PROFILE 8", "set:PROFILE 8" }));
+    QCOMPARE(current_links().at(0), QString("PROFILE 8"));
+    QCOMPARE(p.folder("PROFILE 8"), snapshot(p.fx.path("/system/DEF PROFILE")));
+}
+
+void tst_main_left_profile::add_without_template_links_nothing()
+{
+    panel_fixture p;
+    QVERIFY(QDir(p.fx.path("/system/DEF PROFILE")).removeRecursively());
+    p.press("new_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/PROFILE 7")));
+    QCOMPARE(current_links(), default_links);
+    QCOMPARE(p.events, QStringList({ "set:PROFILE 1" }));
+}
+
+void tst_main_left_profile::add_and_copy_limits()
+{
+    // 6 default folders and 7 more: 13 entries, New works, Copy does not.
+    panel_fixture p({ "A", "B", "C", "D", "E", "F", "G" });
+    p.press("copy_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/PROFILE 1_01")));
+    QVERIFY(p.events.isEmpty());
+    p.press("new_button");
+    p.press("new_button");
+    QCOMPARE(profile_entries().size(), 15);
+    p.events.clear();
+    p.press("new_button");
+    QCOMPARE(profile_entries().size(), 15);
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::copy_links_the_copy()
+{
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    p.press("copy_button");
+    QCOMPARE(p.events, QStringList({ "change:Work_01", "set:Work_01" }));
+    QCOMPARE(current_links().at(0), QString("Work_01"));
+    QCOMPARE(p.folder("Work_01"), p.folder("Work"));
+
+    p.press("copy_button");
+    QCOMPARE(current_links().at(0), QString("Work_02"));
+    QCOMPARE(p.folder("Work_02"), p.folder("Work"));
+}
+
+void tst_main_left_profile::empty_or_unsafe_link_touches_nothing_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("1=\n");
+    QTest::newRow("dot") << QByteArray("1=.\n");
+    QTest::newRow("dot dot") << QByteArray("1=..\n");
+    QTest::newRow("separator") << QByteArray("1=../system\n");
+}
+
+void tst_main_left_profile::empty_or_unsafe_link_touches_nothing()
+{
+    QFETCH(QByteArray, link);
+    panel_fixture p({ "Work" });
+    p.fx.put("/system/profile_connect.ini", "[Setting]\n" + link + "2=PROFILE 2\n");
+    p.page->set_inster_left_profile_number(0);
+    QCOMPARE(p.items().first(), QString());
+    const auto before = snapshot(data_folder);
+    p.press("copy_button");
+    p.press("delete_button");
+    p.rename_to("Renamed");
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::copy_never_follows_a_linked_folder()
+{
+    panel_fixture p({}, { "Linked", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    make_folder_with_file(p.fx.path("/outside"));
+    QVERIFY(QFile::link(p.fx.path("/outside"), p.fx.path("/PROFILE/Linked")));
+    p.page->set_inster_left_profile_number(0);
+    p.press("copy_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Linked_01")));
+    QCOMPARE(current_links().at(0), QString("Linked"));
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::delete_relinks_the_slot_default()
+{
+    panel_fixture p({ "Work" }, { "PROFILE 1", "PROFILE 2", "Work", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    p.page->set_inster_left_profile_number(2);
+    p.press("delete_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    QCOMPARE(current_links(), default_links);
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 3", "set:PROFILE 3" }));
+    QCOMPARE(current_profile_name, QString("PROFILE 3"));
+}
+
+void tst_main_left_profile::delete_takes_free_defaults_in_turn()
+{
+    panel_fixture p({ "Work", "Other" }, { "Work", "PROFILE 1", "PROFILE 4", "PROFILE 5", "PROFILE 6", "Other" });
+    p.press("delete_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    QCOMPARE(current_links().at(0), QString("PROFILE 3"));
+    QCOMPARE(p.events, QStringList({ "set:PROFILE 2", "set:PROFILE 3" }));
+    QCOMPARE(current_profile_name, QString("PROFILE 3"));
+}
+
+void tst_main_left_profile::delete_never_leaves_the_deleted_folder_current()
+{
+    // The slot's own default folder is gone from disk: the slot still takes
+    // it, and the program stops using the deleted folder.
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    QVERIFY(QDir(p.fx.path("/PROFILE/PROFILE 1")).removeRecursively());
+    p.press("delete_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    QCOMPARE(current_links(), default_links);
+    QCOMPARE(current_profile_name, QString("PROFILE 1"));
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 1", "set:PROFILE 1" }));
+}
+
+void tst_main_left_profile::delete_of_a_default_folder_does_nothing()
+{
+    panel_fixture p;
+    p.page->set_inster_left_profile_number(2);
+    const auto before = snapshot(data_folder);
+    p.press("delete_button");
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::delete_removes_a_link_not_its_target()
+{
+    panel_fixture p({}, { "Linked", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    make_folder_with_file(p.fx.path("/outside"));
+    QVERIFY(QFile::link(p.fx.path("/outside"), p.fx.path("/PROFILE/Linked")));
+    p.page->set_inster_left_profile_number(0);
+    p.press("delete_button");
+    QVERIFY(!QFileInfo(p.fx.path("/PROFILE/Linked")).isSymLink());
+    QCOMPARE(snapshot(p.fx.path("/outside")).keys(), QStringList({ "/keep.txt" }));
+    QCOMPARE(current_links().at(0), QString("PROFILE 1"));
+}
+
+void tst_main_left_profile::rename_refusals_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("colon") << "Work" << "a:b";
+    QTest::newRow("default name") << "Work" << "PROFILE 2";
+    QTest::newRow("empty") << "Work" << "";
+    QTest::newRow("other folder") << "Work" << "Game";
+    QTest::newRow("unchanged") << "Work" << "Work";
+    QTest::newRow("dot dot") << "Work" << "..";
+    QTest::newRow("separator") << "Work" << "../Work";
+    QTest::newRow("default folder") << "PROFILE 4" << "Office";
+}
+
+void tst_main_left_profile::rename_refusals()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, wanted);
+    panel_fixture p({ "Work", "Game" }, { current, "PROFILE 2", "PROFILE 3", "PROFILE 5", "PROFILE 6", "PROFILE 1" });
+    const auto before = snapshot(data_folder);
+    p.rename_to(wanted);
+    QCOMPARE(p.name_edit()->text(), current);
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::rename_moves_and_relinks()
+{
+    panel_fixture p({ "Work", "Game" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    const auto content = p.folder("Work");
+    p.rename_to("Office");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    QCOMPARE(p.folder("Office"), content);
+    QCOMPARE(current_links().at(0), QString("Office"));
+    QCOMPARE(current_profile_name, QString("Office"));
+    QCOMPARE(p.name_edit()->text(), QString("Office"));
+    QVERIFY(p.events.isEmpty());
+
+    // The list reacts again after a rename.
+    p.choose("Game");
+    QCOMPARE(p.events, QStringList({ "change:Game", "set:Game" }));
+}
+
+void tst_main_left_profile::rename_refused_by_the_file_system_is_not_linked()
+{
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    p.rename_to(QString(300, QLatin1Char('x')));
+    QVERIFY(QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    QCOMPARE(current_links().at(0), QString("Work"));
+    QCOMPARE(p.name_edit()->text(), QString("Work"));
+}
+
+void tst_main_left_profile::export_through_the_dialog()
+{
+    panel_fixture p;
+    file_dialog::request asked;
+    QString answer;
+    file_dialog::set_handler([&](const file_dialog::request& r) {
+        asked = r;
+        return answer;
+    });
+    p.press("export_button");
+    QVERIFY(asked.kind == file_dialog::purpose::save);
+    QCOMPARE(asked.parent, p.page.get());
+    QCOMPARE(asked.caption, QString("Save As"));
+    QCOMPARE(asked.filter, QString("Comma Separated Values (*.ini)"));
+    QVERIFY(snapshot(p.fx.path("/out")).isEmpty());
+
+    QDir().mkpath(p.fx.path("/out"));
+    answer = p.fx.path("/out/Night.ini");
+    p.press("export_button");
+    QCOMPARE(p.fx.file("/out/Night.ini"), profile_export_text("PROFILE 1"));
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::import_through_the_dialog()
+{
+    panel_fixture p;
+    QDir().mkpath(p.fx.path("/in"));
+    QVERIFY(export_profile_file("PROFILE 2", p.fx.path("/in/Night.ini")));
+    file_dialog::request asked;
+    QString answer;
+    file_dialog::set_handler([&](const file_dialog::request& r) {
+        asked = r;
+        return answer;
+    });
+    p.press("import_button");
+    QVERIFY(asked.kind == file_dialog::purpose::open);
+    QCOMPARE(asked.caption, QString("Open file"));
+    QCOMPARE(asked.filter, QString("Zq Files(*.ini)"));
+    QVERIFY(p.events.isEmpty());
+
+    answer = p.fx.path("/in/Night.ini");
+    p.press("import_button");
+    QCOMPARE(profile_export_text("Night"), profile_export_text("PROFILE 2"));
+    QCOMPARE(current_links(), default_links);
+    QCOMPARE(p.items(), QStringList({ "PROFILE 1", "Night" }));
+    QCOMPARE(p.events, QStringList({ "set:PROFILE 1" }));
+
+    // A second import of the same name changes nothing but still refreshes.
+    const auto before = snapshot(data_folder);
+    p.press("import_button");
+    QCOMPARE(snapshot(data_folder), before);
+    QCOMPARE(p.events, QStringList({ "set:PROFILE 1", "set:PROFILE 1" }));
+}
+
+void tst_main_left_profile::link_name_comes_from_memory()
+{
+    panel_fixture p;
+    write_links({ "PROFILE 1", "Other" });
+    p.page->set_profile_link_file_name(1);
+    QCOMPARE(current_profile_name, QString("PROFILE 2"));
+    p.page->set_profile_link_file_name(9);
+    QCOMPARE(current_profile_name, QString("PROFILE 6"));
+}
+
+QTEST_MAIN(tst_main_left_profile)
+#include "tst_main_left_profile.moc"
