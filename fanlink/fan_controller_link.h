@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fanlink/led_content.h"
+
+#include <vector>
+
+// The fan controllers of the link. Holds no state of its own: every object
+// works on the program-wide table of sixteen controllers
+// (fan_link_devices), so all of them see the same devices.
+//
+// A fan channel names one fan port: controller × 10 + port (port 0..4), so
+// channels 0..154 for controllers 0..15.
+class fan_controller_link
+{
+public:
+    // Opens controller n (0..15) and says hello; true when the hello could
+    // be written. A controller opened before is opened afresh.
+    bool isConnect(int n);
+
+    // The colours the level display of that port shows.
+    void storeColors(int controller, int port, const colour_table& colours);
+
+    // Per-LED colours on one port.
+    void sendCommandCustomColor(int controller, int port, const led_colours& colours);
+
+    // One colour on every channel of the list, one report each, in list order.
+    void sendCommandCustomSingle(const std::vector<int>& channels, int r, int g, int b, float factor);
+
+    // The level display of each channel's port, from the port's stored colours.
+    void sendCommandCustomMusic(const std::vector<int>& channels, int mode, int level);
+
+    // Tells the separate fan-lighting application "Zq Lumen Hub" that the
+    // keyboard lighting changed; nothing happens when it is not running.
+    void notifyFanApp();
+
+private:
+    void send_to_port(int controller, int port, const led_bytes& leds);
+};
