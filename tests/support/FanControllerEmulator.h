@@ -39,6 +39,7 @@ public:
     QByteArray receive(const QByteArray& report);
 
     QVector<QByteArray> reports() const { return reports_; }
+    void clear_reports() { reports_.clear(); }
     int hellos() const { return hellos_; }
     int led_reports(int port) const { return led_reports_[port]; }   // port 0..4
     Leds leds(int port) const { return leds_[port]; }                  // port 0..4, as last set

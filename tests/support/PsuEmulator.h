@@ -26,6 +26,7 @@ public:
     QByteArray receive(const QByteArray& report);
 
     QVector<QByteArray> reports() const { return reports_; }
+    void clear_reports() { reports_.clear(); }
     int hellos() const { return hellos_; }
     int model_queries() const { return model_queries_; }
     int led_reports() const { return led_reports_; }

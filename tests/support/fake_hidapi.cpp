@@ -142,6 +142,9 @@ void FakeHidapi::clear_reports()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     reports_.clear();
+    for (FanControllerEmulator& controller : controllers_)
+        controller.clear_reports();
+    psu_.clear_reports();
 }
 
 void FakeHidapi::set_log_file(const QString& path)

@@ -39,6 +39,7 @@
 //   unplug_after_writes(product, n)   the device vanishes after n more writes
 //   controller(n), psu()       copies of the emulated devices' state
 //   reports(), clear_reports() every report written, with its product id
+//                              (clearing also empties each device's record)
 //   set_log_file(path)         also append each report to path as one line:
 //                              the product id and the 65 bytes in hex
 //   init_calls(), exit_calls(), open_handles(), missed_answer_waits(), misuse()
