@@ -52,10 +52,10 @@ std::vector<audio_capture_source::packet> pulse_monitor_source::take_packets()
 
 pa_simple* pulse_monitor_source::connect_server()
 {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = sample_rate;
-    spec.channels = 1;
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_FLOAT32NE;
+    format.rate = sample_rate;
+    format.channels = 1;
 
     // Small fragments: a read returns every packet, so stop() is answered
     // within about 10 ms.
@@ -66,7 +66,7 @@ pa_simple* pulse_monitor_source::connect_server()
 
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Z9 ORE", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                                      "Sound Control", &spec, nullptr, &attr, &error);
+                                      "Sound Control", &format, nullptr, &attr, &error);
     if (!stream)
         qCDebug(lcSensors) << "initCapture() no sound server output to capture:" << pa_strerror(error);
     else

@@ -1,0 +1,128 @@
+#include "lighting/effects/cpu_temperature_colour.h"
+
+#include "lighting/effects/effects_log.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+enum channel { red, green, blue };
+
+int& channel_of(rgb_color& c, int ch)
+{
+    return ch == red ? c.r : ch == green ? c.g : c.b;
+}
+
+int channel_of(const rgb_color& c, int ch)
+{
+    return ch == red ? c.r : ch == green ? c.g : c.b;
+}
+
+// One leg of the ramp: the colour lies on it when the two fixed channels
+// hold their values and the moving one can still move in its direction.
+struct ramp_leg
+{
+    int moving;
+    int fixed_a, value_a;
+    int fixed_b, value_b;
+    int direction;     // +1 toward 255, −1 toward 0
+    int clamp_bound;   // clamp to the target only when cooling to at least /
+                       // heating to at most this temperature
+    const char* name;
+};
+
+constexpr int always = INT_MIN;
+
+// In the order they are tried; the first leg the colour lies on moves.
+constexpr std::array<ramp_leg, 4> cooling_legs{{
+    {green, red, 255, blue, 0, +1, 58, "紅到黃"},
+    {red, green, 255, blue, 0, -1, 52, "黃到綠"},
+    {blue, red, 0, green, 255, +1, 46, "綠到青"},
+    {green, red, 0, blue, 255, -1, always, "青到藍"},
+}};
+constexpr std::array<ramp_leg, 4> heating_legs{{
+    {green, red, 0, blue, 255, +1, 46, "藍到青"},
+    {blue, red, 0, green, 255, -1, 52, "青到綠"},
+    {red, green, 255, blue, 0, +1, 58, "綠到黃"},
+    {green, red, 255, blue, 0, -1, 64, "黃到紅"},
+}};
+
+bool on_leg(const ramp_leg& leg, const rgb_color& c)
+{
+    const int v = channel_of(c, leg.moving);
+    const bool can_move = leg.direction > 0 ? v >= 0 && v < 255 : v > 0 && v <= 255;
+    return can_move && channel_of(c, leg.fixed_a) == leg.value_a && channel_of(c, leg.fixed_b) == leg.value_b;
+}
+
+int ramp_step(int offset)
+{
+    static constexpr std::array<int, 7> steps{0, 42, 85, 127, 170, 212, 255};
+    return steps[std::size_t(offset)];
+}
+
+// The ramp's colour where the legs can reach it: red from 64 degrees on.
+rgb_color reachable_colour(int celsius)
+{
+    return celsius >= 64 ? rgb_color{255, 0, 0} : temperature_ramp(celsius);
+}
+
+} // namespace
+
+rgb_color temperature_ramp(int t)
+{
+    if (t < 40)
+        return {0, 0, 255};
+    if (t <= 46)
+        return {0, ramp_step(t - 40), 255};
+    if (t <= 52)
+        return {0, 255, ramp_step(52 - t)};
+    if (t <= 58)
+        return {ramp_step(t - 52), 255, 0};
+    if (t <= 64)
+        return {255, ramp_step(64 - t), 0};
+    if (t <= 70)
+        return {255, 0, ramp_step(t - 64)};
+    return {255, 0, 255};
+}
+
+std::optional<rgb_color> cpu_temperature_colour::take_reading(int celsius)
+{
+    if (show_next_) {
+        show_next_ = false;
+        shown_ = reachable_colour(celsius);
+        previous_ = celsius;
+        return shown_;
+    }
+    if (celsius == previous_)
+        return std::nullopt;
+    step(celsius);
+    previous_ = celsius;
+    return shown_;
+}
+
+void cpu_temperature_colour::step(int current)
+{
+    const bool heating = current > previous_;
+    const int change = std::abs(int(double(current - previous_) * 0.9));
+    const int amount = 5 * change;
+    const rgb_color target = temperature_ramp(current);
+
+    for (const ramp_leg& leg : heating ? heating_legs : cooling_legs) {
+        if (!on_leg(leg, shown_))
+            continue;
+        int& v = channel_of(shown_, leg.moving);
+        const int limit = channel_of(target, leg.moving);
+        v = std::clamp(v + leg.direction * amount, 0, 255);
+        const bool past_target = leg.direction > 0 ? v > limit : v < limit;
+        const bool near_enough = heating ? current <= leg.clamp_bound : current >= leg.clamp_bound;
+        if (past_target && near_enough)
+            v = limit;
+        qCDebug(lcEffects) << leg.name;
+        break;
+    }
+    qCDebug(lcEffects) << "    RGB[0]:" << target.r << ",     RGB[1]:" << target.g << ",     RGB[2]:" << target.b;
+    qCDebug(lcEffects) << "tempRGB[0]:" << shown_.r << ", tempRGB[1]:" << shown_.g << ", tempRGB[2]:" << shown_.b;
+}

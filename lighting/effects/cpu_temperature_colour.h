@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lighting/effects/rgb_color.h"
+
+#include <optional>
+
+// The colour of a CPU temperature in whole degrees Celsius on the ramp blue
+// (40 and below), cyan (46), green (52), yellow (58), red (64), magenta (70
+// and above), in steps of 42 or 43 per degree.
+rgb_color temperature_ramp(int celsius);
+
+// The colour System Temperature shows. Each reading moves the shown colour
+// along the legs blue–cyan–green–yellow–red by 5 per 0.9 degree of change
+// since the previous reading (so the move grows with the change, not with the
+// distance to the ramp's colour), stopping at the ramp's colour where the
+// move would overshoot it on the same leg. A reading equal to the previous
+// one changes nothing. The colour never goes past red: 65 degrees and more
+// show red.
+class cpu_temperature_colour
+{
+public:
+    // The colour to send for a reading, or nothing when it sends nothing.
+    std::optional<rgb_color> take_reading(int celsius);
+
+    // The next reading is shown at once in its own colour, even when it
+    // equals the previous one (a fresh apply).
+    void show_next_reading() { show_next_ = true; }
+
+    rgb_color shown() const { return shown_; }
+    int previous() const { return previous_; }
+
+private:
+    void step(int current);
+
+    int previous_ = 0;
+    rgb_color shown_{0, 0, 255};
+    bool show_next_ = false;
+};
