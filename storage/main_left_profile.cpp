@@ -50,9 +50,7 @@ main_left_profile::main_left_profile(QWidget* parent)
 void main_left_profile::init_view()
 {
     qCDebug(lcStorage) << "init_view()";
-    select_label_ = new QLabel(this);
-    select_label_->setGeometry(14, 10, 150, 11);
-    select_label_->setStyleSheet(label_style_);
+    select_label_ = make_label(10);
 
     profile_list_ = new QComboBox(this);
     profile_list_->setObjectName(QStringLiteral("profile_list"));
@@ -73,9 +71,7 @@ void main_left_profile::init_view()
     export_button_ = make_button(QStringLiteral("export_button"), 158, QStringLiteral("Image/UI-Design-2016_Keyboard_out_84_154.205.png"),
                                  QStringLiteral("Image/UI-Design-2016_Keyboard_out_84_R154.205.png"));
 
-    name_label_ = new QLabel(this);
-    name_label_->setGeometry(14, 113, 150, 11);
-    name_label_->setStyleSheet(label_style_);
+    name_label_ = make_label(113);
 
     name_edit_ = new QLineEdit(this);
     name_edit_->setObjectName(QStringLiteral("profile_name_edit"));
@@ -94,6 +90,18 @@ void main_left_profile::init_view()
     connect(profile_list_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &main_left_profile::left_profile_combo_function);
     connect(name_edit_, &QLineEdit::returnPressed, this, &main_left_profile::left_profile_name_edit_function);
+}
+
+// The captions stand in rows 11 pixels high: a 10-pixel font shows them whole.
+QLabel* main_left_profile::make_label(int y)
+{
+    auto* label = new QLabel(this);
+    label->setGeometry(14, y, 150, 11);
+    QFont font = label->font();
+    font.setPixelSize(10);
+    label->setFont(font);
+    label->setStyleSheet(label_style_);
+    return label;
 }
 
 QPushButton* main_left_profile::make_button(const QString& name, int x, const QString& normal, const QString& pressed)

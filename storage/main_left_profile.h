@@ -50,6 +50,7 @@ public slots:
 
 private:
     void init_view();
+    QLabel* make_label(int y);
     QPushButton* make_button(const QString& name, int x, const QString& normal, const QString& pressed);
     void retranslate();
     void read_profile_link_file();

@@ -81,4 +81,43 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>main_left_profile</name>
+    <message>
+        <source>SELECT PROFILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE NEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

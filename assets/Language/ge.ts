@@ -81,4 +81,43 @@
         <translation>Das Firmware-Update ist fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
 </context>
+<context>
+    <name>main_left_profile</name>
+    <message>
+        <source>SELECT PROFILE</source>
+        <translation>PROFIL WÄHLEN</translation>
+    </message>
+    <message>
+        <source>PROFILE NEME</source>
+        <translation>PROFILNAME</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
 </TS>

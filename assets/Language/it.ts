@@ -81,4 +81,43 @@
         <translation>Aggiornamento del firmware non riuscito. Riprova.</translation>
     </message>
 </context>
+<context>
+    <name>main_left_profile</name>
+    <message>
+        <source>SELECT PROFILE</source>
+        <translation>SELEZIONA PROFILO</translation>
+    </message>
+    <message>
+        <source>PROFILE NEME</source>
+        <translation>NOME PROFILO</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,43 @@
         <translation>ファームウェアの更新に失敗しました。もう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>main_left_profile</name>
+    <message>
+        <source>SELECT PROFILE</source>
+        <translation>プロファイル選択</translation>
+    </message>
+    <message>
+        <source>PROFILE NEME</source>
+        <translation>プロファイル名</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+</context>
 </TS>

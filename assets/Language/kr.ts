@@ -81,4 +81,43 @@
         <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하세요.</translation>
     </message>
 </context>
+<context>
+    <name>main_left_profile</name>
+    <message>
+        <source>SELECT PROFILE</source>
+        <translation>프로필 선택</translation>
+    </message>
+    <message>
+        <source>PROFILE NEME</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,8 @@
 #include "storage/readini.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -107,6 +109,7 @@ private slots:
     void export_through_the_dialog();
     void import_through_the_dialog();
     void link_name_comes_from_memory();
+    void texts_follow_the_language();
 };
 
 void tst_main_left_profile::cleanup()
@@ -401,6 +404,25 @@ void tst_main_left_profile::link_name_comes_from_memory()
     QCOMPARE(current_profile_name, QString("PROFILE 2"));
     p.page->set_profile_link_file_name(9);
     QCOMPARE(current_profile_name, QString("PROFILE 6"));
+}
+
+void tst_main_left_profile::texts_follow_the_language()
+{
+    panel_fixture p;
+    const auto label_texts = [&p] {
+        QStringList texts;
+        for (const QLabel* label : p.page->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts;
+    };
+    QCOMPARE(label_texts(), QStringList({ "SELECT PROFILE", "PROFILE NEME" }));
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + "/Language/ge.qm"));
+    QCoreApplication::installTranslator(&german);
+    p.page->change_language_left_profile();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(label_texts(), QStringList({ "PROFIL WÄHLEN", "PROFILNAME" }));
+    QCOMPARE(p.page->findChild<QPushButton*>("delete_button")->toolTip(), QString("Löschen"));
 }
 
 QTEST_MAIN(tst_main_left_profile)
