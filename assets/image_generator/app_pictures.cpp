@@ -92,9 +92,6 @@ QImage draw_header_band()
         stripe.lineTo(x - 60, 110);
         p.fillPath(stripe, QColor(255, 255, 255, 6 + i));
     }
-    // Separators under the rows of tabs.
-    p.fillRect(QRect(24, 33, 700, 1), line_grey);
-    p.fillRect(QRect(24, 69, 700, 1), line_grey);
     QLinearGradient edge(0, 0, 1200, 0);
     edge.setColorAt(0.0, accent);
     edge.setColorAt(0.6, accent.darker(160));
