@@ -168,6 +168,7 @@ void main_left_profile::left_profile_combo_inster(int)
 
 readini_map main_left_profile::makeMap_profile_connect() const
 {
+    qCDebug(lcStorage) << "makeMap_profile_connect()";
     QMap<QString, QString> links;
     for (int slot = 0; slot < slot_count; ++slot)
         links.insert(QString::number(slot + 1), links_[slot]);
@@ -218,9 +219,9 @@ QString main_left_profile::current_folder() const
 
 void main_left_profile::left_profile_combo_function(int index)
 {
+    qCDebug(lcStorage) << "left_profile_combo_function()" << index;
     if (index <= 0 || !list_reacts_)
         return;
-    qCDebug(lcStorage) << "left_profile_combo_function()" << index;
     link_current_slot(profile_list_->itemText(index));
 }
 
