@@ -70,7 +70,7 @@ void BM_cpu_temperature_scan(benchmark::State& state)
         }
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(hottest_cpu_temperature(read_hwmon_temperatures(root.path())));
+        benchmark::DoNotOptimize(hottest_cpu_temperature(read_cpu_temperatures(root.path())));
 }
 BENCHMARK(BM_cpu_temperature_scan);
 
