@@ -46,7 +46,7 @@ std::optional<double> read_millidegrees(const QString& path)
 void read_chip(const QDir& chip_dir, std::vector<hwmon_temperature>& out)
 {
     const std::optional<QString> name = read_attribute(chip_dir.filePath(QStringLiteral("name")));
-    if (!name)
+    if (!name || !is_cpu_chip(*name))
         return;
     static const QRegularExpression input_name(QStringLiteral("^temp(\\d+)_input$"));
     const QStringList inputs = chip_dir.entryList({QStringLiteral("temp*_input")}, QDir::Files, QDir::Name);
@@ -78,7 +78,7 @@ QString default_hwmon_root()
     return QStringLiteral("/sys/class/hwmon");
 }
 
-std::vector<hwmon_temperature> read_hwmon_temperatures(const QString& root)
+std::vector<hwmon_temperature> read_cpu_temperatures(const QString& root)
 {
     std::vector<hwmon_temperature> readings;
     const QDir dir(root);

@@ -19,15 +19,17 @@ struct hwmon_temperature
 // The folder the running program reads.
 QString default_hwmon_root();
 
-// Every readable temperature of every chip under `root`, chips and inputs in
-// name order. Missing, unreadable or non-numeric files are left out.
-std::vector<hwmon_temperature> read_hwmon_temperatures(const QString& root);
+// Every readable temperature of the CPU chips under `root`, chips and inputs
+// in name order. Other chips are not read at all (a disk's sensor may wake
+// the disk or take long to answer). Missing, unreadable or non-numeric files
+// are left out.
+std::vector<hwmon_temperature> read_cpu_temperatures(const QString& root);
 
 // True for the drivers of CPU temperature sensors (Intel coretemp, AMD
 // k10temp and zenpower, and the CPU sensors of other processors).
 bool is_cpu_chip(const QString& chip);
 
-// The hottest plausible CPU reading in whole degrees (truncated), or 0 when
+// The hottest plausible reading of CPU chips in whole degrees (truncated), or 0 when
 // there is none. Readings at or below 0 and above 150 °C are taken for
 // faults; an AMD chip's "Tctl" (which may carry a fan-control offset) is
 // passed over when the same chip reports "Tdie".

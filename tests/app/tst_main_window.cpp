@@ -122,6 +122,8 @@ private slots:
     void quit_while_disconnected_sends_nothing();
     void close_request_is_refused();
     void close_button_without_tray_minimises();
+    void tray_brings_the_window_back_data();
+    void tray_brings_the_window_back();
     void autostart_label_tells_the_truth_data();
     void autostart_label_tells_the_truth();
     void drag_band_data();
@@ -507,6 +509,37 @@ void tst_main_window::close_button_without_tray_minimises()
     window_->instance_message_function(0x8101, 1, 1);
     QVERIFY(!window_->isMinimized());
     QVERIFY(window_->isVisible());
+}
+
+void tst_main_window::tray_brings_the_window_back_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("double click") << "double click" << true;
+    QTest::newRow("single click") << "single click" << false;
+    QTest::newRow("launch entry") << "Launch Z9 ORE Keyboard" << true;
+}
+
+void tst_main_window::tray_brings_the_window_back()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, shown);
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    window_->hide();
+    if (how == QStringLiteral("double click"))
+        window_->iconActivated(QSystemTrayIcon::DoubleClick);
+    else if (how == QStringLiteral("single click"))
+        window_->iconActivated(QSystemTrayIcon::Trigger);
+    else
+        for (QAction* action : window_->findChildren<QAction*>())
+            if (action->text() == how)
+                action->trigger();
+    QCOMPARE(window_->isVisible(), shown);
+    const QPoint where = window_->pos();
+    window_->iconActivated(QSystemTrayIcon::DoubleClick);   // visible or not: never moved
+    QCOMPARE(window_->pos(), where);
 }
 
 void tst_main_window::autostart_label_tells_the_truth_data()

@@ -19,7 +19,7 @@ class tst_cpu_probe : public QObject
 private slots:
     void hottest_cpu_reading_data();
     void hottest_cpu_reading();
-    void readings_keep_chip_label_and_degrees();
+    void readings_of_cpu_chips_keep_label_and_degrees();
     void probe_reports_each_scan_by_signal();
     void probe_reports_zero_without_a_tree();
 };
@@ -97,16 +97,18 @@ void tst_cpu_probe::hottest_cpu_reading()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     build(root.path());
-    QCOMPARE(hottest_cpu_temperature(read_hwmon_temperatures(root.path())), expected);
+    QCOMPARE(hottest_cpu_temperature(read_cpu_temperatures(root.path())), expected);
 }
 
-void tst_cpu_probe::readings_keep_chip_label_and_degrees()
+void tst_cpu_probe::readings_of_cpu_chips_keep_label_and_degrees()
 {
     QTemporaryDir root;
     const QString chip = add_chip(root.path(), "hwmon1", "k10temp");
     add_temp(chip, 3, "61250", "Tccd1");
     add_temp(chip, 1, "55125");
-    const std::vector<hwmon_temperature> readings = read_hwmon_temperatures(root.path());
+    // Other chips are not read.
+    add_temp(add_chip(root.path(), "hwmon0", "drivetemp"), 1, "35000");
+    const std::vector<hwmon_temperature> readings = read_cpu_temperatures(root.path());
     QCOMPARE(int(readings.size()), 2);
     QCOMPARE(readings[0].chip, QStringLiteral("k10temp"));
     QCOMPARE(readings[0].label, QStringLiteral("temp1"));
