@@ -75,7 +75,8 @@ bool has_label(const std::vector<hwmon_temperature>& readings, const QString& ch
 
 QString default_hwmon_root()
 {
-    return QStringLiteral("/sys/class/hwmon");
+    const QString injected = qEnvironmentVariable("Z9_HWMON_ROOT");
+    return injected.isEmpty() ? QStringLiteral("/sys/class/hwmon") : injected;
 }
 
 std::vector<hwmon_temperature> read_cpu_temperatures(const QString& root)

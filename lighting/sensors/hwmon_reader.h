@@ -16,7 +16,9 @@ struct hwmon_temperature
     double celsius = 0.0;
 };
 
-// The folder the running program reads.
+// The folder the running program reads: /sys/class/hwmon, or the folder
+// named by the environment variable Z9_HWMON_ROOT (a fake tree for tests of
+// the whole program).
 QString default_hwmon_root();
 
 // Every readable temperature of the CPU chips under `root`, chips and inputs

@@ -22,6 +22,7 @@ private slots:
     void readings_of_cpu_chips_keep_label_and_degrees();
     void probe_reports_each_scan_by_signal();
     void probe_reports_zero_without_a_tree();
+    void program_folder_can_be_injected();
 };
 
 using namespace hwmon_tree;
@@ -145,6 +146,20 @@ void tst_cpu_probe::probe_reports_zero_without_a_tree()
     probe.start();
     QVERIFY(done.wait());
     QCOMPARE(done.takeFirst().at(0).toInt(), 0);
+}
+
+void tst_cpu_probe::program_folder_can_be_injected()
+{
+    QTemporaryDir root;
+    add_temp(add_chip(root.path(), "hwmon0", "k10temp"), 1, "52000", "Tctl");
+    qputenv("Z9_HWMON_ROOT", root.path().toUtf8());
+    GetHWiNFO probe;
+    qunsetenv("Z9_HWMON_ROOT");
+    QCOMPARE(default_hwmon_root(), QStringLiteral("/sys/class/hwmon"));
+    QSignalSpy done(&probe, &GetHWiNFO::done);
+    probe.start();
+    QVERIFY(done.wait());
+    QCOMPARE(done.takeFirst().at(0).toInt(), 52);
 }
 
 QTEST_GUILESS_MAIN(tst_cpu_probe)
