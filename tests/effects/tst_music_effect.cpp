@@ -7,7 +7,10 @@
 #include "lighting/effects/music_frame.h"
 #include "lighting/effects/music_tables.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 #include <set>
 
@@ -34,6 +37,7 @@ private slots:
     void keys_without_an_led_show_on_the_picture_only();
     void command_sends_fan_level_before_the_packets();
     void command_clean_and_unknown_layout();
+    void command_lights_the_band_of_a_tone();
 
 private:
     int saved_layout_ = 0;
@@ -104,6 +108,28 @@ public:
     void start() override {}
     void stop() override {}
     std::vector<packet> take_packets() override { return {}; }
+};
+
+// One packet of a tone on band 5 (spectrum bin 24.5), loud enough for a full
+// bar, then nothing.
+class tone_source final : public audio_capture_source
+{
+public:
+    void start() override {}
+    void stop() override {}
+    std::vector<packet> take_packets() override
+    {
+        if (taken_)
+            return {};
+        taken_ = true;
+        packet p(1024);
+        for (std::size_t i = 0; i < p.size(); i += 4)
+            p[i] = 0.1f * float(std::sin(2.0 * 3.141592653589793 * 24.5 * double(i / 4) / 256.0));
+        return {p};
+    }
+
+private:
+    bool taken_ = false;
 };
 
 key_set range(int first, int last, key_set more = {})
@@ -328,6 +354,28 @@ void tst_music_effect::command_clean_and_unknown_layout()
     cmd.mode_music_1();
     QVERIFY(rec.order.isEmpty());
     QVERIFY(rec.keys.empty());
+}
+
+void tst_music_effect::command_lights_the_band_of_a_tone()
+{
+    keyboard_layout_code = 0;
+    light_music_cmd cmd(nullptr, std::make_unique<tone_source>());
+    packet_recorder rec(&cmd);
+    QSignalSpy fan(&cmd, &light_music_cmd::cmd_change_vyro_music_color);
+    cmd.set_music_color(distinct_rows());
+    cmd.set_vyro_link_flag(true);
+    cmd.mode_music_1();
+    QCOMPARE(fan.size(), 1);
+    QCOMPARE(fan.front(), (QList<QVariant>{0, 100}));
+    // The whole bar of band 5 is lit, each key in its row's colour.
+    const key_set bar{7, 8, 22, 23, 36, 37, 50, 51, 63, 64, 70};
+    for (int key : bar)
+        QVERIFY2(rec.keys.at(key) != rgb_color{}, qPrintable(QString::number(key)));
+    QCOMPARE(rec.keys.at(7), distinct_rows().at(0));
+    QCOMPARE(rec.keys.at(70), distinct_rows().at(5));
+    // Far from the tone's band the keys stay dark.
+    for (int key : {0, 13, 27, 41, 54, 66, 108, 109, 93, 103})
+        QCOMPARE(rec.keys.at(key), rgb_color{});
 }
 
 QTEST_GUILESS_MAIN(tst_music_effect)
