@@ -14,8 +14,7 @@ constexpr double max_plausible_celsius = 150.0;
 const QStringList& cpu_chips()
 {
     static const QStringList chips{QStringLiteral("coretemp"), QStringLiteral("k10temp"),
-                                   QStringLiteral("k8temp"), QStringLiteral("zenpower"),
-                                   QStringLiteral("fam15h_power"), QStringLiteral("via_cputemp"),
+                                   QStringLiteral("k8temp"), QStringLiteral("zenpower"), QStringLiteral("via_cputemp"),
                                    QStringLiteral("cpu_thermal"), QStringLiteral("cpu-thermal")};
     return chips;
 }
