@@ -1,8 +1,11 @@
 #include "lighting/light_control_view.h"
 
 #include "app/globals.h"
+#include "fanlink/VyroPlusRGB_Lib.h"
 #include "layouts/keyboard_view.h"
+#include "lighting/effects/light_cpu_cmd.h"
 #include "lighting/effects/light_gyrate_cmd.h"
+#include "lighting/effects/light_music_cmd.h"
 #include "lighting/effects/light_pulse_cmd.h"
 #include "lighting/effects/light_spectrum_cmd.h"
 #include "lighting/effects/light_static_cmd.h"
@@ -97,24 +100,68 @@ void light_control_view::connect_effect_mode()
             &light_control_view::connect_color_select_btn_ishere_function);
 }
 
-// Every engine is created here and wired through connect_engine; an engine
-// of a later effect joins the same way, with its apply in apply_effect and
-// its stop in all_timer_stop.
+// Every engine is created here and wired through connect_engine, with its
+// fan output only while it streams; an engine of a later effect joins the
+// same way, with its apply in apply_effect and its stop in all_timer_stop.
 void light_control_view::init_light_cmd()
 {
+    music_cmd = new light_music_cmd(this);
+    connect_engine(music_cmd);
+    connect(music_cmd, &light_music_cmd::cmd_change_vyro_music_color, this, [this](int mode, int level) {
+        if (streams(music_cmd))
+            connect_cmd_sand_cmd_vyro_music_function(mode, level);
+    });
+
     pulse_cmd = new light_pulse_cmd(this);
     connect_engine(pulse_cmd);
+    connect(pulse_cmd, &light_pulse_cmd::cmd_change_vyro_all_color, this, [this](int r, int g, int b) {
+        if (streams(pulse_cmd))
+            connect_cmd_sand_cmd_vyro_full_function(r, g, b);
+    });
+
+    cpu_cmd = new light_cpu_cmd(this);
+    connect_engine(cpu_cmd);
+    connect(cpu_cmd, &light_cpu_cmd::cmd_change_vyro_full_color, this, [this](int r, int g, int b) {
+        if (streams(cpu_cmd))
+            connect_cmd_sand_cmd_vyro_full_function(r, g, b);
+    });
+
     wave_cmd = new light_wave_cmd(this);
-    connect_engine(wave_cmd);
     gyrate_cmd = new light_gyrate_cmd(this);
-    connect_engine(gyrate_cmd);
+    for (light_gradient_effect_cmd* engine : {static_cast<light_gradient_effect_cmd*>(wave_cmd),
+                                              static_cast<light_gradient_effect_cmd*>(gyrate_cmd)}) {
+        connect_engine(engine);
+        connect(engine, &light_gradient_effect_cmd::cmd_vyro_compute_color_sand_cmd, this,
+                [this, engine](const fan_ring_colors& ring) {
+                    if (streams(engine))
+                        connect_cmd_vyro_compute_color_sand_cmd_function(ring);
+                });
+        connect(engine, &light_gradient_effect_cmd::cmd_vyro_compute_next_cmd, this, [this, engine] {
+            if (streams(engine))
+                connect_cmd_vyro_compute_next_cmd_function();
+        });
+    }
+
     spectrum_cmd = new light_spectrum_cmd(this);
     connect_engine(spectrum_cmd);
+    connect(spectrum_cmd, &light_spectrum_cmd::cmd_change_vyro_full_color, this, [this](int r, int g, int b) {
+        if (streams(spectrum_cmd))
+            connect_cmd_sand_cmd_vyro_full_function(r, g, b);
+    });
+
     static_cmd = new light_static_cmd(this);
     connect_engine(static_cmd);
 
+    // The fan wrapper probes the fan controllers and the power supply once.
+    fan_lib = new VyroPlusRGB_Lib(this);
+    connect(fan_lib, &VyroPlusRGB_Lib::vyro_is_finish, this, &light_control_view::connect_vyro_is_finish);
+
     pulse_timer = new QTimer(this);
+    pulse_timer->setObjectName(QStringLiteral("pulse_timer"));
     connect(pulse_timer, &QTimer::timeout, this, &light_control_view::timer_mode_plus_signle_function);
+    music_timer = new QTimer(this);
+    music_timer->setObjectName(QStringLiteral("music_timer"));
+    connect(music_timer, &QTimer::timeout, this, &light_control_view::timer_mode_music_mode_1_function);
 }
 
 void light_control_view::connect_engine(light_effect_cmd* engine)
@@ -124,13 +171,13 @@ void light_control_view::connect_engine(light_effect_cmd* engine)
     connect(engine, &light_effect_cmd::cmd_change_all_color, this,
             &light_control_view::connect_keyview_change_all_color_function);
     connect(engine, &light_effect_cmd::cmd_sand_cmd, this, [this, engine](const QByteArray& packet) {
-        if (engine == streaming_)
+        if (streams(engine))
             connect_cmd_sand_cmd_function(packet);
         else
             qCDebug(lcLighting) << "packet of a stopped effect dropped:" << engine->metaObject()->className();
     });
     connect(engine, &light_effect_cmd::cmd_sand_finish_cmd, this, [this, engine] {
-        if (engine == streaming_)
+        if (streams(engine))
             connect_cmd_sand_cmd_finish_function();
     });
 }
@@ -188,9 +235,11 @@ void light_control_view::all_timer_stop()
     qCDebug(lcLighting) << "all_timer_stop()";
     streaming_ = nullptr;
     pulse_timer->stop();
+    music_timer->stop();
     wave_cmd->mode_wave_stop();
     gyrate_cmd->mode_gyrate_stop();
     spectrum_cmd->mode_spectrum_stop();
+    cpu_cmd->mode_cpu_function_stop();
 }
 
 void light_control_view::change_language_light_ctrl()
@@ -238,6 +287,8 @@ bool light_control_view::apply_effect(int effect)
         &light_control_view::apply_effect_static, &light_control_view::apply_pulse_function,
         &light_control_view::apply_wave_function, &light_control_view::apply_gyrate_function,
         &light_control_view::apply_spectrum_function,
+        nullptr, nullptr, nullptr, nullptr, nullptr,
+        &light_control_view::apply_music_function, &light_control_view::apply_cpu_function,
     };
     if (effect < 0 || effect >= effect_count || !applies[size_t(effect)]) {
         qCDebug(lcLighting) << "apply_effect() no engine for effect" << effect;
@@ -281,7 +332,12 @@ void light_control_view::apply_effect_static()
         set_led_full(shown.r, shown.g, shown.b);
         picture_all(shown);
         settings_.static_color = c;
-    } else if (settings_.static_mode == 1) {
+    }
+    if (settings_.static_link) {
+        fan_lib->notify_fan_app();
+        fan_lib->full_sendCommandCustomSingle(c.r, c.g, c.b, settings_.static_bir);
+    }
+    if (settings_.static_mode == 1) {
         static_cmd->mode_static_set(key_color_table::from_lists(custom_.r, custom_.g, custom_.b),
                                     settings_.static_bir);
         static_cmd->mode_static();
@@ -310,6 +366,7 @@ void light_control_view::apply_pulse_function()
         black();
         pulse_timer->stop();
     }
+    notify_fans_if(settings_.pulse_link);
     write_light_record(effect_pulse);
 }
 
@@ -330,6 +387,7 @@ void light_control_view::apply_wave_function()
         black();
         wave_cmd->mode_wave_stop();
     }
+    notify_fans_if(settings_.wave_link);
     write_light_record(effect_wave);
 }
 
@@ -344,6 +402,7 @@ void light_control_view::apply_gyrate_function()
         black();
         gyrate_cmd->mode_gyrate_stop();
     }
+    notify_fans_if(settings_.gyrate_link);
     write_light_record(effect_gyrate);
 }
 
@@ -358,7 +417,84 @@ void light_control_view::apply_spectrum_function()
         black();
         spectrum_cmd->mode_spectrum_stop();
     }
+    notify_fans_if(settings_.spectrum_link);
     write_light_record(effect_spectrum);
+}
+
+void light_control_view::apply_music_function()
+{
+    streaming_ = music_cmd;
+    black();
+    fan_lib->cmd_set_music_color();
+    music_cmd->set_vyro_link_flag(settings_.music_link);
+    music_cmd->set_music_color(settings_.music_row_colors);
+    music_cmd->set_led_all_clean();
+    notify_fans_if(settings_.music_link);
+    music_timer->start(50);
+    write_light_record(effect_music);
+}
+
+void light_control_view::timer_mode_music_mode_1_function()
+{
+    switch (settings_.music_mode) {
+    case 0: music_cmd->mode_music_1(); break;
+    case 1: music_cmd->mode_music_2(); break;
+    case 2: music_cmd->mode_music_3(); break;
+    default: break;
+    }
+}
+
+void light_control_view::apply_cpu_function()
+{
+    qCDebug(lcLighting) << "apply_cpu_function()";
+    streaming_ = cpu_cmd;
+    black();
+    cpu_cmd->set_vyro_link_flag(settings_.cpu_link);
+    cpu_cmd->set_temperature_color_table(settings_.temperature_color_table);
+    cpu_cmd->mode_cpu_function();
+    notify_fans_if(settings_.cpu_link);
+    write_light_record(effect_cpu);
+}
+
+void light_control_view::notify_fans_if(bool link)
+{
+    if (link)
+        fan_lib->notify_fan_app();
+}
+
+// ---- fan mirroring -------------------------------------------------------------
+
+void light_control_view::connect_cmd_vyro_compute_color_sand_cmd_function(const fan_ring_colors& ring)
+{
+    qCDebug(lcLighting) << "connect_cmd_vyro_compute_color_sand_cmd_function() " << ring.r[0] << ring.g[0];
+    fan_lib->cmd_set_color(ring.r, ring.g, ring.b, ring.brightness);
+}
+
+void light_control_view::connect_cmd_vyro_compute_next_cmd_function()
+{
+    qCDebug(lcLighting) << "connect_cmd_vyro_compute_next_cmd_function() ";
+    fan_lib->cmd_next_step(1);
+}
+
+void light_control_view::connect_cmd_sand_cmd_vyro_full_function(int r, int g, int b)
+{
+    qCDebug(lcLighting) << "connect_cmd_sand_cmd_vyro_full_function()" << r << g << b;
+    fan_lib->full_sendCommandCustomSingle(r, g, b, 4);
+}
+
+void light_control_view::connect_cmd_sand_cmd_vyro_music_function(int mode, int level)
+{
+    fan_lib->cmd_music_sendCommandCustomMusic(mode, level);
+}
+
+// A finished pass of the fans paces Wave; Spiral Rainbow keeps its own pace.
+void light_control_view::connect_vyro_is_finish()
+{
+    qCDebug(lcLighting) << "connect_vyro_is_finish() ";
+    if (current_effect == effect_wave)
+        wave_cmd->mode_wave_change_link();
+    else if (current_effect == effect_gyrate)
+        gyrate_cmd->mode_gyrate_change_link();
 }
 
 void light_control_view::connect_reset_function()
@@ -607,12 +743,22 @@ void light_control_view::light_control_set_music_flag(int code)
     } else if (r == setting_result::value && code / 10 == 7) {
         qCDebug(lcLighting) << "light_control_set_music_flag" << code - 70 << current_color_r << current_color_g
                             << current_color_b;
+        share_colour_tables();
     }
+}
+
+// Sound Control and System Temperature keep copies of the page's row and
+// stage colours; a changed colour shows at their next frame.
+void light_control_view::share_colour_tables()
+{
+    music_cmd->set_music_color(settings_.music_row_colors);
+    cpu_cmd->set_temperature_color_table(settings_.temperature_color_table);
 }
 
 void light_control_view::light_control_set_cpu_flag(int code)
 {
-    apply_setting_code(settings_, effect_cpu, code, current_color());
+    if (apply_setting_code(settings_, effect_cpu, code, current_color()) == setting_result::value && code / 10 == 7)
+        share_colour_tables();
 }
 
 void light_control_view::connect_set_coloe_code_function(int r, int g, int b)
@@ -750,6 +896,7 @@ void light_control_view::def_light_flag_data_set()
 {
     qCDebug(lcLighting) << "def_light_flag_data_set()";
     settings_.reset_defaults();
+    share_colour_tables();
 }
 
 // ---- custom per-key colours ------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lighting/customized_colors.h"
+#include "lighting/effects/effect_frame.h"
 #include "lighting/effect_settings.h"
 #include "lighting/light_effect_view.h"
 #include "lighting/light_record.h"
@@ -11,9 +12,12 @@
 #include <QWidget>
 
 class QTimer;
+class VyroPlusRGB_Lib;
 class keyboard_view;
+class light_cpu_cmd;
 class light_effect_cmd;
 class light_gyrate_cmd;
+class light_music_cmd;
 class light_pulse_cmd;
 class light_spectrum_cmd;
 class light_static_cmd;
@@ -25,9 +29,9 @@ class light_wave_cmd;
 // colours, and relays the running effect's packets to the keyboard as its
 // one outgoing signal, effect_control_cmd.
 //
-// Only the engine that the last apply started may reach the keyboard:
-// packets and flush requests of any other engine (a frame still in flight
-// from an effect that has just been stopped) are dropped.
+// Only the engine that the last apply started may reach the keyboard and the
+// fans: packets, flush requests and fan colours of any other engine (a frame
+// still in flight from an effect that has just been stopped) are dropped.
 class light_control_view : public QWidget
 {
     Q_OBJECT
@@ -49,6 +53,8 @@ public:
     void apply_wave_function();
     void apply_gyrate_function();
     void apply_spectrum_function();
+    void apply_music_function();
+    void apply_cpu_function();
     readini_map makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed, int bir,
                                  int pattern, bool sync);
     void hot_key_change_light_effect();
@@ -103,6 +109,14 @@ public slots:
     void connect_apply_function();
     void connect_reset_function();
     void timer_mode_plus_signle_function();
+    void timer_mode_music_mode_1_function();
+
+    // Fan mirroring: the running effect's fan colours to the fan link.
+    void connect_cmd_vyro_compute_color_sand_cmd_function(const fan_ring_colors& ring);
+    void connect_cmd_vyro_compute_next_cmd_function();
+    void connect_cmd_sand_cmd_vyro_full_function(int r, int g, int b);
+    void connect_cmd_sand_cmd_vyro_music_function(int mode, int level);
+    void connect_vyro_is_finish();
 
     void connect_effect_mode_set_function(const QStringList& message);
     void connect_set_coloe_code_function(int r, int g, int b);
@@ -121,6 +135,9 @@ private:
     void connect_effect_mode();
     void init_light_cmd();
     void connect_engine(light_effect_cmd* engine);
+    bool streams(const QObject* engine) const { return engine == streaming_; }
+    void notify_fans_if(bool link);
+    void share_colour_tables();
     void send_packet(const lighting_packet& packet);
 
     bool apply_effect(int effect);
@@ -147,9 +164,13 @@ private:
     void set_rain_marquee_mode(int code);
 
     QTimer* pulse_timer = nullptr;
+    QTimer* music_timer = nullptr;
+    VyroPlusRGB_Lib* fan_lib = nullptr;
     keyboard_view* keyboard = nullptr;
     light_effect_view* effect_view = nullptr;
+    light_music_cmd* music_cmd = nullptr;
     light_pulse_cmd* pulse_cmd = nullptr;
+    light_cpu_cmd* cpu_cmd = nullptr;
     light_spectrum_cmd* spectrum_cmd = nullptr;
     light_wave_cmd* wave_cmd = nullptr;
     light_gyrate_cmd* gyrate_cmd = nullptr;

@@ -57,6 +57,11 @@ void light_cpu_cmd::getHwiNFO_thread_function(int temperature)
         qCDebug(lcEffects) << "getHwiNFO_thread_function() stopped, reading dropped";
         return;
     }
+    temperature_to_color(temperature);
+}
+
+void light_cpu_cmd::temperature_to_color(int temperature)
+{
     const std::optional<rgb_color> colour = colour_.take_reading(temperature);
     if (!colour)
         return;

@@ -54,6 +54,9 @@ public slots:
     void getHwiNFO_thread_function(int temperature);
 
 private:
+    // Moves the colour for a reading and sends it, unless it stays as it is.
+    void temperature_to_color(int temperature);
+
     GetHWiNFO* probe_;
     QTimer* timer_;
     int interval_ms_;

@@ -8,6 +8,7 @@
 #include "layouts/keyboard_view.h"
 #include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/effect_layout.h"
+#include "lighting/effects/light_cpu_cmd.h"
 #include "lighting/effects/light_gyrate_cmd.h"
 #include "lighting/effects/light_pulse_cmd.h"
 #include "lighting/effects/light_spectrum_cmd.h"
@@ -15,6 +16,7 @@
 #include "lighting/effects/light_wave_cmd.h"
 #include "lighting/light_control_view.h"
 #include "storage/readini.h"
+#include "tests/support/fake_hidapi.h"
 
 #include <QtTest>
 #include <memory>
@@ -130,6 +132,8 @@ private slots:
     void setting_code_goes_to_the_selected_effect();
     void hot_key_after_the_last_effect_applies_static();
     void companion_colour_and_music_mode();
+    void sound_control_and_temperature_applied();
+    void fans_follow_only_the_applied_effect();
 
 private:
     std::unique_ptr<lighting_data_folder> folder;
@@ -143,6 +147,9 @@ private:
         folder.reset();
         folder = std::make_unique<lighting_data_folder>(layout);
         QVERIFY(folder->ok());
+        // One fan controller, found by the page's probe.
+        FakeHidapi::instance().reset();
+        FakeHidapi::instance().plug_controller(0);
         page = std::make_unique<light_control_view>();
         log = std::make_unique<packet_log>(page.get());
     }
@@ -343,16 +350,16 @@ void tst_light_control_view::pulse_period_follows_speed()
     select(*page, 1);
     code(*page, speed_code);
     apply(*page);
-    const QList<QTimer*> timers = page->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(timers.size(), 1);
-    QVERIFY(timers.first()->isActive());
-    QCOMPARE(timers.first()->interval(), period);
+    auto* timer = page->findChild<QTimer*>("pulse_timer", Qt::FindDirectChildrenOnly);
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), period);
 
     // Applying anything else stops it; stopping twice is harmless.
     select(*page, 0);
     apply(*page);
     page->all_timer_stop();
-    QVERIFY(!timers.first()->isActive());
+    QVERIFY(!timer->isActive());
 }
 
 void tst_light_control_view::record_after_each_steady_effect_data()
@@ -566,6 +573,70 @@ void tst_light_control_view::companion_colour_and_music_mode()
     QCOMPARE(page->settings().music_row_colors, effect_settings::default_music_rows());
     page->socke_effect_mode_set_function(10, 75);
     QCOMPARE(page->settings().music_row_colors.at(5), (rgb_color{1, 2, 3}));
+}
+
+void tst_light_control_view::sound_control_and_temperature_applied()
+{
+    select(*page, 10);
+    code(*page, 2);
+    log->clear();
+    apply(*page);
+    using namespace expected_packet;
+    // Black with a flush, then the clean whole-keyboard packet without one.
+    QCOMPARE(log->packets.mid(0, 4), (QList<QByteArray>{flush(), full(0, 0, 0), flush(), full(0, 0, 0)}));
+    auto* music_timer = page->findChild<QTimer*>("music_timer", Qt::FindDirectChildrenOnly);
+    QVERIFY(music_timer->isActive());
+    QCOMPARE(music_timer->interval(), 50);
+    QCOMPARE(stored_record(), (QStringList{"10", "2", "0", "255", "0", "0", "4", "4", "0", "0"}));
+
+    select(*page, 11);
+    log->clear();
+    apply(*page);
+    QVERIFY(!music_timer->isActive());
+    QCOMPARE(log->packets.mid(0, 3), (QList<QByteArray>{flush(), full(0, 0, 0), flush()}));
+    auto* cpu = page->findChild<light_cpu_cmd*>();
+    QVERIFY(cpu->is_running());
+    QCOMPARE(stored_record(), (QStringList{"11", "0", "0", "255", "0", "0", "4", "4", "0", "0"}));
+
+    select(*page, 0);
+    apply(*page);
+    QVERIFY(!cpu->is_running());
+}
+
+void tst_light_control_view::fans_follow_only_the_applied_effect()
+{
+    auto fan_led = [](int port, int led) {
+        const FanControllerEmulator::Rgb c = FakeHidapi::instance().controller(0).leds(port)[size_t(led)];
+        return QColor(c.r, c.g, c.b);
+    };
+
+    // Static with the fan link: the fans get the colour at the brightness.
+    colour(*page, 255, 128, 0);
+    code(*page, 43);
+    code(*page, 51);
+    apply(*page);
+    for (int port = 0; port < 5; ++port)
+        QCOMPARE(fan_led(port, 0), QColor(191, 96, 0));
+
+    // Spectrum Cycling with the fan link mirrors its colour on the fans.
+    select(*page, 4);
+    code(*page, 51);
+    apply(*page);
+    QTRY_VERIFY(fan_led(0, 0) != QColor(191, 96, 0));
+
+    // After Wave is applied, a late fan colour of Spectrum Cycling is dropped
+    // and Wave's own fan ring passes.
+    select(*page, 2);
+    apply(*page);
+    const QColor before = fan_led(2, 5);
+    emit page->findChild<light_spectrum_cmd*>()->cmd_change_vyro_full_color(1, 2, 3);
+    QCOMPARE(fan_led(2, 5), before);
+    fan_ring_colors ring;
+    ring.r.fill(9);
+    ring.g.fill(8);
+    ring.b.fill(7);
+    emit page->findChild<light_wave_cmd*>()->cmd_vyro_compute_color_sand_cmd(ring);
+    QCOMPARE(fan_led(2, 5), QColor(9, 8, 7));
 }
 
 QTEST_MAIN(tst_light_control_view)
