@@ -3,10 +3,16 @@
 #include "app/globals.h"
 #include "fanlink/VyroPlusRGB_Lib.h"
 #include "layouts/keyboard_view.h"
+#include "lighting/effects/light_arrow_cmd.h"
 #include "lighting/effects/light_cpu_cmd.h"
 #include "lighting/effects/light_gyrate_cmd.h"
+#include "lighting/effects/light_hello_zq_cmd.h"
+#include "lighting/effects/light_marquee_cmd.h"
 #include "lighting/effects/light_music_cmd.h"
 #include "lighting/effects/light_pulse_cmd.h"
+#include "lighting/effects/light_rain_cmd.h"
+#include "lighting/effects/light_reactive_cmd.h"
+#include "lighting/effects/light_ripple_cmd.h"
 #include "lighting/effects/light_spectrum_cmd.h"
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
@@ -100,9 +106,9 @@ void light_control_view::connect_effect_mode()
             &light_control_view::connect_color_select_btn_ishere_function);
 }
 
-// Every engine is created here and wired through connect_engine, with its
-// fan output only while it streams; an engine of a later effect joins the
-// same way, with its apply in apply_effect and its stop in all_timer_stop.
+// Every engine is created here and wired through connect_engine; its fan
+// output passes only while it streams. Its apply is in apply_effect's table
+// and its stop in all_timer_stop.
 void light_control_view::init_light_cmd()
 {
     music_cmd = new light_music_cmd(this);
@@ -149,8 +155,21 @@ void light_control_view::init_light_cmd()
             connect_cmd_sand_cmd_vyro_full_function(r, g, b);
     });
 
+    arrow_cmd = new light_arrow_cmd(this);
+    connect_engine(arrow_cmd);
+    ripple_cmd = new light_ripple_cmd(this);
+    connect_engine(ripple_cmd);
+    reactive_cmd = new light_reactive_cmd(this);
+    connect_engine(reactive_cmd);
+    rain_cmd = new light_rain_cmd(this);
+    connect_engine(rain_cmd);
+    marquee_cmd = new light_marquee_cmd(this);
+    connect_engine(marquee_cmd);
     static_cmd = new light_static_cmd(this);
     connect_engine(static_cmd);
+    // The demonstration does not show on the picture.
+    hello_cmd = new light_hello_zq_cmd(this);
+    connect_engine(hello_cmd, false);
 
     // The fan wrapper probes the fan controllers and the power supply once.
     fan_lib = new VyroPlusRGB_Lib(this);
@@ -164,12 +183,14 @@ void light_control_view::init_light_cmd()
     connect(music_timer, &QTimer::timeout, this, &light_control_view::timer_mode_music_mode_1_function);
 }
 
-void light_control_view::connect_engine(light_effect_cmd* engine)
+void light_control_view::connect_engine(light_effect_cmd* engine, bool mirrored)
 {
-    connect(engine, &light_effect_cmd::cmd_change_signle_color, this,
-            &light_control_view::connect_keyview_change_signle_color_function);
-    connect(engine, &light_effect_cmd::cmd_change_all_color, this,
-            &light_control_view::connect_keyview_change_all_color_function);
+    if (mirrored) {
+        connect(engine, &light_effect_cmd::cmd_change_signle_color, this,
+                &light_control_view::connect_keyview_change_signle_color_function);
+        connect(engine, &light_effect_cmd::cmd_change_all_color, this,
+                &light_control_view::connect_keyview_change_all_color_function);
+    }
     connect(engine, &light_effect_cmd::cmd_sand_cmd, this, [this, engine](const QByteArray& packet) {
         if (streams(engine))
             connect_cmd_sand_cmd_function(packet);
@@ -238,8 +259,18 @@ void light_control_view::all_timer_stop()
     music_timer->stop();
     wave_cmd->mode_wave_stop();
     gyrate_cmd->mode_gyrate_stop();
+    rain_cmd->mode_rain_stop();
     spectrum_cmd->mode_spectrum_stop();
+    marquee_cmd->mode_marquee_stop();
+    marquee_cmd->mode_marquee_vyro_stop();
     cpu_cmd->mode_cpu_function_stop();
+    arrow_key_flag = false;
+    arrow_cmd->mode_arrow_stop();
+    ripple_key_flag = false;
+    ripple_cmd->mode_ripple_stop();
+    reactive_key_flag = false;
+    reactive_cmd->mode_reactive_stop();
+    hello_cmd->mode_hello_zq_stop();
 }
 
 void light_control_view::change_language_light_ctrl()
@@ -277,25 +308,28 @@ void light_control_view::socke_change_mode(int effect)
     qCDebug(lcLighting) << "socke_change_mode_all_timer_stop OKOKOKOKOK";
     set_led_flush();
     qCDebug(lcLighting) << "socke_change_mode_set_led_flush OKOKOKOKOK";
-    apply_effect(effect);
+    if (effect == effect_hello_zq)
+        apply_effect_hello_zq();
+    else
+        apply_effect(effect);
 }
 
-bool light_control_view::apply_effect(int effect)
+void light_control_view::apply_effect(int effect)
 {
     using apply_fn = void (light_control_view::*)();
     static const std::array<apply_fn, effect_count> applies = {
         &light_control_view::apply_effect_static, &light_control_view::apply_pulse_function,
         &light_control_view::apply_wave_function, &light_control_view::apply_gyrate_function,
-        &light_control_view::apply_spectrum_function,
-        nullptr, nullptr, nullptr, nullptr, nullptr,
+        &light_control_view::apply_spectrum_function, &light_control_view::apply_reactive_function,
+        &light_control_view::apply_arrow_function, &light_control_view::apply_ripple_function,
+        &light_control_view::apply_rain_function, &light_control_view::apply_marquee_function,
         &light_control_view::apply_music_function, &light_control_view::apply_cpu_function,
     };
-    if (effect < 0 || effect >= effect_count || !applies[size_t(effect)]) {
-        qCDebug(lcLighting) << "apply_effect() no engine for effect" << effect;
-        return false;
+    if (effect < 0 || effect >= effect_count) {
+        qCDebug(lcLighting) << "apply_effect() no effect" << effect;
+        return;
     }
     (this->*applies[size_t(effect)])();
-    return true;
 }
 
 void light_control_view::write_light_record(int effect)
@@ -421,6 +455,80 @@ void light_control_view::apply_spectrum_function()
     write_light_record(effect_spectrum);
 }
 
+// The key-driven effects start no frames here: the keyboard stays dark until
+// a key press reaches them, and only while their brightness is above 0.
+void light_control_view::apply_reactive_function()
+{
+    streaming_ = reactive_cmd;
+    const rgb_color c = current_color();
+    reactive_cmd->set_reactive_mode(settings_.reactive_mode, c.r, c.g, c.b, settings_.reactive_speed,
+                                    settings_.reactive_bir, settings_.reactive_link);
+    if (settings_.reactive_mode == 1)
+        reactive_cmd->set_reactive_customized_color(key_color_table::from_lists(custom_.r, custom_.g, custom_.b));
+    else if (settings_.reactive_mode == 0)
+        settings_.reactive_color = c;
+    black();
+    reactive_key_flag = settings_.reactive_bir != 0;
+    write_light_record(effect_reactive);
+}
+
+void light_control_view::apply_arrow_function()
+{
+    streaming_ = arrow_cmd;
+    arrow_cmd->set_arrow_mode(settings_.arrow_mode, settings_.arrow_speed, settings_.arrow_bir);
+    if (settings_.arrow_mode == 0)
+        arrow_cmd->set_arrow_color(current_color_r, current_color_g, current_color_b);
+    else
+        arrow_cmd->set_arrow_color_array(stops_);
+    black();
+    arrow_key_flag = settings_.arrow_bir != 0;
+    write_light_record(effect_arrow);
+}
+
+void light_control_view::apply_ripple_function()
+{
+    streaming_ = ripple_cmd;
+    ripple_cmd->set_ripple_mode(settings_.ripple_mode, settings_.ripple_speed, settings_.ripple_bir);
+    if (settings_.ripple_mode == 0)
+        ripple_cmd->set_ripple_color(current_color_r, current_color_g, current_color_b);
+    else
+        ripple_cmd->set_ripple_color_array(stops_);
+    black();
+    ripple_key_flag = settings_.ripple_bir != 0;
+    write_light_record(effect_ripple);
+}
+
+void light_control_view::apply_rain_function()
+{
+    streaming_ = rain_cmd;
+    const rgb_color c = current_color();
+    rain_cmd->set_rain_mode(settings_.rain_mode, c.r, c.g, c.b, settings_.rain_speed, settings_.rain_bir,
+                            settings_.rain_link);
+    black();
+    if (settings_.rain_bir != 0)
+        rain_cmd->mode_rain();
+    else
+        rain_cmd->mode_rain_stop();
+    write_light_record(effect_rain);
+}
+
+void light_control_view::apply_marquee_function()
+{
+    streaming_ = marquee_cmd;
+    const rgb_color c = current_color();
+    marquee_cmd->set_marquee_mode(settings_.marquee_mode, settings_.marquee_direction, settings_.marquee_link,
+                                  settings_.marquee_speed, settings_.marquee_bir, c.r, c.g, c.b);
+    if (settings_.marquee_bir != 0) {
+        black();
+        marquee_cmd->mode_marquee();
+    } else {
+        marquee_cmd->mode_marquee_stop();
+        marquee_cmd->mode_marquee_vyro_stop();
+        black();
+    }
+    write_light_record(effect_marquee);
+}
+
 void light_control_view::apply_music_function()
 {
     streaming_ = music_cmd;
@@ -454,6 +562,16 @@ void light_control_view::apply_cpu_function()
     cpu_cmd->mode_cpu_function();
     notify_fans_if(settings_.cpu_link);
     write_light_record(effect_cpu);
+}
+
+// The demonstration, only through the companion's mode 9487: the picture
+// is left alone and no record is written.
+void light_control_view::apply_effect_hello_zq()
+{
+    streaming_ = hello_cmd;
+    set_led_full(0, 0, 0);
+    hello_cmd->set_hello_zq(stops_);
+    hello_cmd->mode_hello_zq();
 }
 
 void light_control_view::notify_fans_if(bool link)
@@ -969,16 +1087,29 @@ void light_control_view::reset_customized_color()
 
 // ---- keys and companion ----------------------------------------------------------
 
-// Flow, Ripple and Reactive answer key presses; until their engines exist
-// no applied effect does.
+// A key of a key report (row = code / 10, column = code % 10) starts the
+// applied key-driven effect from that key.
 void light_control_view::start_function_by_key(int row, int column)
 {
     qCDebug(lcLighting) << "start_function_by_key()" << row << column;
+    if (arrow_key_flag)
+        arrow_cmd->mode_arrow(row, column);
+    else if (ripple_key_flag)
+        ripple_cmd->mode_ripple(row, column);
+    else if (reactive_key_flag)
+        reactive_cmd->mode_reactive(row, column);
 }
 
+// A key from the companion app, as its usage (fw) code.
 void light_control_view::start_function_by_soket_key(int key)
 {
     qCDebug(lcLighting) << "start_function_by_soket_key()" << key;
+    if (arrow_key_flag)
+        arrow_cmd->mode_socket_arrow(key);
+    else if (ripple_key_flag)
+        ripple_cmd->mode_socket_ripple(key);
+    else if (reactive_key_flag)
+        reactive_cmd->mode_socket_reactive(key);
 }
 
 void light_control_view::socke_change_mode_dir(int effect, int code)

@@ -14,11 +14,17 @@
 class QTimer;
 class VyroPlusRGB_Lib;
 class keyboard_view;
+class light_arrow_cmd;
 class light_cpu_cmd;
 class light_effect_cmd;
 class light_gyrate_cmd;
+class light_hello_zq_cmd;
+class light_marquee_cmd;
 class light_music_cmd;
 class light_pulse_cmd;
+class light_rain_cmd;
+class light_reactive_cmd;
+class light_ripple_cmd;
 class light_spectrum_cmd;
 class light_static_cmd;
 class light_wave_cmd;
@@ -53,8 +59,14 @@ public:
     void apply_wave_function();
     void apply_gyrate_function();
     void apply_spectrum_function();
+    void apply_reactive_function();
+    void apply_arrow_function();
+    void apply_ripple_function();
+    void apply_rain_function();
+    void apply_marquee_function();
     void apply_music_function();
     void apply_cpu_function();
+    void apply_effect_hello_zq();
     readini_map makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed, int bir,
                                  int pattern, bool sync);
     void hot_key_change_light_effect();
@@ -95,6 +107,8 @@ public:
     light_effect_view* settings_page() const { return effect_view; }
     // The engine whose packets reach the keyboard now, if any.
     const QObject* streaming_engine() const { return streaming_; }
+    // Whether key presses start Flow, Ripple or Reactive.
+    bool answers_keys() const { return arrow_key_flag || ripple_key_flag || reactive_key_flag; }
 
 signals:
     // One 64-byte lighting packet, valid only during the emit.
@@ -134,13 +148,13 @@ private:
     void init_effect_view();
     void connect_effect_mode();
     void init_light_cmd();
-    void connect_engine(light_effect_cmd* engine);
+    void connect_engine(light_effect_cmd* engine, bool mirrored = true);
     bool streams(const QObject* engine) const { return engine == streaming_; }
     void notify_fans_if(bool link);
     void share_colour_tables();
     void send_packet(const lighting_packet& packet);
 
-    bool apply_effect(int effect);
+    void apply_effect(int effect);
     void write_light_record(int effect);
     void black();
     void picture_all(rgb_color c);
@@ -174,7 +188,13 @@ private:
     light_spectrum_cmd* spectrum_cmd = nullptr;
     light_wave_cmd* wave_cmd = nullptr;
     light_gyrate_cmd* gyrate_cmd = nullptr;
+    light_arrow_cmd* arrow_cmd = nullptr;
+    light_ripple_cmd* ripple_cmd = nullptr;
+    light_reactive_cmd* reactive_cmd = nullptr;
+    light_rain_cmd* rain_cmd = nullptr;
+    light_marquee_cmd* marquee_cmd = nullptr;
     light_static_cmd* static_cmd = nullptr;
+    light_hello_zq_cmd* hello_cmd = nullptr;
     const QObject* streaming_ = nullptr;
 
     int pattern_index = 0;
@@ -187,6 +207,9 @@ private:
     // profile change never stores one profile's colours in another's folder.
     QString custom_profile_;
     colour_stop_arrays stops_ = default_stops();
+    bool reactive_key_flag = false;
+    bool arrow_key_flag = false;
+    bool ripple_key_flag = false;
     bool keyview_mirror_flag = true;
     effect_settings settings_;
 

@@ -8,9 +8,15 @@
 #include "layouts/keyboard_view.h"
 #include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/effect_layout.h"
+#include "lighting/effects/light_arrow_cmd.h"
 #include "lighting/effects/light_cpu_cmd.h"
 #include "lighting/effects/light_gyrate_cmd.h"
+#include "lighting/effects/light_marquee_cmd.h"
+#include "lighting/effects/light_music_cmd.h"
 #include "lighting/effects/light_pulse_cmd.h"
+#include "lighting/effects/light_rain_cmd.h"
+#include "lighting/effects/light_reactive_cmd.h"
+#include "lighting/effects/light_ripple_cmd.h"
 #include "lighting/effects/light_spectrum_cmd.h"
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
@@ -75,6 +81,13 @@ light_effect_cmd* engine_of(light_control_view& page, int effect)
     case 2: return page.findChild<light_wave_cmd*>();
     case 3: return page.findChild<light_gyrate_cmd*>();
     case 4: return page.findChild<light_spectrum_cmd*>();
+    case 5: return page.findChild<light_reactive_cmd*>();
+    case 6: return page.findChild<light_arrow_cmd*>();
+    case 7: return page.findChild<light_ripple_cmd*>();
+    case 8: return page.findChild<light_rain_cmd*>();
+    case 9: return page.findChild<light_marquee_cmd*>();
+    case 10: return page.findChild<light_music_cmd*>();
+    case 11: return page.findChild<light_cpu_cmd*>();
     default: return nullptr;
     }
 }
@@ -133,6 +146,13 @@ private slots:
     void hot_key_after_the_last_effect_applies_static();
     void companion_colour_and_music_mode();
     void sound_control_and_temperature_applied();
+    void key_driven_effects_answer_presses_data();
+    void key_driven_effects_answer_presses();
+    void key_driven_effect_at_brightness_zero_answers_nothing();
+    void moving_effects_stream_data();
+    void moving_effects_stream();
+    void snake_marquee_record_restored();
+    void demonstration_from_the_companion();
     void fans_follow_only_the_applied_effect();
 
 private:
@@ -261,6 +281,10 @@ void tst_light_control_view::only_the_last_applied_engine_streams_data()
     QTest::newRow("pulse then wave") << 1 << 2;
     QTest::newRow("gyrate then spectrum") << 3 << 4;
     QTest::newRow("static then gyrate") << 0 << 3;
+    QTest::newRow("ripple then randrop") << 7 << 8;
+    QTest::newRow("marquee then reactive") << 9 << 5;
+    QTest::newRow("music then flow") << 10 << 6;
+    QTest::newRow("temperature then marquee") << 11 << 9;
 }
 
 void tst_light_control_view::only_the_last_applied_engine_streams()
@@ -637,6 +661,108 @@ void tst_light_control_view::fans_follow_only_the_applied_effect()
     ring.b.fill(7);
     emit page->findChild<light_wave_cmd*>()->cmd_vyro_compute_color_sand_cmd(ring);
     QCOMPARE(fan_led(2, 5), QColor(9, 8, 7));
+}
+
+void tst_light_control_view::key_driven_effects_answer_presses_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::newRow("reactive") << 5;
+    QTest::newRow("flow") << 6;
+    QTest::newRow("ripple") << 7;
+}
+
+void tst_light_control_view::key_driven_effects_answer_presses()
+{
+    QFETCH(int, effect);
+    select(*page, effect);
+    apply(*page);
+    // Nothing runs until a key is pressed: the keyboard is black.
+    QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 0),
+                                              expected_packet::flush()}));
+    QVERIFY(page->answers_keys());
+    QCOMPARE(page->streaming_engine(), engine_of(*page, effect));
+
+    const int led = effect_led_of_key(0, 40);
+    log->clear();
+    page->start_function_by_key(led / 8, led % 8);
+    QTRY_VERIFY(holds_per_key_packet(log->packets));
+
+    log->clear();
+    page->start_function_by_soket_key(0x04);  // the companion's "A"
+    QTRY_VERIFY(holds_per_key_packet(log->packets));
+
+    // Once another effect is applied, key presses start nothing.
+    select(*page, 0);
+    apply(*page);
+    QVERIFY(!page->answers_keys());
+    log->clear();
+    page->start_function_by_key(led / 8, led % 8);
+    page->start_function_by_soket_key(0x04);
+    QCoreApplication::processEvents();
+    QVERIFY(log->packets.isEmpty());
+}
+
+void tst_light_control_view::key_driven_effect_at_brightness_zero_answers_nothing()
+{
+    readini::write_profile_light_cmd("PROFILE 1", page->makeMapToProfile(6, 0, 0, 255, 0, 0, 4, 0, 0, false));
+    page->read_light_apply();
+    QCOMPARE(page->current_effect_index(), 6);
+    QVERIFY(!page->answers_keys());
+}
+
+void tst_light_control_view::moving_effects_stream_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("record");
+    QTest::newRow("randrop") << 8 << QList<int>{1, 33}
+                             << QStringList{"8", "1", "0", "255", "0", "0", "3", "4", "0", "0"};
+    QTest::newRow("snake marquee") << 9 << QList<int>{11, 42}
+                                   << QStringList{"9", "0", "1", "255", "0", "0", "4", "2", "0", "0"};
+}
+
+void tst_light_control_view::moving_effects_stream()
+{
+    QFETCH(int, effect);
+    QFETCH(QList<int>, codes);
+    QFETCH(QStringList, record);
+    select(*page, effect);
+    for (int c : codes)
+        code(*page, c);
+    apply(*page);
+    QCOMPARE(log->packets.mid(0, 3), (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 0),
+                                                         expected_packet::flush()}));
+    QTRY_VERIFY(holds_per_key_packet(log->packets.mid(3)));
+    QCOMPARE(stored_record(), record);
+}
+
+void tst_light_control_view::snake_marquee_record_restored()
+{
+    const QStringList record{"9", "1", "1", "255", "0", "0", "2", "3", "0", "0"};
+    readini::write_profile_light_cmd("PROFILE 1", page->makeMapToProfile(9, 1, 1, 255, 0, 0, 2, 3, 0, false));
+    page->read_light_apply();
+    QCOMPARE(page->settings().marquee_mode, 1);
+    QCOMPARE(page->settings().marquee_direction, 1);
+    QCOMPARE(page->settings().marquee_speed, 2);
+    QCOMPARE(page->settings().marquee_bir, 3);
+    QTRY_VERIFY(holds_per_key_packet(log->packets));
+    QCOMPARE(stored_record(), record);
+}
+
+void tst_light_control_view::demonstration_from_the_companion()
+{
+    const QStringList before = stored_record();
+    page->socke_change_mode(9487);
+    QCOMPARE(log->packets.mid(0, 3), (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 0),
+                                                         expected_packet::flush()}));
+    QTRY_VERIFY(holds_per_key_packet(log->packets.mid(3)));
+    QCOMPARE(stored_record(), before);
+
+    // Any apply ends it.
+    page->socke_change_mode(0);
+    log->clear();
+    QCoreApplication::processEvents();
+    QVERIFY(log->packets.isEmpty());
 }
 
 QTEST_MAIN(tst_light_control_view)
