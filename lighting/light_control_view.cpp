@@ -21,6 +21,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 void breadcrumb(const char* step)

@@ -143,6 +143,8 @@ private slots:
     void custom_colours_drive_pulse();
     void picture_keeps_its_colours_while_not_mirroring();
     void setting_code_goes_to_the_selected_effect();
+    void choosing_a_mode_prepares_the_picture_data();
+    void choosing_a_mode_prepares_the_picture();
     void hot_key_after_the_last_effect_applies_static();
     void companion_colour_and_music_mode();
     void sound_control_and_temperature_applied();
@@ -568,6 +570,37 @@ void tst_light_control_view::setting_code_goes_to_the_selected_effect()
     QCOMPARE(page->settings().gyrate_bir, 4);
     emit page->settings_page()->effect_mode_set({"2", "x"});
     QCOMPARE(page->settings().wave_direction, 0);
+}
+
+void tst_light_control_view::choosing_a_mode_prepares_the_picture_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("picture");
+    QTest::addColumn<int>("packets");  // sent to the keyboard by the choice itself
+    // The current colour is (10, 20, 30) before the choice.
+    QTest::newRow("flow stops") << 6 << 1 << QColor(0, 0, 0) << 0;
+    QTest::newRow("flow one colour") << 6 << 0 << QColor(10, 20, 30) << 0;
+    QTest::newRow("ripple stops") << 7 << 1 << QColor(0, 0, 0) << 0;
+    QTest::newRow("pulse random") << 1 << 1 << QColor(10, 20, 30) << 0;
+    QTest::newRow("randrop random") << 8 << 1 << QColor(10, 20, 30) << 0;
+    QTest::newRow("marquee one colour") << 9 << 0 << QColor(10, 20, 30) << 0;
+    QTest::newRow("sound control mode 3") << 10 << 2 << QColor(0, 0, 0) << 2;
+}
+
+void tst_light_control_view::choosing_a_mode_prepares_the_picture()
+{
+    QFETCH(int, effect);
+    QFETCH(int, mode);
+    QFETCH(QColor, picture);
+    QFETCH(int, packets);
+    select(*page, effect);
+    colour(*page, 10, 20, 30);
+    log->clear();
+    code(*page, mode);
+    QCOMPARE(picture_colour(*page, 33), picture);
+    QVERIFY(!page->mirrors_picture() || effect == 10);
+    QCOMPARE(log->packets.size(), packets);
 }
 
 void tst_light_control_view::hot_key_after_the_last_effect_applies_static()
