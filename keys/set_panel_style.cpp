@@ -21,5 +21,6 @@ void set_panel_style(QString& label_style, QString& button_style)
         + QStringLiteral(";color:white;}QPushButton:pressed{border-image: ")
         + picture_url(QStringLiteral("Image/UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_144.104.png"))
         + QStringLiteral(";font-family:") + ui_font_family
-        + QStringLiteral(";color:white;}QPushButton:hover:!pressed{color:red;background - color:#00BB9E;}");
+        + QStringLiteral(";color:white;}"
+                         "QPushButton:hover:!pressed{color:red;background - color:#00BB9E;}");
 }
