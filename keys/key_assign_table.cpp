@@ -1,0 +1,91 @@
+#include "keys/key_assign_table.h"
+
+#include "layouts/master_key_table.h"
+
+#include <algorithm>
+
+int key_assign_table::kind_of(int key_number) const
+{
+    if (!contains(key_number))
+        return kind_default;
+    bool ok = false;
+    const int number = kind[key_number].toInt(&ok);
+    return ok ? number : kind_default;
+}
+
+bool key_assign_table::is_slot_kind(int kind)
+{
+    return kind == kind_macro || kind == kind_media || kind == kind_key_function || kind == kind_gaming;
+}
+
+bool key_assign_table::is_remap_kind(int kind)
+{
+    return kind == kind_single || kind == kind_launch || kind == kind_disable;
+}
+
+void key_assign_table::set(int key_number, const QString& new_kind, const QString& new_value,
+                           const QString& new_option)
+{
+    if (!contains(key_number))
+        return;
+    kind[key_number] = new_kind;
+    value[key_number] = new_value;
+    option[key_number] = new_option;
+}
+
+std::array<QString, 3> key_assign_table::joined(int count) const
+{
+    QStringList kinds;
+    QStringList values;
+    QStringList options;
+    for (int i = 0; i < std::min(count, size); ++i) {
+        kinds.append(kind[i].isEmpty() ? QStringLiteral("0") : kind[i]);
+        values.append(value[i]);
+        options.append(option[i]);
+    }
+    const QChar comma(QLatin1Char(','));
+    return { kinds.join(comma), values.join(comma), options.join(comma) };
+}
+
+bool key_assign_table::known_kind(const QString& kind)
+{
+    return kind.size() == 1 && kind.at(0) >= QLatin1Char('0') && kind.at(0) <= QLatin1Char('7');
+}
+
+QString key_assign_table::picture_text(int key_number) const
+{
+    if (!contains(key_number) || !known_kind(kind[key_number]))
+        return QString();
+    switch (kind_of(key_number)) {
+    case kind_single:
+    case kind_macro:
+        return value[key_number];
+    case kind_media:
+        return QStringLiteral("media");
+    case kind_key_function:
+        return QStringLiteral("hotkey");
+    case kind_launch:
+        return QStringLiteral("file");
+    case kind_gaming:
+        return QStringLiteral("game");
+    case kind_disable:
+        return QStringLiteral("disable");
+    default:
+        return QString();
+    }
+}
+
+int last_assignable_key(int layout)
+{
+    int last = -1;
+    for (const master_key_row& row : master_table(layout)) {
+        if (row.fw_code != fw_code_none)
+            last = std::max(last, row.key_number);
+    }
+    return std::min(last, key_assign_table::size - 1);
+}
+
+int stored_entry_count(int layout)
+{
+    return std::max(key_assign_table::stored_entries, last_assignable_key(layout) + 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What every key of the current profile does: per key number a kind "0".."7",
+// a value and an option, as the profile's macro_file.ini keeps them.
+//
+//   kind  list item             value                     option
+//   "0"   Default               ""                        ""
+//   "1"   Single Key            captured key name         usage as signed 8-bit decimal
+//   "2"   Macro                 macro name                repeat mode 0..3
+//   "3"   Media                 function code 1..7        unchanged
+//   "4"   Key Function          function code 200..319    unchanged
+//   "5"   Launch Application    file path or web address  0 application, 1 web
+//   "6"   Gaming Profile        function code             unchanged
+//   "7"   Disable               ""                        ""
+struct key_assign_table
+{
+    static constexpr int size = 118;
+    // The stored lists hold at least this many entries (key numbers 0..107).
+    static constexpr int stored_entries = 108;
+
+    enum kind_code { kind_default, kind_single, kind_macro, kind_media, kind_key_function,
+                     kind_launch, kind_gaming, kind_disable, kind_codes };
+
+    std::array<QString, size> kind;
+    std::array<QString, size> value;
+    std::array<QString, size> option;
+
+    static bool contains(int key_number) { return key_number >= 0 && key_number < size; }
+
+    // The kind as a number; empty and non-numbers count as 0 (Default).
+    int kind_of(int key_number) const;
+    // Slot kinds play a macro slot (Macro, Media, Key Function, Gaming Profile);
+    // remap kinds are remapped by the keyboard (Single Key, Launch Application, Disable).
+    static bool is_slot_kind(int kind);
+    static bool is_remap_kind(int kind);
+
+    void set(int key_number, const QString& new_kind, const QString& new_value, const QString& new_option);
+
+    // Entries 0..count-1 joined with "," (an empty kind written "0"): kinds, values, options.
+    std::array<QString, 3> joined(int count) const;
+
+    // The text the keyboard picture shows under a key of this kind; empty
+    // for a kind the table does not know.
+    QString picture_text(int key_number) const;
+    static bool known_kind(const QString& kind);
+};
+
+// The highest key number of the layout the keyboard can remap (the last key
+// with a firmware code); every range over "all keys" ends here.
+int last_assignable_key(int layout);
+
+// How many entries the stored lists of the layout hold: at least 108, and
+// every assignable key of the layout.
+int stored_entry_count(int layout);
