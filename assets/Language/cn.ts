@@ -120,4 +120,221 @@
         <translation>打开文件</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>选择游戏 </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>游戏功能</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>多媒体键功能</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增大</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减小</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>麦克风静音</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>选择功能</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>按键功能</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Windows 快捷键</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>常用快捷键</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>切换应用程序</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>打开任务管理器</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>打开运行对话框</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>最小化窗口</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>最大化窗口</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>显示任务栏</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>打开系统信息</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>窗口靠左对齐</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>窗口靠右对齐</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>窗口移到左侧屏幕</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>窗口移到右侧屏幕</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>复制 (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>剪切 (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>粘贴 (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>撤销 (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>重做 (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>关闭窗口/标签页</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>关闭应用程序</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + PrtSc</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + 空格 + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + 空格 + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Shift + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>浏览器搜索</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>浏览器主页</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>浏览器停止</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>浏览器刷新</translation>
+    </message>
+</context>
 </TS>

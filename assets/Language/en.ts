@@ -120,4 +120,221 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

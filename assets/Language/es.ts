@@ -120,4 +120,221 @@
         <translation>Abrir archivo</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>SELECCIONAR JUEGO </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>FUNCIÓN DE JUEGO</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>Función de teclas multimedia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>Silenciar micrófono</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELECCIONAR FUNCIÓN</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>FUNCIÓN DE TECLA</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Atajos de Windows</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>Atajos comunes</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Reproductor multimedia</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>Cambiar de aplicación</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>Bloquear pantalla</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>Abrir el Administrador de tareas</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>Abrir el cuadro Ejecutar</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Minimizar ventana</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>Maximizar ventana</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>Mostrar barra de tareas</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>Abrir información del sistema</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>Alinear ventana a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>Alinear ventana a la derecha</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>Mover ventana a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>Mover ventana a la derecha</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>Apagar el sistema</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>Copiar (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>Cortar (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>Pegar (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>Deshacer (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>Rehacer (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>Cerrar ventana/pestaña</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Cerrar aplicación</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + Impr Pant</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Mostrar escritorio</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Espacio + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Espacio + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Mayús + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>Navegador: buscar</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Navegador: inicio</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>Navegador: detener</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Navegador: actualizar</translation>
+    </message>
+</context>
 </TS>

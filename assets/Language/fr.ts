@@ -120,4 +120,221 @@
         <translation>Ouvrir un fichier</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>CHOISIR LE JEU </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>FONCTION DE JEU</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>Fonction des touches multimédia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>Couper le micro</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>CHOISIR LA FONCTION</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>FONCTION DE TOUCHE</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Raccourcis Windows</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>Raccourcis courants</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Lecteur multimédia</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>Changer d'application</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>Verrouiller l'écran</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>Ouvrir le gestionnaire des tâches</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>Ouvrir la boîte Exécuter</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>Agrandir la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>Afficher la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>Ouvrir les informations système</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>Aligner la fenêtre à gauche</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>Aligner la fenêtre à droite</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>Déplacer la fenêtre à gauche</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>Déplacer la fenêtre à droite</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>Arrêter le système</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>Copier (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>Couper (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>Coller (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>Annuler (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>Rétablir (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>Fermer la fenêtre/l'onglet</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Fermer l'application</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + Impr. écran</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Afficher le bureau</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Espace + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Espace + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Maj + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>Navigateur : recherche</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Navigateur : accueil</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>Navigateur : arrêt</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Navigateur : actualiser</translation>
+    </message>
+</context>
 </TS>

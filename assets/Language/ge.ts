@@ -120,4 +120,221 @@
         <translation>Datei öffnen</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>SPIEL WÄHLEN </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>SPIELFUNKTION</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>Medientastenfunktion</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>Mikrofon stumm</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>FUNKTION WÄHLEN</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>TASTENFUNKTION</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Windows-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>Allgemeine Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Medienplayer</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>Anwendung wechseln</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>Bildschirm sperren</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>Task-Manager öffnen</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>Ausführen-Dialog öffnen</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>Fenster maximieren</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>Taskleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>Systeminfo öffnen</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>Fenster links andocken</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>Fenster rechts andocken</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>Fenster nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>Fenster nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>System herunterfahren</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>Kopieren (Strg + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>Ausschneiden (Strg + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>Einfügen (Strg + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>Rückgängig (Strg + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>Wiederholen (Strg + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>Fenster/Tab schließen</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Anwendung schließen</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + Druck</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Desktop anzeigen</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Leertaste + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Leertaste + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Strg + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Strg + Umschalt + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Strg + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>Browser: Suche</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: Startseite</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>Browser: Stopp</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: Aktualisieren</translation>
+    </message>
+</context>
 </TS>

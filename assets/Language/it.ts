@@ -120,4 +120,221 @@
         <translation>Apri file</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>SELEZIONA GIOCO </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>FUNZIONE DI GIOCO</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>Funzione tasti multimediali</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume su</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>Silenzia microfono</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELEZIONA FUNZIONE</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>FUNZIONE TASTO</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Scorciatoie di Windows</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>Scorciatoie comuni</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Lettore multimediale</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>Cambia applicazione</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>Blocca schermo</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>Apri Gestione attività</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>Apri la finestra Esegui</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>Ingrandisci finestra</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>Mostra barra delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>Apri informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>Allinea finestra a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>Allinea finestra a destra</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>Sposta finestra a sinistra</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>Sposta finestra a destra</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>Arresta il sistema</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>Sospensione</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>Copia (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>Taglia (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>Incolla (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>Annulla (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>Ripeti (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>Chiudi finestra/scheda</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Chiudi applicazione</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + Stamp</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Spazio + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Spazio + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Maiusc + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>Aumenta zoom</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>Riduci zoom</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>Browser: cerca</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Browser: pagina iniziale</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>Browser: interrompi</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Browser: aggiorna</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,221 @@
         <translation>ファイルを開く</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>ゲームを選択 </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>ゲーム機能</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>メディアキー機能</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>マイクをミュート</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>機能を選択</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>キー機能</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Windows ショートカット</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>一般的なショートカット</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>メディアプレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>アプリケーションの切り替え</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>画面のロック</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>タスクマネージャーを開く</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>ファイル名を指定して実行</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>ウィンドウを最小化</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>ウィンドウを最大化</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>タスクバーを表示</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>システム情報を開く</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>ウィンドウを左に配置</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>ウィンドウを右に配置</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>ウィンドウを左の画面へ移動</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>ウィンドウを右の画面へ移動</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>システムのシャットダウン</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>コピー (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>切り取り (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>貼り付け (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>元に戻す (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>やり直し (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>ウィンドウ/タブを閉じる</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>アプリケーションを閉じる</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + PrtSc</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Space + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Space + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Shift + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>ブラウザー: 検索</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>ブラウザー: ホーム</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>ブラウザー: 中止</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>ブラウザー: 更新</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,221 @@
         <translation>파일 열기</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>게임 선택 </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>게임 기능</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>미디어 키 기능</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>마이크 음소거</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>기능 선택</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>키 기능</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Windows 단축키</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>일반 단축키</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>미디어 플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>응용 프로그램 전환</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>화면 잠금</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>작업 관리자 열기</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>실행 대화 상자 열기</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>창 최소화</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>창 최대화</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>작업 표시줄 표시</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>시스템 정보 열기</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>창을 왼쪽에 정렬</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>창을 오른쪽에 정렬</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>창을 왼쪽 화면으로 이동</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>창을 오른쪽 화면으로 이동</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>시스템 종료</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>절전</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>복사 (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>잘라내기 (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>붙여넣기 (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>실행 취소 (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>다시 실행 (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>창/탭 닫기</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>응용 프로그램 닫기</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + PrtSc</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>바탕 화면 표시</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Space + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Space + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Shift + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>브라우저 검색</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>브라우저 홈</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>브라우저 중지</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>브라우저 새로 고침</translation>
+    </message>
+</context>
 </TS>

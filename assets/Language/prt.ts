@@ -120,4 +120,221 @@
         <translation>Abrir arquivo</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>SELECIONAR JOGO </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>FUNÇÃO DE JOGO</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>Função das teclas multimédia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Aumentar volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Diminuir volume</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>Silenciar microfone</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELECIONAR FUNÇÃO</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>FUNÇÃO DA TECLA</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Atalhos do Windows</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>Atalhos comuns</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>Leitor multimédia</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>Alternar aplicações</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>Bloquear ecrã</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>Abrir o Gestor de Tarefas</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>Abrir a caixa Executar</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Minimizar janela</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>Maximizar janela</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>Mostrar barra de tarefas</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>Abrir informações do sistema</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>Alinhar janela à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>Alinhar janela à direita</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>Mover janela para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>Mover janela para a direita</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>Encerrar o sistema</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>Copiar (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>Cortar (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>Colar (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>Desfazer (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>Refazer (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>Fechar janela/separador</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Fechar aplicação</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + PrtSc</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Mostrar ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + Espaço + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + Espaço + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Shift + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>Navegador: pesquisar</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>Navegador: página inicial</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>Navegador: parar</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Navegador: atualizar</translation>
+    </message>
+</context>
 </TS>

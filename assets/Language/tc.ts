@@ -120,4 +120,221 @@
         <translation>開啟檔案</translation>
     </message>
 </context>
+<context>
+    <name>home_gameing_view</name>
+    <message>
+        <source>SELECT GAME </source>
+        <translation>選擇遊戲 </translation>
+    </message>
+    <message>
+        <source>GAME FUNCTION</source>
+        <translation>遊戲功能</translation>
+    </message>
+</context>
+<context>
+    <name>home_media_view</name>
+    <message>
+        <source>Media Key Function</source>
+        <translation>多媒體鍵功能</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增大</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量減小</translation>
+    </message>
+    <message>
+        <source>Mute Mic</source>
+        <translation>麥克風靜音</translation>
+    </message>
+</context>
+<context>
+    <name>home_os_hotkey_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>選擇功能</translation>
+    </message>
+    <message>
+        <source>KEY FUNCTION</source>
+        <translation>按鍵功能</translation>
+    </message>
+    <message>
+        <source>Windows Shortcuts</source>
+        <translation>Windows 快速鍵</translation>
+    </message>
+    <message>
+        <source>Common Shortcuts</source>
+        <translation>常用快速鍵</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Media Player</source>
+        <translation>媒體播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>小算盤</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <source>Switch Applications</source>
+        <translation>切換應用程式</translation>
+    </message>
+    <message>
+        <source>Lock Screan</source>
+        <translation>鎖定螢幕</translation>
+    </message>
+    <message>
+        <source>Open Task Manager</source>
+        <translation>開啟工作管理員</translation>
+    </message>
+    <message>
+        <source>Open Run Dialog</source>
+        <translation>開啟執行對話方塊</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>最小化視窗</translation>
+    </message>
+    <message>
+        <source>Maximize Window</source>
+        <translation>最大化視窗</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>顯示工作列</translation>
+    </message>
+    <message>
+        <source>Open System Info</source>
+        <translation>開啟系統資訊</translation>
+    </message>
+    <message>
+        <source>Align Window Left</source>
+        <translation>視窗靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align Window Right</source>
+        <translation>視窗靠右對齊</translation>
+    </message>
+    <message>
+        <source>Move Window to Left</source>
+        <translation>視窗移到左側螢幕</translation>
+    </message>
+    <message>
+        <source>Move Window to Right</source>
+        <translation>視窗移到右側螢幕</translation>
+    </message>
+    <message>
+        <source>System Shut Down</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>System Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Copy(Ctrl + C)</source>
+        <translation>複製 (Ctrl + C)</translation>
+    </message>
+    <message>
+        <source>Cut(Ctrl + X)</source>
+        <translation>剪下 (Ctrl + X)</translation>
+    </message>
+    <message>
+        <source>Paste(Ctrl + V)</source>
+        <translation>貼上 (Ctrl + V)</translation>
+    </message>
+    <message>
+        <source>Undo(Ctrl + Z)</source>
+        <translation>復原 (Ctrl + Z)</translation>
+    </message>
+    <message>
+        <source>Redo(Ctrl + Y)</source>
+        <translation>重做 (Ctrl + Y)</translation>
+    </message>
+    <message>
+        <source>Close Window/Tab</source>
+        <translation>關閉視窗/分頁</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>關閉應用程式</translation>
+    </message>
+    <message>
+        <source>Alt + PrtSc</source>
+        <translation>Alt + PrtSc</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>Alt + Space + X</source>
+        <translation>Alt + 空白鍵 + X</translation>
+    </message>
+    <message>
+        <source>Alt + Space + N)</source>
+        <translation>Alt + 空白鍵 + N</translation>
+    </message>
+    <message>
+        <source>Ctrl + Tab</source>
+        <translation>Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + Tab</source>
+        <translation>Ctrl + Shift + Tab</translation>
+    </message>
+    <message>
+        <source>Zoon in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoon out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Ctrl + 0</source>
+        <translation>Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Browser Search</source>
+        <translation>瀏覽器搜尋</translation>
+    </message>
+    <message>
+        <source>Browser Home</source>
+        <translation>瀏覽器首頁</translation>
+    </message>
+    <message>
+        <source>Browser Stop</source>
+        <translation>瀏覽器停止</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>瀏覽器重新整理</translation>
+    </message>
+</context>
 </TS>

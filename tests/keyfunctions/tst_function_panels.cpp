@@ -76,6 +76,8 @@ private slots:
     void key_function_never_reports_unlisted_codes();
     void key_function_set_def();
     void retranslation();
+    void shipped_translations_data();
+    void shipped_translations();
     void styles_and_sizes();
 };
 
@@ -244,6 +246,41 @@ void tst_function_panels::retranslation()
     QCOMPARE(codes(hotkey_spy), QList<int>({99, 200}));
 
     QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_function_panels::shipped_translations_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"tc", "cn", "ge", "fr", "it", "jp", "kr", "prt", "es"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void tst_function_panels::shipped_translations()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + "/Language/" + language + ".qm"));
+
+    struct texts {
+        const char* context;
+        QStringList sources;
+    };
+    const std::vector<texts> panels = {
+        {"home_gameing_view", {"SELECT GAME ", "GAME FUNCTION"}},
+        {"home_media_view",
+         QStringList{"Media Key Function"} + captions(function_tables::media_functions())},
+        {"home_os_hotkey_view",
+         QStringList{"SELECT FUNCTION", "KEY FUNCTION", "Windows Shortcuts", "Common Shortcuts"}
+             + captions(function_tables::windows_shortcuts())
+             + captions(function_tables::common_shortcuts())},
+    };
+    for (const texts& panel : panels) {
+        for (const QString& source : panel.sources) {
+            const QByteArray utf8 = source.toUtf8();
+            QVERIFY2(!translator.translate(panel.context, utf8.constData()).isEmpty(),
+                     utf8.constData());
+        }
+    }
 }
 
 void tst_function_panels::styles_and_sizes()
