@@ -1,3 +1,0 @@
-#include "macros/macro_log.h"
-
-Q_LOGGING_CATEGORY(lcMacros, "z9.macros", QtInfoMsg)
