@@ -337,4 +337,125 @@
         <translation>Navegador: actualizar</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>SELECCIONAR MACRO</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>NOMBRE DE MACRO</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>NUEVA MACRO</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIAR</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>NUEVO TEXTO</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTAR</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTAR</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>RETARDO DETECTADO AUTOMÁTICAMENTE</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>RETARDO PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>SIN RETARDO</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>GRABAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>DETENER</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>EDITAR</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSERTAR</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>DESPUÉS</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>ANTES</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   Tecla</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Suelta / Pulsada</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Retardo</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>Tecla inicial</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>Tecla final</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>BORRAR</translation>
+    </message>
+</context>
 </TS>

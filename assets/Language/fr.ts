@@ -337,4 +337,125 @@
         <translation>Navigateur : actualiser</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>CHOISIR MACRO</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>NOM DE MACRO</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>NOUVELLE MACRO</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIER</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>NOUVEAU TEXTE</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTER</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTER</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>DÉLAI DÉTECTÉ AUTOMATIQUEMENT</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>DÉLAI PAR DÉFAUT</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>AUCUN DÉLAI</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ARRÊTER</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>MODIFIER</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSÉRER</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>APRÈS</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>AVANT</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   Touche</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Relâchée / Enfoncée</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Délai</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>Touche début</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>Touche fin</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>EFFACER</translation>
+    </message>
+</context>
 </TS>

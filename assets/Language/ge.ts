@@ -337,4 +337,125 @@
         <translation>Browser: Aktualisieren</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>MAKRO WÄHLEN</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>MAKRONAME</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>NEUES MAKRO</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIEREN</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>NEUER TEXT</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORT</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORT</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>VERZÖGERUNG AUTOMATISCH ERKENNEN</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>STANDARDVERZÖGERUNG</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>KEINE VERZÖGERUNG</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>AUFNEHMEN</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>EINFÜGEN</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>DANACH</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>DAVOR</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   Taste</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Los / Gedrückt</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Verzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>Starttaste</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>Endtaste</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>LEEREN</translation>
+    </message>
+</context>
 </TS>

@@ -337,4 +337,125 @@
         <translation>Browser: aggiorna</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>SCEGLI MACRO</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>NOME MACRO</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>NUOVA MACRO</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIA</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>NUOVO TESTO</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTA</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>ESPORTA</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>RITARDO RILEVATO AUTOMATICAMENTE</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>RITARDO PREDEFINITO</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>NESSUN RITARDO</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>REGISTRA</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>FERMA</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>MODIFICA</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSERISCI</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>DOPO</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>PRIMA</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   Tasto</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Rilascio / Pressione</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Ritardo</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>Tasto inizio</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>Tasto fine</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVA</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>CANCELLA</translation>
+    </message>
+</context>
 </TS>

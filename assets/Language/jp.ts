@@ -337,4 +337,125 @@
         <translation>ブラウザー: 更新</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>マクロ選択</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>マクロ名</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>新規マクロ</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>新規テキスト</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>遅延時間を自動検出</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>既定の遅延時間</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>遅延なし</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>後</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   キー</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>アップ / ダウン</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>遅延時間</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>開始キー</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>終了キー</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>クリア</translation>
+    </message>
+</context>
 </TS>

@@ -337,4 +337,125 @@
         <translation>브라우저 새로 고침</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>매크로 선택</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>매크로 이름</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>새 매크로</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>새 텍스트</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>지연 시간 자동 감지</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>기본 지연 시간</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>지연 없음</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>삽입</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>뒤</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>앞</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   키</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>떼기 / 누르기</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>지연 시간</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>시작 키</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>종료 키</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>지우기</translation>
+    </message>
+</context>
 </TS>

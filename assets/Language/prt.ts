@@ -337,4 +337,125 @@
         <translation>Navegador: atualizar</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>SELECIONAR MACRO</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>NOME DA MACRO</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>NOVA MACRO</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>EXCLUIR</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIAR</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>NOVO TEXTO</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTAR</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTAR</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>ATRASO DETECTADO AUTOMATICAMENTE</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>ATRASO PADRÃO</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>SEM ATRASO</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>GRAVAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>EXCLUIR</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>EDITAR</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSERIR</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>DEPOIS</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>ANTES</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   Tecla</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Solta / Pressionada</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Atraso</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>Tecla inicial</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>Tecla final</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>LIMPAR</translation>
+    </message>
+</context>
 </TS>

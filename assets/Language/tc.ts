@@ -337,4 +337,125 @@
         <translation>瀏覽器重新整理</translation>
     </message>
 </context>
+<context>
+    <name>macro_file_view</name>
+    <message>
+        <source>SELECT MACRO</source>
+        <translation>選擇巨集</translation>
+    </message>
+    <message>
+        <source>MACRO NAME</source>
+        <translation>巨集名稱</translation>
+    </message>
+    <message>
+        <source>NEW MACRO</source>
+        <translation>新增巨集</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>NEW TEXT</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>DELAY TIME AUTO-DETCTING</source>
+        <translation>自動偵測延遲時間</translation>
+    </message>
+    <message>
+        <source>DEFAULT DELAY TIME</source>
+        <translation>預設延遲時間</translation>
+    </message>
+    <message>
+        <source>NO DELAY TIME</source>
+        <translation>無延遲時間</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+</context>
+<context>
+    <name>macro_record_view</name>
+    <message>
+        <source>RECORD</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>AFTER</source>
+        <translation>之後</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>   Key</source>
+        <translation>   按鍵</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>放開 / 按下</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延遲時間</translation>
+    </message>
+</context>
+<context>
+    <name>macro_text_view</name>
+    <message>
+        <source>Start key</source>
+        <translation>起始鍵</translation>
+    </message>
+    <message>
+        <source>End key</source>
+        <translation>結束鍵</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>清除</translation>
+    </message>
+</context>
 </TS>

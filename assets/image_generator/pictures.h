@@ -8,4 +8,5 @@ void draw_program_icons(const QString& image_folder);
 void draw_keyboard_pictures(const QString& image_folder);
 void draw_app_pictures(const QString& image_folder);
 void draw_profile_pictures(const QString& image_folder);
+void draw_macro_pictures(const QString& image_folder);
 void draw_panel_pictures(const QString& image_folder);
