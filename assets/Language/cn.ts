@@ -458,4 +458,536 @@
         <translation>清除</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>行 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>行 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>行 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>行 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>行 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>行 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>温度 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>温度 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>温度 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>温度 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>温度 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>温度 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

@@ -458,4 +458,536 @@
         <translation>BORRAR</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATORIO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DERECHA</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>IZQUIERDA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>ARRIBA</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>HORARIO</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>ANTIHORARIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATORIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATORIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATORIO</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>ARRIBA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILLO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>MODO 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>MODO 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>MODO 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>FILA 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>FILA 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>FILA 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>FILA 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>FILA 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>FILA 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>TEMPERATURA 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>TEMPERATURA 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>TEMPERATURA 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>TEMPERATURA 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>TEMPERATURA 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>TEMPERATURA 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
 </TS>

@@ -458,4 +458,536 @@
         <translation>EFFACER</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONES</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONNALISÉ</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONES</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALÉATOIRE</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONNALISÉ</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECTION</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DROITE</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAS</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HAUT</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECTION</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>HORAIRE</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>ANTIHORAIRE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONES</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONNALISÉ</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALÉATOIRE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONNALISÉ</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONNALISÉ</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALÉATOIRE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONES</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLET</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALÉATOIRE</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIRECTION</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HAUT</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAS</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENT</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RAPIDE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>FORT</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>MODE 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>MODE 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>MODE 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>RANGÉE 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>RANGÉE 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>RANGÉE 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>RANGÉE 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>RANGÉE 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>RANGÉE 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>TEMPÉRATURE 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>TEMPÉRATURE 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>TEMPÉRATURE 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>TEMPÉRATURE 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>TEMPÉRATURE 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>TEMPÉRATURE 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+</context>
 </TS>

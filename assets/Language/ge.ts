@@ -458,4 +458,536 @@
         <translation>LEEREN</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONEN</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>ANGEPASST</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONEN</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ZUFÄLLIG</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>ANGEPASST</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>RICHTUNG</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>RECHTS</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>LINKS</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>RICHTUNG</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>IM UHRZEIGERSINN</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>GEGEN DEN UHRZEIGERSINN</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONEN</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>ANGEPASST</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ZUFÄLLIG</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>ANGEPASST</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>ANGEPASST</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ZUFÄLLIG</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONEN</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>VOLL</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ZUFÄLLIG</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>RICHTUNG</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LANGSAM</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>SCHNELL</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>HELL</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>MODUS 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>MODUS 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>MODUS 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>REIHE 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>REIHE 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>REIHE 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>REIHE 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>REIHE 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>REIHE 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>TEMPERATUR 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>TEMPERATUR 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>TEMPERATUR 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>TEMPERATUR 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>TEMPERATUR 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>TEMPERATUR 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
 </TS>

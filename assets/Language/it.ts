@@ -458,4 +458,536 @@
         <translation>CANCELLA</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZZATO</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>CASUALE</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZZATO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREZIONE</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DESTRA</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>SINISTRA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>GIÙ</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>SU</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREZIONE</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>ORARIO</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>ANTIORARIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZZATO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>CASUALE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZZATO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZZATO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>CASUALE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>PIENO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>CASUALE</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREZIONE</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>SU</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>GIÙ</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTA</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>VELOCE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>LUMINOSITÀ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>MODALITÀ 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>MODALITÀ 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>MODALITÀ 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>RIGA 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>RIGA 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>RIGA 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>RIGA 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>RIGA 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>RIGA 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>TEMPERATURA 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>TEMPERATURA 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>TEMPERATURA 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>TEMPERATURA 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>TEMPERATURA 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>TEMPERATURA 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
 </TS>

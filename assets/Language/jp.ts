@@ -458,4 +458,536 @@
         <translation>クリア</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>反時計回り</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>モード 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>モード 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>モード 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>行 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>行 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>行 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>行 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>行 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>行 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>温度 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>温度 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>温度 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>温度 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>温度 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>温度 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

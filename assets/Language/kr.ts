@@ -458,4 +458,536 @@
         <translation>지우기</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>반시계 방향</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>랜덤</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>모드 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>모드 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>모드 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>행 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>행 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>행 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>행 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>행 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>행 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>온도 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>온도 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>온도 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>온도 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>온도 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>온도 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+</context>
 </TS>

@@ -458,4 +458,536 @@
         <translation>LIMPAR</translation>
     </message>
 </context>
+<context>
+    <name>light_static_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>BRIGTNESS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_pulse_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATÓRIO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_wave_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREÇÃO</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DIREITA</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>ESQUERDA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>CIMA</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_gyrate_view</name>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREÇÃO</translation>
+    </message>
+    <message>
+        <source>CLOCKWISE</source>
+        <translation>HORÁRIO</translation>
+    </message>
+    <message>
+        <source>COUNTERCOLOCKWISE</source>
+        <translation>ANTI-HORÁRIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_spectrum_view</name>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_reactive_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATÓRIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+</context>
+<context>
+    <name>light_arrow_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_ripple_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZED</source>
+        <translation>PERSONALIZADO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_rain_view</name>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATÓRIO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+</context>
+<context>
+    <name>light_marquee_view</name>
+    <message>
+        <source>ZONES</source>
+        <translation>ZONAS</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>COMPLETO</translation>
+    </message>
+    <message>
+        <source>RANDOM</source>
+        <translation>ALEATÓRIO</translation>
+    </message>
+    <message>
+        <source>DIRECTION</source>
+        <translation>DIREÇÃO</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>CIMA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>LENTO</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>BRIGHTNWSS</source>
+        <translation>BRILHO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXO</translation>
+    </message>
+    <message>
+        <source>BRIGHT</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ZQ Link</source>
+        <translation>ZQ Link</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>light_music_view</name>
+    <message>
+        <source>MODE 1</source>
+        <translation>MODO 1</translation>
+    </message>
+    <message>
+        <source>MODE 2</source>
+        <translation>MODO 2</translation>
+    </message>
+    <message>
+        <source>MODE 3</source>
+        <translation>MODO 3</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>ROW 1</source>
+        <translation>LINHA 1</translation>
+    </message>
+    <message>
+        <source>ROW 2</source>
+        <translation>LINHA 2</translation>
+    </message>
+    <message>
+        <source>ROW 3</source>
+        <translation>LINHA 3</translation>
+    </message>
+    <message>
+        <source>ROW 4</source>
+        <translation>LINHA 4</translation>
+    </message>
+    <message>
+        <source>ROW 5</source>
+        <translation>LINHA 5</translation>
+    </message>
+    <message>
+        <source>ROW 6</source>
+        <translation>LINHA 6</translation>
+    </message>
+</context>
+<context>
+    <name>light_cpu_view</name>
+    <message>
+        <source>TEMPERATURE 1</source>
+        <translation>TEMPERATURA 1</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 2</source>
+        <translation>TEMPERATURA 2</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 3</source>
+        <translation>TEMPERATURA 3</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 4</source>
+        <translation>TEMPERATURA 4</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 5</source>
+        <translation>TEMPERATURA 5</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE 6</source>
+        <translation>TEMPERATURA 6</translation>
+    </message>
+    <message>
+        <source>ZQ RGB SYNC</source>
+        <translation>ZQ RGB SYNC</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+</context>
 </TS>
