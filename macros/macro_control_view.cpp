@@ -1,6 +1,155 @@
-#include "macro_control_view.h"
+#include "macros/macro_control_view.h"
+
+#include "macros/macro_content.h"
+#include "macros/macro_file_rules.h"
+#include "macros/macro_file_view.h"
+#include "macros/macro_folder.h"
+#include "macros/macro_log.h"
+#include "macros/macro_record_view.h"
+#include "macros/macro_text_view.h"
+#include "storage/ini_values.h"
+#include "storage/readini.h"
+
+namespace {
+
+constexpr int key_macro_kind = 0;
+constexpr int text_macro_kind = 1;
+constexpr int no_delay_mode = -1;
+
+} // namespace
 
 macro_control_view::macro_control_view(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("shadowFrame"));
+    setStyleSheet(QStringLiteral("QWidget{background-color: rgb(15, 15, 15);}"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(960, 620);
+
+    file_view_ = new macro_file_view(this);
+    file_view_->setGeometry(55, 50, 400, 260);
+    record_view_ = new macro_record_view(this);
+    record_view_->setGeometry(480, 30, 450, 480);
+    text_view_ = new macro_text_view(this);
+    text_view_->setGeometry(480, 30, 400, 480);
+    text_view_->hide();
+
+    connect(file_view_, &macro_file_view::macro_file_combo_read_data, this,
+            &macro_control_view::macro_control_macro_file_read_data);
+    connect(file_view_, &macro_file_view::macro_file_combo_read_macro_file, this,
+            &macro_control_view::macro_control_macro_file_read_macro_data);
+    connect(file_view_, &macro_file_view::macro_file_time_type, this,
+            &macro_control_view::macro_control_macro_file_del_time_type);
+    connect(file_view_, &macro_file_view::macro_file_del_time, this,
+            &macro_control_view::macro_control_macro_file_set_del_time);
+    connect(record_view_, &macro_record_view::macro_r_set_file_enable, this,
+            &macro_control_view::macro_control_macro_r_set_file_enable);
+    connect(record_view_, &macro_record_view::marco_r_write_marco_file, this,
+            &macro_control_view::macro_control_macro_r_write_macro_file);
+    connect(text_view_, &macro_text_view::macro_text_save_text_file, this,
+            &macro_control_view::macro_control_macro_text_save_file);
+
+    macro_control_macro_file_read_data();
+}
+
+// A take still running is ended (and stored) while the page can take it.
+macro_control_view::~macro_control_view()
+{
+    record_view_->macro_r_stop_function();
+}
+
+void macro_control_view::change_language_macro_ctrl()
+{
+    qCDebug(lcMacros) << "change_language_macro_ctrl()";
+    file_view_->retranslate_view();
+    record_view_->retranslate_view();
+    text_view_->retranslate_view();
+}
+
+void macro_control_view::macro_control_macro_file_read_data()
+{
+    const QStringList entries = macro_folder_entries(macro_folder_path());
+    qCDebug(lcMacros) << "allFiles.count() : " << entries.size();
+    file_view_->macro_name_combo_clear();
+    for (int i = 0; i < entries.size(); ++i)
+        file_view_->macro_name_combo_insert(i, macro_list_name(entries.at(i)));
+    // An empty list selects nothing, so nothing would close the macro shown.
+    if (entries.isEmpty())
+        macro_control_macro_file_read_macro_data(QString());
+}
+
+void macro_control_view::macro_control_macro_file_read_macro_data(const QString& name)
+{
+    qCDebug(lcMacros) << "macro_control_macro_file_read_macro_data()" << name;
+    open_macro_ = name;
+    // With no macro selected (an empty folder) there is nothing to edit, and
+    // nothing an editor could save to.
+    const bool open = !name.isEmpty();
+    record_view_->setEnabled(open);
+    text_view_->setEnabled(open);
+    const std::array<QString, 8> values = readini::readini_file(name);
+    if (!open || values[5] == QLatin1String("0"))
+        open_key_macro(values);
+    else
+        open_text_macro(values);
+}
+
+void macro_control_view::open_key_macro(const std::array<QString, 8>& values)
+{
+    default_delay_ = number_from_text(values[7]);
+    record_view_->set_def_record_view();
+    record_view_->treeWidget_add_column(values[0], values[1], values[2], values[3], number_from_text(values[6]),
+                                        values[7], values[4]);
+    text_view_->hide();
+    record_view_->show();
+    file_view_->set_macro_file_view(key_macro_kind);
+    file_view_->set_del_time_view(number_from_text(values[6]), values[7]);
+}
+
+void macro_control_view::open_text_macro(const std::array<QString, 8>& values)
+{
+    text_view_->laod_macro_text_file(values[0], values[6], values[7], values[3], values[4]);
+    record_view_->hide();
+    text_view_->show();
+    file_view_->set_macro_file_view(text_macro_kind);
+    file_view_->set_del_time_view(no_delay_mode, QString());
+}
+
+void macro_control_view::macro_control_macro_file_del_time_type(int mode)
+{
+    qCDebug(lcMacros) << "macro_control_macro_file_del_time_type()" << mode;
+    record_view_->macro_record_set_deltime_type(mode);
+    if (mode == 0)
+        record_view_->macro_record_set_dletime_auto_time(readini::read_macro_key_dle_time(open_macro_));
+    else
+        record_view_->macro_record_set_deltime_use_time(default_delay_);
+    readini::write_macro_del_time_type(open_macro_, mode);
+}
+
+void macro_control_view::macro_control_macro_file_set_del_time(int milliseconds)
+{
+    qCDebug(lcMacros) << "macro_control_macro_file_set_del_time()" << milliseconds;
+    default_delay_ = milliseconds;
+    record_view_->macro_record_set_deltime_use_time(milliseconds);
+    readini::write_macro_user_del_time(open_macro_, milliseconds);
+}
+
+void macro_control_view::macro_control_macro_r_set_file_enable(bool enable)
+{
+    file_view_->set_file_controls_enabled(enable);
+}
+
+void macro_control_view::macro_control_macro_r_write_macro_file(const readini_map& map)
+{
+    if (!readini::writeini_file(open_macro_, map))
+        qCDebug(lcMacros) << "key macro not written" << open_macro_;
+}
+
+void macro_control_view::macro_control_macro_text_save_file(const QString& text, const QByteArray& codes,
+                                                            const QString& start_name, const QString& end_name,
+                                                            quint8 start_usage, quint8 end_usage)
+{
+    if (!readini::write_text_ini_file(text, open_macro_, joined_codes(codes), codes.size(), start_name, end_name,
+                                      signed_usage_text(start_usage), signed_usage_text(end_usage)))
+        qCDebug(lcMacros) << "text macro not written" << open_macro_;
 }

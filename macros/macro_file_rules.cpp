@@ -1,0 +1,86 @@
+#include "macros/macro_file_rules.h"
+
+#include "storage/ini_values.h"
+
+#include <QDir>
+
+namespace {
+
+const QString forbidden_name_characters = QStringLiteral("*|\\:\"<>?/,.");
+
+// Index in readini_file's eight values of each exported key, in export order.
+constexpr std::array<int, 8> key_macro_export_order { 5, 0, 1, 2, 3, 4, 6, 7 };
+constexpr std::array<int, 8> text_macro_export_order { 5, 0, 3, 4, 1, 2, 6, 7 };
+
+const char* const key_macro_export_keys[] { "macro_type", "macro_key_count", "macro_key", "macro_key_state",
+                                            "macro_key_delaytime", "macro_cmd_str", "macro_del_type",
+                                            "macro_user_del_time" };
+const char* const text_macro_export_keys[] { "macro_type", "macro_key", "macro_staet_key", "macro_end_key",
+                                             "macro_key_cmd", "macro_key_count", "macro_staet_key_cmd",
+                                             "macro_end_key_cmd" };
+
+// Always between double quotes, so that a list reads back as one value.
+QByteArray quoted_value(const QString& value)
+{
+    const QByteArray escaped = ini_escaped_value(value);
+    return escaped.startsWith('"') ? escaped : '"' + escaped + '"';
+}
+
+} // namespace
+
+bool is_protected_macro(const QString& name)
+{
+    return name == QLatin1String("Default Macro") || name == QLatin1String("Default Text");
+}
+
+bool is_acceptable_macro_name(const QString& name)
+{
+    if (!is_safe_path_name(name) || is_protected_macro(name))
+        return false;
+    for (const QChar ch : forbidden_name_characters) {
+        if (name.contains(ch))
+            return false;
+    }
+    return true;
+}
+
+QString macro_list_name(const QString& file_name)
+{
+    return file_name.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
+}
+
+QStringList macro_folder_entries(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::DirsFirst);
+}
+
+QString copy_base_name(const QString& name)
+{
+    for (int k = 1; k <= max_copy_number; ++k) {
+        const QString suffix = copy_name(QString(), k);
+        if (name.endsWith(suffix))
+            return name.left(name.size() - suffix.size());
+    }
+    return name;
+}
+
+QString copy_name(const QString& base, int k)
+{
+    return base + (k < 10 ? QStringLiteral("_0") : QStringLiteral("_")) + QString::number(k);
+}
+
+QByteArray macro_export_text(const std::array<QString, 8>& values)
+{
+    // The same test as the reader's: a type other than exactly "0" is a text
+    // macro, so the keys always name the values they stand beside.
+    const bool key_macro = values[5] == QLatin1String("0");
+    const auto& order = key_macro ? key_macro_export_order : text_macro_export_order;
+    const auto& keys = key_macro ? key_macro_export_keys : text_macro_export_keys;
+    QByteArray text("[Setting]\n");
+    for (std::size_t line = 0; line < order.size(); ++line)
+        text += QByteArray(keys[line]) + '=' + quoted_value(values[order[line]]) + '\n';
+    return text;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Rules of the macro folder as plain functions: which names a macro may
+// take, how copies are named, how folder entries are listed, and the text of
+// an exported macro.
+
+// The two macros that can be neither renamed nor deleted.
+bool is_protected_macro(const QString& name);
+
+// A name the user may give a macro (rename, import): not empty, not a
+// protected name, no character that Windows forbids in file names, no NUL,
+// and neither "," (macro names are items of the key-assignment lists) nor
+// "." (the list shows a name only up to its first ".").
+bool is_acceptable_macro_name(const QString& name);
+
+// The name a folder entry is listed under: the file name up to its first
+// "." with empty pieces skipped (".ini" lists as "ini").
+QString macro_list_name(const QString& file_name);
+
+// The entries of the macro folder as the list shows them: files (hidden ones
+// too) and sub-folders, sub-folders first, each group sorted by name with
+// upper case before lower case.
+QStringList macro_folder_entries(const QString& folder);
+
+// The macro a copy is named after: the name without a copy suffix "_01".."_09"
+// or "_10".."_14", so a copy of a copy counts on from the same base.
+QString copy_base_name(const QString& name);
+
+// The k-th copy name of base (k = 1..14): base_01 .. base_09, base_10 .. base_14.
+QString copy_name(const QString& base, int k);
+constexpr int max_copy_number = 14;
+
+// The macro export file for the eight values of readini_file: "[Setting]"
+// and eight lines key="value", the keys in the order of the macro's kind,
+// values escaped as Qt's INI writer escapes them, so that an import reads
+// every value back as it was. Lines end with a bare line feed.
+QByteArray macro_export_text(const std::array<QString, 8>& values);

@@ -1,0 +1,321 @@
+#include "macros/macro_file_view.h"
+
+#include "macros/macro_content.h"
+#include "macros/macro_file_rules.h"
+#include "macros/macro_folder.h"
+#include "macros/macro_log.h"
+#include "macros/macro_style.h"
+#include "storage/file_dialog.h"
+#include "storage/macro_names.h"
+#include "storage/readini.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int no_mode = -1;
+constexpr int user_delay_mode = 1;
+constexpr int max_name_length = 20;
+
+QString check_style(bool checked)
+{
+    const QString picture = checked ? QStringLiteral("Image/macro/macro_check_on.png")
+                                    : QStringLiteral("Image/macro/macro_check_off.png");
+    return QStringLiteral("QPushButton{border-image: ") + macro_picture_url(picture) + QStringLiteral(";}");
+}
+
+} // namespace
+
+macro_file_view::macro_file_view(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(400, 260);
+    set_black_background(this);
+    init_view();
+}
+
+QLabel* macro_file_view::make_label(int x, int y, int width, int height)
+{
+    auto* label = new QLabel(this);
+    label->setGeometry(x, y, width, height);
+    QFont font = label->font();
+    font.setPixelSize(std::max(height - 1, 9));
+    label->setFont(font);
+    label->setStyleSheet(macro_label_style());
+    return label;
+}
+
+QPushButton* macro_file_view::make_button(const QString& name, int x, int y)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setGeometry(x, y, 103, 24);
+    button->setStyleSheet(macro_button_style(button_look::acts));
+    return button;
+}
+
+QPushButton* macro_file_view::make_mode_button(int y)
+{
+    auto* button = new QPushButton(this);
+    button->setGeometry(10, y, 15, 15);
+    return button;
+}
+
+void macro_file_view::init_view()
+{
+    select_label_ = make_label(10, 10, 200, 11);
+    macro_list_ = new QComboBox(this);
+    macro_list_->setObjectName(QStringLiteral("macro_list"));
+    macro_list_->setGeometry(10, 29, 176, 24);
+    macro_list_->setEditable(false);
+    macro_list_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
+
+    name_label_ = make_label(235, 10, 200, 11);
+    name_edit_ = new QLineEdit(this);
+    name_edit_->setObjectName(QStringLiteral("macro_name_edit"));
+    name_edit_->setGeometry(235, 29, 145, 24);
+    name_edit_->setAlignment(Qt::AlignCenter);
+    name_edit_->setMaxLength(max_name_length);
+    name_edit_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
+
+    new_button_ = make_button(QStringLiteral("new_macro_button"), 10, 70);
+    delete_button_ = make_button(QStringLiteral("delete_macro_button"), 130, 70);
+    copy_button_ = make_button(QStringLiteral("copy_macro_button"), 251, 70);
+    new_text_button_ = make_button(QStringLiteral("new_text_button"), 10, 105);
+    import_button_ = make_button(QStringLiteral("import_macro_button"), 130, 105);
+    export_button_ = make_button(QStringLiteral("export_macro_button"), 251, 105);
+
+    const std::array<int, 3> mode_y { 167, 197, 227 };
+    const std::array<int, 3> label_width { 350, 200, 150 };
+    for (int mode = 0; mode < 3; ++mode) {
+        mode_buttons_[mode] = make_mode_button(mode_y[mode]);
+        mode_buttons_[mode]->setObjectName(QStringLiteral("delay_mode_%1").arg(mode));
+        mode_labels_[mode] = make_label(32, mode_y[mode] + 2, label_width[mode], 13);
+    }
+    delay_edit_ = new QLineEdit(this);
+    delay_edit_->setObjectName(QStringLiteral("default_delay_edit"));
+    delay_edit_->setGeometry(218, 193, 45, 22);
+    delay_edit_->setText(QStringLiteral("10"));
+    delay_edit_->setValidator(new QIntValidator(0, 9999, delay_edit_));
+    delay_edit_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
+    ms_label_ = make_label(268, 202, 40, 11);
+
+    delay_cover_ = new QLabel(this);
+    delay_cover_->setObjectName(QStringLiteral("delay_cover"));
+    delay_cover_->setGeometry(10, 167, 380, 80);
+    delay_cover_->setStyleSheet(QStringLiteral("background-color: rgba(15,15,15,150); "));
+    delay_cover_->hide();
+    show_mode(0);
+    retranslate_view();
+
+    connect(macro_list_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &macro_file_view::macro_name_combo_function);
+    connect(name_edit_, &QLineEdit::returnPressed, this, &macro_file_view::macro_name_edit_function);
+    connect(new_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_new_function);
+    connect(delete_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_del_function);
+    connect(copy_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_copy_function);
+    connect(new_text_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_new_text_function);
+    connect(import_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_import_function);
+    connect(export_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_export_function);
+    connect(mode_buttons_[0], &QPushButton::released, this, &macro_file_view::macro_time_auto_btn_function);
+    connect(mode_buttons_[1], &QPushButton::released, this, &macro_file_view::macro_time_edit_btn_function);
+    connect(mode_buttons_[2], &QPushButton::released, this, &macro_file_view::macro_time_lgn_btn_function);
+    connect(delay_edit_, &QLineEdit::editingFinished, this, &macro_file_view::macro_time_edit_edit_function);
+}
+
+void macro_file_view::retranslate_view()
+{
+    select_label_->setText(tr("SELECT MACRO"));
+    name_label_->setText(tr("MACRO NAME"));
+    new_button_->setText(tr("NEW MACRO"));
+    delete_button_->setText(tr("DELETE"));
+    copy_button_->setText(tr("COPY"));
+    new_text_button_->setText(tr("NEW TEXT"));
+    import_button_->setText(tr("IMPORT"));
+    export_button_->setText(tr("EXPORT"));
+    mode_labels_[0]->setText(tr("DELAY TIME AUTO-DETCTING"));
+    mode_labels_[1]->setText(tr("DEFAULT DELAY TIME"));
+    mode_labels_[2]->setText(tr("NO DELAY TIME"));
+    ms_label_->setText(tr("MS"));
+}
+
+QString macro_file_view::selected_macro() const
+{
+    return macro_list_->currentText();
+}
+
+// ---- List -------------------------------------------------------------------
+
+void macro_file_view::macro_name_combo_clear()
+{
+    macro_list_->clear();
+}
+
+void macro_file_view::macro_name_combo_insert(int index, const QString& name)
+{
+    macro_list_->insertItem(index, name);
+}
+
+void macro_file_view::macro_name_combo_function(int)
+{
+    const QString name = macro_list_->currentText();
+    qCDebug(lcMacros) << "macro_name_combo_function()" << name;
+    name_edit_->setText(name);
+    emit macro_file_combo_read_macro_file(name);
+}
+
+void macro_file_view::reread_and_select(const QString& name)
+{
+    emit macro_file_combo_read_data();
+    const int index = macro_list_->findText(name);
+    if (index >= 0)
+        macro_list_->setCurrentIndex(index);
+}
+
+// ---- File buttons -------------------------------------------------------------
+
+void macro_file_view::create_macro(bool text_macro)
+{
+    const int number = new_macro_number(text_macro);
+    if (number == 0)
+        return;
+    const bool created = text_macro ? readini::newini_text_file(number) : readini::newini_file(number);
+    if (!created)
+        return;
+    const QString name = (text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ")) + QString::number(number);
+    qCDebug(lcMacros) << "new macro" << name;
+    reread_and_select(name);
+}
+
+void macro_file_view::macro_name_btn_new_function()
+{
+    create_macro(false);
+}
+
+void macro_file_view::macro_name_btn_new_text_function()
+{
+    create_macro(true);
+}
+
+void macro_file_view::macro_name_btn_del_function()
+{
+    const int index = macro_list_->currentIndex();
+    if (!delete_macro(selected_macro()))
+        return;
+    emit macro_file_combo_read_data();
+    if (macro_list_->count() > 0)
+        macro_list_->setCurrentIndex(std::max(index - 1, 0));
+}
+
+void macro_file_view::macro_name_btn_copy_function()
+{
+    const QString copy = copy_macro(selected_macro());
+    if (!copy.isEmpty())
+        reread_and_select(copy);
+}
+
+void macro_file_view::macro_name_edit_function()
+{
+    const QString new_name = name_edit_->text();
+    if (!rename_macro(selected_macro(), new_name)) {
+        qCDebug(lcMacros) << "rename refused" << selected_macro() << new_name;
+        name_edit_->clear();
+        return;
+    }
+    macro_list_->clear();
+    reread_and_select(new_name);
+}
+
+void macro_file_view::macro_name_btn_import_function()
+{
+    const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
+                                               QStringLiteral("Zq Files(*.ini)") });
+    if (path.isEmpty())
+        return;
+    import_macro(path);
+    emit macro_file_combo_read_data();
+}
+
+void macro_file_view::macro_name_btn_export_function()
+{
+    const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
+                                               QStringLiteral("Comma Separated Values (*.ini)") });
+    if (!path.isEmpty())
+        export_macro(selected_macro(), path);
+}
+
+// ---- Delay mode -------------------------------------------------------------
+
+void macro_file_view::show_mode(int mode)
+{
+    mode_ = mode;
+    for (int m = 0; m < 3; ++m)
+        mode_buttons_[m]->setStyleSheet(check_style(m == mode));
+    delay_edit_->setEnabled(mode == user_delay_mode);
+}
+
+void macro_file_view::choose_mode(int mode)
+{
+    show_mode(mode);
+    emit macro_file_time_type(mode);
+}
+
+void macro_file_view::macro_time_auto_btn_function()
+{
+    choose_mode(0);
+}
+
+void macro_file_view::macro_time_edit_btn_function()
+{
+    choose_mode(1);
+}
+
+void macro_file_view::macro_time_lgn_btn_function()
+{
+    choose_mode(2);
+}
+
+void macro_file_view::macro_time_edit_edit_function()
+{
+    // Moving the focus on ends the editing a second time; one round is enough.
+    if (finishing_delay_)
+        return;
+    finishing_delay_ = true;
+    focusNextChild();
+    const int delay = rounded_default_delay(delay_edit_->text().toInt());
+    delay_edit_->setText(QString::number(delay));
+    finishing_delay_ = false;
+    emit macro_file_del_time(delay);
+}
+
+void macro_file_view::set_macro_file_view(int kind)
+{
+    delay_cover_->setVisible(kind == 1);
+    delay_cover_->raise();
+}
+
+void macro_file_view::set_del_time_view(int mode, const QString& delay)
+{
+    show_mode(mode >= 0 && mode <= 2 ? mode : no_mode);
+    delay_edit_->setText(delay);
+}
+
+void macro_file_view::set_file_controls_enabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*> { macro_list_, name_edit_, new_button_, delete_button_,
+                                                              copy_button_, new_text_button_, import_button_,
+                                                              export_button_ })
+        control->setEnabled(enabled);
+    for (QPushButton* button : mode_buttons_)
+        button->setEnabled(enabled);
+    // The default delay only counts in its own mode; unlocking leaves it as
+    // the open macro's mode wants it.
+    delay_edit_->setEnabled(enabled && mode_ == user_delay_mode);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The macros panel of the macro page: the list of the macro folder, the name
+// field that renames the selected macro, the file buttons (new key macro, new
+// text macro, delete, copy, import, export) and the delay mode of the open
+// key macro with its default delay. It keeps no macro of its own: it asks the
+// page to re-list the folder and to open the selected macro, and reports the
+// delay settings to the page. Refusals are silent; a refused rename empties
+// the name field.
+class macro_file_view : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit macro_file_view(QWidget* parent = nullptr);
+
+    void macro_name_combo_clear();
+    void macro_name_combo_insert(int index, const QString& name);
+    // 0: a key macro is open, its delay controls are live; 1: a text macro,
+    // the controls lie under a dimming cover.
+    void set_macro_file_view(int kind);
+    // Shows delay mode 0..2 on the mode buttons (any other value: none) and
+    // the default delay in its box; the box takes input only in mode 1.
+    void set_del_time_view(int mode, const QString& delay);
+    // Locks (false) or unlocks (true) every control, while a take runs.
+    void set_file_controls_enabled(bool enabled);
+    void retranslate_view();
+
+    QString selected_macro() const;
+
+signals:
+    void macro_file_combo_read_data();
+    void macro_file_combo_read_macro_file(const QString& name);
+    void macro_file_time_type(int mode);
+    void macro_file_del_time(int milliseconds);
+
+public slots:
+    void macro_name_combo_function(int index);
+    void macro_name_edit_function();
+    void macro_name_btn_new_function();
+    void macro_name_btn_del_function();
+    void macro_name_btn_copy_function();
+    void macro_name_btn_new_text_function();
+    void macro_name_btn_import_function();
+    void macro_name_btn_export_function();
+    void macro_time_auto_btn_function();
+    void macro_time_edit_btn_function();
+    void macro_time_edit_edit_function();
+    void macro_time_lgn_btn_function();
+
+private:
+    void init_view();
+    QLabel* make_label(int x, int y, int width, int height);
+    QPushButton* make_button(const QString& name, int x, int y);
+    QPushButton* make_mode_button(int y);
+    void show_mode(int mode);
+    void choose_mode(int mode);
+    void create_macro(bool text_macro);
+    void reread_and_select(const QString& name);
+
+    QLabel* select_label_ = nullptr;
+    QComboBox* macro_list_ = nullptr;
+    QLabel* name_label_ = nullptr;
+    QLineEdit* name_edit_ = nullptr;
+    QPushButton* new_button_ = nullptr;
+    QPushButton* delete_button_ = nullptr;
+    QPushButton* copy_button_ = nullptr;
+    QPushButton* new_text_button_ = nullptr;
+    QPushButton* import_button_ = nullptr;
+    QPushButton* export_button_ = nullptr;
+    std::array<QPushButton*, 3> mode_buttons_ {};
+    std::array<QLabel*, 3> mode_labels_ {};
+    QLineEdit* delay_edit_ = nullptr;
+    QLabel* ms_label_ = nullptr;
+    QLabel* delay_cover_ = nullptr;
+    int mode_ = 0;
+    bool finishing_delay_ = false;
+};

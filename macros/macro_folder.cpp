@@ -1,0 +1,90 @@
+#include "macros/macro_folder.h"
+
+#include "macros/macro_file_rules.h"
+#include "macros/macro_log.h"
+#include "storage/data_paths.h"
+#include "storage/readini.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString macro_folder_path()
+{
+    return data_file_path(QStringLiteral("/macrofile"));
+}
+
+int macro_folder_entry_count()
+{
+    return macro_folder_entries(macro_folder_path()).size();
+}
+
+bool delete_macro(const QString& name)
+{
+    if (is_protected_macro(name))
+        return false;
+    const QString path = macro_file_path(name);
+    const bool removed = !path.isEmpty() && QFile::remove(path);
+    qCDebug(lcMacros) << "delete" << name << removed;
+    return removed;
+}
+
+QString copy_macro(const QString& name)
+{
+    const QString source = macro_file_path(name);
+    if (source.isEmpty() || macro_folder_entry_count() > max_entries_for_copy)
+        return QString();
+    const QString base = copy_base_name(name);
+    for (int k = 1; k <= max_copy_number; ++k) {
+        const QString candidate = copy_name(base, k);
+        const QString target = macro_file_path(candidate);
+        if (target.isEmpty() || entry_exists(target))
+            continue;
+        const bool copied = QFile::copy(source, target);
+        qCDebug(lcMacros) << "copy" << name << "to" << candidate << copied;
+        return copied ? candidate : QString();
+    }
+    return QString();
+}
+
+bool rename_macro(const QString& name, const QString& new_name)
+{
+    if (!is_acceptable_macro_name(new_name) || is_protected_macro(name))
+        return false;
+    const QString source = macro_file_path(name);
+    const QString target = macro_file_path(new_name);
+    if (source.isEmpty() || target.isEmpty() || entry_exists(target))
+        return false;
+    const bool renamed = QFile::rename(source, target);
+    qCDebug(lcMacros) << "rename" << name << "to" << new_name << renamed;
+    return renamed;
+}
+
+bool export_macro(const QString& name, const QString& path)
+{
+    if (macro_file_path(name).isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qCDebug(lcMacros) << "export file not opened" << path;
+        return false;
+    }
+    const QByteArray text = macro_export_text(readini::readini_file(name));
+    return file.write(text) == text.size() && file.flush();
+}
+
+QString import_macro_name(const QString& path)
+{
+    return QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
+}
+
+QString import_macro(const QString& path)
+{
+    const QString name = import_macro_name(path);
+    if (!is_acceptable_macro_name(name)) {
+        qCDebug(lcMacros) << "import name refused" << name;
+        return QString();
+    }
+    const bool imported = readini::import_macro_file(path, name);
+    qCDebug(lcMacros) << "import" << path << "as" << name << imported;
+    return imported ? name : QString();
+}

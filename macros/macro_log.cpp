@@ -1,0 +1,3 @@
+#include "macros/macro_log.h"
+
+Q_LOGGING_CATEGORY(lcMacros, "z9.macros", QtInfoMsg)

@@ -1,0 +1,172 @@
+#include "macros/macro_text_view.h"
+
+#include "app/globals.h"
+#include "macros/macro_content.h"
+#include "macros/macro_log.h"
+#include "macros/macro_style.h"
+#include "macros/macro_text_lineedit.h"
+#include "macros/text_capture_table.h"
+#include "storage/ini_values.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+quint8 stored_usage(const QString& text)
+{
+    return quint8(number_from_text(text) & 0xFF);
+}
+
+QString shown_key_name(const QString& name)
+{
+    return name == QLatin1String("null") ? QString() : name;
+}
+
+} // namespace
+
+macro_text_view::macro_text_view(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(400, 480);
+    set_black_background(this);
+    init_view();
+}
+
+QLabel* macro_text_view::make_label(int y)
+{
+    auto* label = new QLabel(this);
+    label->setGeometry(45, y, 70, 13);
+    label->setStyleSheet(macro_label_style());
+    return label;
+}
+
+QPushButton* macro_text_view::make_button(int x)
+{
+    auto* button = new QPushButton(this);
+    button->setGeometry(x, 25, 70, 24);
+    button->setStyleSheet(macro_button_style(button_look::acts));
+    return button;
+}
+
+void macro_text_view::init_view()
+{
+    start_label_ = make_label(30);
+    end_label_ = make_label(63);
+    const QString field_style = QStringLiteral("QLineEdit{border-image: ")
+                                + macro_picture_url(QStringLiteral("Image/macro/macro_key_field.png"))
+                                + QStringLiteral("; color:white; font-family:") + ui_font_family
+                                + QStringLiteral("}");
+    start_field_ = new macro_text_lineedit(this);
+    start_field_->setGeometry(115, 25, 120, 24);
+    end_field_ = new macro_text_lineedit(this);
+    end_field_->setGeometry(115, 58, 120, 24);
+    for (macro_text_lineedit* field : { start_field_, end_field_ })
+        field->setStyleSheet(field_style);
+    start_field_->setObjectName(QStringLiteral("start_key_field"));
+    end_field_->setObjectName(QStringLiteral("end_key_field"));
+    save_button_ = make_button(245);
+    save_button_->setObjectName(QStringLiteral("save_button"));
+    clear_button_ = make_button(325);
+    clear_button_->setObjectName(QStringLiteral("clear_button"));
+
+    text_field_ = new QLineEdit(this);
+    text_field_->setObjectName(QStringLiteral("text_field"));
+    text_field_->setGeometry(43, 96, 353, 382);
+    text_field_->setMaxLength(max_text_length);
+    text_field_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_field_->setStyleSheet(QStringLiteral("QLineEdit{background-color: black; color: white; font-family:")
+                               + ui_font_family + QStringLiteral("}"));
+    retranslate_view();
+
+    connect(save_button_, &QPushButton::released, this, &macro_text_view::macro_text_save_function);
+    connect(clear_button_, &QPushButton::released, this, &macro_text_view::macro_text_clear_function);
+    connect(start_field_, &macro_text_lineedit::focussed, this, &macro_text_view::macro_text_start_key_edit_function);
+    connect(end_field_, &macro_text_lineedit::focussed, this, &macro_text_view::macro_text_end_key_edit_function);
+}
+
+void macro_text_view::retranslate_view()
+{
+    start_label_->setText(tr("Start key"));
+    end_label_->setText(tr("End key"));
+    save_button_->setText(tr("SAVE"));
+    clear_button_->setText(tr("CLEAR"));
+}
+
+void macro_text_view::macro_text_start_key_edit_function(bool hasFocus)
+{
+    if (!hasFocus)
+        return;
+    target_ = capture_target::start_key;
+    start_field_->clear();
+}
+
+void macro_text_view::macro_text_end_key_edit_function(bool hasFocus)
+{
+    if (!hasFocus)
+        return;
+    target_ = capture_target::end_key;
+    end_field_->clear();
+}
+
+// Key releases of the text field and of the key fields come here too: line
+// edits leave key releases to their parent.
+void macro_text_view::keyReleaseEvent(QKeyEvent* event)
+{
+    const std::optional<captured_key> key = capture_text_key(event->key(), event->text());
+    if (key)
+        set_capture_key(key->name, key->usage);
+    QWidget::keyReleaseEvent(event);
+}
+
+void macro_text_view::set_capture_key(const QString& name, quint8 usage)
+{
+    qCDebug(lcMacros) << "captured" << name << usage;
+    if (target_ == capture_target::start_key) {
+        start_field_->setText(name);
+        start_usage_ = usage;
+        start_field_->clearFocus();
+    } else if (target_ == capture_target::end_key) {
+        end_field_->setText(name);
+        end_usage_ = usage;
+        end_field_->clearFocus();
+    }
+    target_ = capture_target::none;
+}
+
+void macro_text_view::text_change_cmd()
+{
+    codes_ = text_macro_codes(text_field_->text());
+}
+
+void macro_text_view::macro_text_save_function()
+{
+    text_change_cmd();
+    qCDebug(lcMacros) << "macro_text_save_function()" << codes_.size();
+    emit macro_text_save_text_file(text_field_->text(), codes_, start_field_->text(), end_field_->text(),
+                                   start_usage_, end_usage_);
+}
+
+void macro_text_view::macro_text_clear_function()
+{
+    codes_.clear();
+    start_usage_ = 0;
+    end_usage_ = 0;
+    text_field_->clear();
+    start_field_->clear();
+    end_field_->clear();
+}
+
+void macro_text_view::laod_macro_text_file(const QString& text, const QString& start_usage,
+                                           const QString& end_usage, const QString& start_name,
+                                           const QString& end_name)
+{
+    macro_text_clear_function();
+    start_usage_ = stored_usage(start_usage);
+    end_usage_ = stored_usage(end_usage);
+    text_field_->setText(text.left(max_text_length));
+    start_field_->setText(shown_key_name(start_name));
+    end_field_->setText(shown_key_name(end_name));
+}

@@ -1,0 +1,623 @@
+// The macro page on a temporary data folder: listing, opening, the file
+// buttons, import and export, the delay settings and the editors' saves, as
+// the macro files hold them afterwards.
+#include "tests/storage/storage_fixture.h"
+
+#include "app/globals.h"
+#include "macros/macro_control_view.h"
+#include "macros/macro_file_view.h"
+#include "macros/macro_record_view.h"
+#include "macros/macro_text_view.h"
+#include "storage/file_dialog.h"
+#include "storage/readini.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList values_of(const QString& name)
+{
+    const std::array<QString, 8> values = readini::readini_file(name);
+    return QStringList(values.cbegin(), values.cend());
+}
+
+// Every file under the macro folder with its content.
+QMap<QString, QByteArray> macro_files()
+{
+    QMap<QString, QByteArray> files;
+    const QString folder = data_folder + "/macrofile";
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path.mid(folder.size() + 1), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// A key macro of one tap of A, 300 ms from press to release, default delay 10.
+void write_tap_macro(const QString& name)
+{
+    QFile file(data_folder + "/macrofile/" + name + ".ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Setting]\nmacro_type=0\nmacro_key=\"a,a\"\nmacro_key_state=\"down,up\"\n"
+               "macro_key_delaytime=\"300,0\"\nmacro_cmd_str=\"60,1,44,4,92,0,0,4\"\nmacro_key_count=2\n"
+               "macro_del_type=0\nmacro_user_del_time=10\n");
+}
+
+struct page_fixture
+{
+    storage_fixture fx;
+    QTemporaryDir outside;
+    std::unique_ptr<macro_control_view> page;
+    QString chosen_path;
+    QStringList dialog_titles;
+
+    page_fixture()
+    {
+        QDir().mkpath(fx.path("/macrofile"));
+        file_dialog::set_handler([this](const file_dialog::request& request) {
+            dialog_titles.append(request.caption);
+            return chosen_path;
+        });
+    }
+
+    ~page_fixture() { file_dialog::set_handler({}); }
+
+    void build()
+    {
+        page = std::make_unique<macro_control_view>(nullptr);
+        page->show();
+    }
+
+    macro_file_view* files() const { return page->file_view(); }
+    QComboBox* list() const { return page->findChild<QComboBox*>("macro_list"); }
+    QLineEdit* name_edit() const { return page->findChild<QLineEdit*>("macro_name_edit"); }
+    QTreeWidget* table() const { return page->findChild<QTreeWidget*>("event_table"); }
+    QLabel* cover() const { return page->findChild<QLabel*>("delay_cover"); }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < list()->count(); ++i)
+            names.append(list()->itemText(i));
+        return names;
+    }
+
+    void select(const QString& name) const { list()->setCurrentIndex(list()->findText(name)); }
+
+    void rename_to(const QString& name) const
+    {
+        name_edit()->setText(name);
+        files()->macro_name_edit_function();
+    }
+
+    QStringList delay_cells() const
+    {
+        QStringList cells;
+        for (int i = 0; i < table()->topLevelItemCount(); ++i)
+            cells.append(table()->topLevelItem(i)->text(2));
+        return cells;
+    }
+
+    QString outside_file(const QString& name, const QByteArray& content) const
+    {
+        const QString path = outside.path() + '/' + name;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path;
+    }
+};
+
+// Translates every text of the macro page's views by putting it in brackets.
+class bracket_translator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context).startsWith("macro_"))
+            return '[' + QString::fromUtf8(source) + ']';
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class tst_macro_page : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lists_the_folder();
+    void opens_key_and_text_macros();
+    void new_macro_takes_the_first_free_number();
+    void new_text_macro();
+    void new_macro_never_overwrites();
+    void copy_counts_on_from_the_base();
+    void copy_needs_room_in_the_folder();
+    void rename_refusals_data();
+    void rename_refusals();
+    void rename_moves_the_file();
+    void delete_selects_the_entry_before();
+    void export_writes_the_export_file();
+    void export_appends_and_import_reads_back_data();
+    void export_appends_and_import_reads_back();
+    void hostile_imports_data();
+    void hostile_imports();
+    void junk_import_opens_bounded();
+    void no_delay_keeps_the_default_delay();
+    void default_delay_is_rounded_and_stored();
+    void take_locks_the_files_panel();
+    void text_save_writes_the_text_macro();
+    void empty_folder_opens_nothing();
+    void retranslation();
+    void german_texts();
+    void closing_the_page_keeps_a_running_take();
+};
+
+void tst_macro_page::lists_the_folder()
+{
+    page_fixture f;
+    QDir().mkpath(f.fx.path("/macrofile/folder"));
+    for (const char* name : { "b.ini", "A.ini", ".ini", "x.y.ini" })
+        f.fx.put(QStringLiteral("/macrofile/") + name, "[Setting]\nmacro_type=1\n");
+    f.build();
+    QCOMPARE(f.listed(), (QStringList { "folder", "ini", "A", "b", "x" }));
+    QCOMPARE(f.list()->currentIndex(), 0);
+    QCOMPARE(f.page->open_macro(), QStringLiteral("folder"));
+    QCOMPARE(f.name_edit()->text(), QStringLiteral("folder"));
+}
+
+void tst_macro_page::opens_key_and_text_macros()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    QVERIFY(readini::newini_text_file(1));
+    f.build();
+    f.select("Macro 1");
+    QVERIFY(f.page->record_view()->isVisible());
+    QVERIFY(!f.page->text_view()->isVisible());
+    QVERIFY(!f.cover()->isVisible());
+    QCOMPARE(f.delay_cells(), (QStringList { "300", "0" }));
+
+    f.select("Text 1");
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Text 1"));
+    QVERIFY(!f.page->record_view()->isVisible());
+    QVERIFY(f.page->text_view()->isVisible());
+    QVERIFY(f.cover()->isVisible());
+}
+
+void tst_macro_page::new_macro_takes_the_first_free_number()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    QVERIFY(readini::newini_file(3));
+    f.build();
+    f.files()->macro_name_btn_new_function();
+    QCOMPARE(f.listed(), (QStringList { "Macro 1", "Macro 2", "Macro 3" }));
+    QCOMPARE(f.list()->currentText(), QStringLiteral("Macro 2"));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 2"));
+    QCOMPARE(values_of("Macro 2"), (QStringList { "0", "0", "0", "0", QVector<QString>(64, "0").toList().join(','),
+                                                  "0", "0", "10" }));
+}
+
+void tst_macro_page::new_text_macro()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    f.build();
+    f.files()->macro_name_btn_new_text_function();
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Text 1"));
+    QCOMPARE(values_of("Text 1"), (QStringList { "", "0", "0", "null", "null", "1", "0", "0" }));
+    QVERIFY(f.page->text_view()->isVisible());
+    QVERIFY(f.cover()->isVisible());
+}
+
+void tst_macro_page::new_macro_never_overwrites()
+{
+    // "Macro 1" is taken by a folder: the new macro is Macro 2, the folder stays.
+    page_fixture f;
+    QDir().mkpath(f.fx.path("/macrofile/Macro 1.ini"));
+    f.build();
+    f.files()->macro_name_btn_new_function();
+    QVERIFY(QFileInfo(f.fx.path("/macrofile/Macro 1.ini")).isDir());
+    QVERIFY(QFileInfo(f.fx.path("/macrofile/Macro 2.ini")).isFile());
+}
+
+void tst_macro_page::copy_counts_on_from_the_base()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    f.select("Macro 1");
+    f.files()->macro_name_btn_copy_function();
+    QCOMPARE(f.list()->currentText(), QStringLiteral("Macro 1_01"));
+    f.files()->macro_name_btn_copy_function();
+    QCOMPARE(f.list()->currentText(), QStringLiteral("Macro 1_02"));
+    QCOMPARE(f.listed(), (QStringList { "Macro 1", "Macro 1_01", "Macro 1_02" }));
+    QCOMPARE(f.fx.file("/macrofile/Macro 1_02.ini"), f.fx.file("/macrofile/Macro 1.ini"));
+}
+
+void tst_macro_page::copy_needs_room_in_the_folder()
+{
+    page_fixture f;
+    for (int n = 1; n <= 13; ++n)
+        QVERIFY(readini::newini_text_file(n));
+    f.build();
+    const auto before = macro_files();
+    f.files()->macro_name_btn_copy_function();
+    QCOMPARE(macro_files(), before);
+    f.files()->macro_name_btn_new_function();
+    QCOMPARE(macro_files().size(), 14);
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 1"));
+    f.files()->macro_name_btn_new_function();
+    f.files()->macro_name_btn_new_text_function();
+    QCOMPARE(macro_files().size(), 15);
+    f.files()->macro_name_btn_new_function();
+    QCOMPARE(macro_files().size(), 15);
+}
+
+void tst_macro_page::rename_refusals_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("new_name");
+    QTest::newRow("slash") << "Macro 1" << "a/b";
+    QTest::newRow("backslash") << "Macro 1" << "a\\b";
+    QTest::newRow("question mark") << "Macro 1" << "why?";
+    QTest::newRow("existing name") << "Macro 1" << "Macro 2";
+    QTest::newRow("Default Text") << "Macro 1" << "Default Text";
+    QTest::newRow("empty") << "Macro 1" << "";
+    QTest::newRow("comma") << "Macro 1" << "a,b";
+    QTest::newRow("period") << "Macro 1" << "v1.2";
+    QTest::newRow("dot dot") << "Macro 1" << "..";
+    QTest::newRow("protected macro") << "Default Macro" << "Mine";
+}
+
+void tst_macro_page::rename_refusals()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, new_name);
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    QVERIFY(readini::newini_file(2));
+    write_tap_macro("Default Macro");
+    f.build();
+    f.select(selected);
+    const auto before = macro_files();
+    f.rename_to(new_name);
+    QCOMPARE(f.name_edit()->text(), QString());
+    QCOMPARE(macro_files(), before);
+    QCOMPARE(f.page->open_macro(), selected);
+}
+
+void tst_macro_page::rename_moves_the_file()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    QVERIFY(readini::newini_file(2));
+    f.build();
+    f.select("Macro 1");
+    const QByteArray content = f.fx.file("/macrofile/Macro 1.ini");
+    f.rename_to(QString::fromUtf8("Zürich run"));
+    QCOMPARE(f.listed(), (QStringList { "Macro 2", QString::fromUtf8("Zürich run") }));
+    QCOMPARE(f.page->open_macro(), QString::fromUtf8("Zürich run"));
+    QCOMPARE(f.fx.file(QString::fromUtf8("/macrofile/Zürich run.ini")), content);
+    QVERIFY(!QFile::exists(f.fx.path("/macrofile/Macro 1.ini")));
+}
+
+void tst_macro_page::delete_selects_the_entry_before()
+{
+    page_fixture f;
+    write_tap_macro("Default Macro");
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(readini::newini_file(n));
+    f.build();
+    QCOMPARE(f.listed(), (QStringList { "Default Macro", "Macro 1", "Macro 2", "Macro 3" }));
+    f.select("Macro 2");
+    f.files()->macro_name_btn_del_function();
+    QCOMPARE(f.listed(), (QStringList { "Default Macro", "Macro 1", "Macro 3" }));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 1"));
+
+    f.select("Default Macro");
+    f.files()->macro_name_btn_del_function();
+    QVERIFY(QFile::exists(f.fx.path("/macrofile/Default Macro.ini")));
+
+    f.select("Macro 1");
+    f.files()->macro_name_btn_del_function();
+    f.select("Default Macro");
+    QCOMPARE(f.listed(), (QStringList { "Default Macro", "Macro 3" }));
+}
+
+void tst_macro_page::export_writes_the_export_file()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    f.build();
+    f.chosen_path = f.outside.path() + "/out.ini";
+    f.files()->macro_name_btn_export_function();
+    QCOMPARE(f.dialog_titles, QStringList { "Save As" });
+    const QByteArray expected = "[Setting]\nmacro_type=\"0\"\nmacro_key_count=\"0\"\nmacro_key=\"0\"\n"
+                                "macro_key_state=\"0\"\nmacro_key_delaytime=\"0\"\nmacro_cmd_str=\""
+                                + QVector<QString>(64, "0").toList().join(',').toLatin1()
+                                + "\"\nmacro_del_type=\"0\"\nmacro_user_del_time=\"10\"\n";
+    QFile file(f.chosen_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    file.close();
+
+    // A second export follows the first in the same file.
+    f.files()->macro_name_btn_export_function();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected + expected);
+
+    // A cancelled dialog writes nothing.
+    f.chosen_path.clear();
+    const auto before = macro_files();
+    f.files()->macro_name_btn_export_function();
+    f.files()->macro_name_btn_import_function();
+    QCOMPARE(macro_files(), before);
+}
+
+void tst_macro_page::export_appends_and_import_reads_back_data()
+{
+    QTest::addColumn<bool>("text_macro");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("key macro") << false << QString();
+    QTest::newRow("plain text") << true << "hello world";
+    QTest::newRow("quotes, backslash, comma, unicode")
+        << true << QString::fromUtf8("say \"hi\", C:\\temp\\ é;x=1 ");
+}
+
+void tst_macro_page::export_appends_and_import_reads_back()
+{
+    QFETCH(bool, text_macro);
+    QFETCH(QString, text);
+    page_fixture f;
+    if (text_macro) {
+        QVERIFY(readini::newini_text_file(1));
+        QVERIFY(readini::write_text_ini_file(text, "Text 1", "11,8,15", 3, "Ctrl", "Enter", "-32", "40"));
+    } else {
+        write_tap_macro("Macro 1");
+    }
+    const QString source = text_macro ? "Text 1" : "Macro 1";
+    f.build();
+    f.select(source);
+    f.chosen_path = f.outside.path() + "/Shared.macro.ini";
+    f.files()->macro_name_btn_export_function();
+
+    f.files()->macro_name_btn_import_function();
+    QCOMPARE(f.dialog_titles.last(), QStringLiteral("Open file"));
+    QVERIFY(f.listed().contains("Shared"));
+    QCOMPARE(values_of("Shared"), values_of(source));
+}
+
+void tst_macro_page::hostile_imports_data()
+{
+    QTest::addColumn<QString>("file_name");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray text_macro = "[Setting]\nmacro_type=\"1\"\nmacro_key=\"evil\"\n";
+    QTest::newRow("name of an existing macro") << "Macro 1.ini" << text_macro;
+    QTest::newRow("protected name") << "Default Text.ini" << text_macro;
+    QTest::newRow("comma in the name") << "a,b.ini" << text_macro;
+    QTest::newRow("no name before the dot") << ".ini" << text_macro;
+    QTest::newRow("larger than 1 MiB") << "Big.ini" << text_macro + QByteArray(1024 * 1024, ' ');
+    QTest::newRow("a folder") << "Folder.ini" << QByteArray();
+    QTest::newRow("missing file") << "Missing.ini" << QByteArray();
+}
+
+void tst_macro_page::hostile_imports()
+{
+    QFETCH(QString, file_name);
+    QFETCH(QByteArray, content);
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    write_tap_macro("Default Text");
+    f.build();
+    if (file_name == "Folder.ini")
+        QDir().mkpath(f.outside.path() + "/Folder.ini");
+    else if (file_name != "Missing.ini")
+        f.outside_file(file_name, content);
+    f.chosen_path = f.outside.path() + '/' + file_name;
+    const auto before = macro_files();
+    f.files()->macro_name_btn_import_function();
+    QCOMPARE(macro_files(), before);
+    QCOMPARE(f.listed(), (QStringList { "Default Text", "Macro 1" }));
+}
+
+void tst_macro_page::junk_import_opens_bounded()
+{
+    // Values are copied as they are; opening the macro reads them bounded.
+    page_fixture f;
+    f.build();
+    f.chosen_path = f.outside_file("Junk.ini", "[Setting]\nmacro_type=0\nmacro_key_count=99999\n"
+                                               "macro_key=\"a\"\nmacro_cmd_str=\"60,999,x,4,-5\"\n"
+                                               "macro_del_type=7\nmacro_user_del_time=-3\n");
+    f.files()->macro_name_btn_import_function();
+    QCOMPARE(f.listed(), QStringList { "Junk" });
+    f.select("Junk");
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Junk"));
+    QCOMPARE(f.table()->topLevelItemCount(), 1);
+    QVERIFY(f.page->record_view()->isVisible());
+}
+
+void tst_macro_page::no_delay_keeps_the_default_delay()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    QVERIFY(readini::write_macro_user_del_time("Macro 1", 70));
+    f.build();
+    f.select("Macro 1");
+    f.files()->macro_time_lgn_btn_function();
+    QCOMPARE(readini::read_macro_file_del_type("Macro 1"), QStringLiteral("2"));
+    QCOMPARE(f.delay_cells(), (QStringList { "0", "0" }));
+
+    // The recorder's next save keeps the recorded delays and the default delay.
+    f.table()->setCurrentItem(f.table()->topLevelItem(0));
+    f.page->record_view()->compute_keycount();
+    f.page->record_view()->macro_r_edit_function();
+    f.table()->clearSelection();
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QStringLiteral("70"));
+    QCOMPARE(readini::read_macro_file_del_type("Macro 1"), QStringLiteral("2"));
+
+    f.files()->macro_time_auto_btn_function();
+    QCOMPARE(readini::read_macro_file_del_type("Macro 1"), QStringLiteral("0"));
+    QCOMPARE(f.delay_cells(), (QStringList { "0", "0" }));
+    f.files()->macro_time_edit_btn_function();
+    QCOMPARE(f.delay_cells(), (QStringList { "70", "70" }));
+}
+
+void tst_macro_page::default_delay_is_rounded_and_stored()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    f.select("Macro 1");
+    auto* box = f.page->findChild<QLineEdit*>("default_delay_edit");
+    QVERIFY(!box->isEnabled());
+    f.files()->macro_time_edit_btn_function();
+    QVERIFY(box->isEnabled());
+    QCOMPARE(readini::read_macro_file_del_type("Macro 1"), QStringLiteral("1"));
+
+    box->setText("240");
+    f.files()->macro_time_edit_edit_function();
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QStringLiteral("240"));
+    QCOMPARE(f.delay_cells(), (QStringList { "240", "240" }));
+
+    box->setText("27");
+    f.files()->macro_time_edit_edit_function();
+    QCOMPARE(box->text(), QStringLiteral("30"));
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QStringLiteral("30"));
+    // The recorded delays stay.
+    QCOMPARE(readini::read_macro_key_dle_time("Macro 1"), QStringLiteral("300,0"));
+}
+
+void tst_macro_page::take_locks_the_files_panel()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    QVERIFY(readini::newini_file(2));
+    f.build();
+    f.select("Macro 1");
+    auto* recorder = f.page->record_view();
+    recorder->macro_r_record_function();
+    for (const char* name : { "macro_list", "macro_name_edit", "new_macro_button", "delete_macro_button",
+                              "copy_macro_button", "new_text_button", "import_macro_button", "export_macro_button",
+                              "delay_mode_0", "delay_mode_1", "delay_mode_2", "default_delay_edit" })
+        QVERIFY2(!f.page->findChild<QWidget*>(name)->isEnabled(), name);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QApplication::sendEvent(recorder, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, "q");
+    QApplication::sendEvent(recorder, &release);
+    recorder->macro_r_stop_function();
+    QVERIFY(f.list()->isEnabled());
+    QVERIFY(f.page->findChild<QWidget*>("delay_mode_2")->isEnabled());
+    // The default delay counts only in mode 1, so it stays locked in mode 0.
+    QVERIFY(!f.page->findChild<QWidget*>("default_delay_edit")->isEnabled());
+    QCOMPARE(values_of("Macro 1").mid(0, 3), (QStringList { "2", "q,q", "down,up" }));
+    QCOMPARE(values_of("Macro 2").at(0), QStringLiteral("0"));
+}
+
+void tst_macro_page::text_save_writes_the_text_macro()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_text_file(1));
+    f.build();
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Text 1"));
+    auto* editor = f.page->text_view();
+    editor->findChild<QLineEdit*>("text_field")->setText("Hi there");
+    editor->macro_text_start_key_edit_function(true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(editor, &release);
+    editor->macro_text_save_function();
+    QCOMPARE(values_of("Text 1"), (QStringList { "Hi there", "12,23,11,8,21,8", "6", "Ctrl", "", "1", "-32", "0" }));
+
+    // Capitals only: no codes, count 0.
+    editor->findChild<QLineEdit*>("text_field")->setText("ABC");
+    editor->macro_text_save_function();
+    QCOMPARE(values_of("Text 1").mid(0, 3), (QStringList { "ABC", "", "0" }));
+}
+
+void tst_macro_page::empty_folder_opens_nothing()
+{
+    page_fixture f;
+    f.build();
+    QCOMPARE(f.listed(), QStringList());
+    QCOMPARE(f.page->open_macro(), QString());
+    QVERIFY(!f.page->record_view()->isEnabled());
+    QVERIFY(!f.page->text_view()->isEnabled());
+    f.page->text_view()->macro_text_save_function();
+    f.page->macro_control_macro_r_write_macro_file({ { "macro", { { "macro_key_count", "0" } } } });
+    QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
+
+    f.files()->macro_name_btn_new_function();
+    QVERIFY(f.page->record_view()->isEnabled());
+}
+
+void tst_macro_page::retranslation()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    f.build();
+    auto* record = f.page->findChild<QPushButton*>("record_button");
+    auto* new_macro = f.page->findChild<QPushButton*>("new_macro_button");
+    auto* save = f.page->findChild<QPushButton*>("save_button");
+    QCOMPARE(record->text(), QStringLiteral("RECORD"));
+    bracket_translator translator;
+    QCoreApplication::installTranslator(&translator);
+    f.page->change_language_macro_ctrl();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(record->text(), QStringLiteral("[RECORD]"));
+    QCOMPARE(new_macro->text(), QStringLiteral("[NEW MACRO]"));
+    QCOMPARE(save->text(), QStringLiteral("[SAVE]"));
+    QCOMPARE(f.table()->headerItem()->text(2), QStringLiteral("[Delay Time]"));
+    QCOMPARE(f.page->findChild<QLabel*>()->text().startsWith('['), true);
+}
+
+void tst_macro_page::german_texts()
+{
+    // The shipped translation holds the page's texts.
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    f.build();
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + "/Language/ge.qm"));
+    QCoreApplication::installTranslator(&translator);
+    f.page->change_language_macro_ctrl();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(f.page->findChild<QPushButton*>("record_button")->text(), QStringLiteral("AUFNEHMEN"));
+    QCOMPARE(f.page->findChild<QPushButton*>("new_text_button")->text(), QStringLiteral("NEUER TEXT"));
+    QCOMPARE(f.page->findChild<QPushButton*>("clear_button")->text(), QStringLiteral("LEEREN"));
+    f.page->change_language_macro_ctrl();
+    QCOMPARE(f.page->findChild<QPushButton*>("record_button")->text(), QStringLiteral("RECORD"));
+}
+
+void tst_macro_page::closing_the_page_keeps_a_running_take()
+{
+    page_fixture f;
+    QVERIFY(readini::newini_file(1));
+    f.build();
+    f.page->record_view()->macro_r_record_function();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w");
+    QApplication::sendEvent(f.page->record_view(), &press);
+    f.page.reset();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QCOMPARE(values_of("Macro 1").mid(0, 3), (QStringList { "1", "w", "down" }));
+}
+
+QTEST_MAIN(tst_macro_page)
+#include "tst_macro_page.moc"
