@@ -198,6 +198,8 @@ private slots:
     void marquee_fan_link_row_stays_hidden();
     void retranslation_sets_every_caption_again_data();
     void retranslation_sets_every_caption_again();
+    void every_caption_has_a_translation_data();
+    void every_caption_has_a_translation();
     void swatch_selection_and_colour_picks_data();
     void swatch_selection_and_colour_picks();
     void music_click_between_swatches_lets_go();
@@ -569,41 +571,37 @@ void tst_effect_panels::marquee_fan_link_row_stays_hidden()
     QVERIFY(stat.child<QPushButton>("effect_vyro_link_btn_function")->isVisible());
 }
 
+namespace {
+
+// Every caption of each panel, as translation keys.
+const QMap<QString, QStringList>& panel_captions()
+{
+    static const QMap<QString, QStringList> captions{
+        { "light_static_view", QStringList{ "ZONES", "FULL", "CUSTOMIZED", "BRIGTNESS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" } },
+        { "light_pulse_view", QStringList{ "ZONES", "FULL", "RANDOM", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "ZQ RGB SYNC", "YES", "NO" } },
+        { "light_wave_view", QStringList{ "DIRECTION", "RIGHT", "LEFT", "DOWN", "UP", "SPEED", "SLOW", "FAST", "BRIGHTNESS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" } },
+        { "light_gyrate_view", QStringList{ "DIRECTION", "CLOCKWISE", "COUNTERCOLOCKWISE", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" } },
+        { "light_spectrum_view", QStringList{ "SPEED", "SLOW", "FAST", "BRIGHTNESS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" } },
+        { "light_reactive_view", QStringList{ "ZONES", "FULL", "CUSTOMIZED", "RANDOM", "SPEED", "SLOW", "FAST" } },
+        { "light_arrow_view", QStringList{ "ZONE", "FULL", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "BRIGHTNESS", "LOW", "BRIGHT" } },
+        { "light_ripple_view", QStringList{ "ZONE", "FULL", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT" } },
+        { "light_rain_view", QStringList{ "ZONE", "FULL", "RANDOM", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT" } },
+        { "light_marquee_view", QStringList{ "ZONES", "FULL", "RANDOM", "DIRECTION", "UP", "DOWN", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT", "ZQ Link", "YES", "NO" } },
+        { "light_music_view", QStringList{ "MODE 1", "MODE 2", "MODE 3", "ZQ RGB SYNC", "YES", "NO", "ROW 1", "ROW 2", "ROW 3", "ROW 4", "ROW 5", "ROW 6" } },
+        { "light_cpu_view", QStringList{ "TEMPERATURE 1", "TEMPERATURE 2", "TEMPERATURE 3", "TEMPERATURE 4", "TEMPERATURE 5", "TEMPERATURE 6", "ZQ RGB SYNC", "YES", "NO" } },
+    };
+    return captions;
+}
+
+} // namespace
+
 void tst_effect_panels::retranslation_sets_every_caption_again_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("Static") << "light_static_view"
-                            << QStringList{ "ZONES", "FULL", "CUSTOMIZED", "BRIGTNESS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" };
-    QTest::newRow("Pulse") << "light_pulse_view"
-                           << QStringList{ "ZONES", "FULL", "RANDOM", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "ZQ RGB SYNC", "YES", "NO" };
-    QTest::newRow("Wave") << "light_wave_view"
-                          << QStringList{ "DIRECTION", "RIGHT", "LEFT", "DOWN", "UP", "SPEED", "SLOW", "FAST",
-                                          "BRIGHTNESS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" };
-    QTest::newRow("Spiral Rainbow") << "light_gyrate_view"
-                                    << QStringList{ "DIRECTION", "CLOCKWISE", "COUNTERCOLOCKWISE", "SPEED", "SLOW", "FAST",
-                                                    "BRIGHTNWSS", "LOW", "BRIGHT", "ZQ RGB SYNC", "YES", "NO" };
-    QTest::newRow("Spectrum Cycling") << "light_spectrum_view"
-                                      << QStringList{ "SPEED", "SLOW", "FAST", "BRIGHTNESS", "LOW", "BRIGHT",
-                                                      "ZQ RGB SYNC", "YES", "NO" };
-    QTest::newRow("Reactive") << "light_reactive_view"
-                              << QStringList{ "ZONES", "FULL", "CUSTOMIZED", "RANDOM", "SPEED", "SLOW", "FAST" };
-    QTest::newRow("Flow") << "light_arrow_view"
-                          << QStringList{ "ZONE", "FULL", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "BRIGHTNESS", "LOW", "BRIGHT" };
-    QTest::newRow("Ripple") << "light_ripple_view"
-                            << QStringList{ "ZONE", "FULL", "CUSTOMIZED", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT" };
-    QTest::newRow("Randrop") << "light_rain_view"
-                             << QStringList{ "ZONE", "FULL", "RANDOM", "SPEED", "SLOW", "FAST", "BRIGHTNWSS", "LOW", "BRIGHT" };
-    QTest::newRow("Snake Marquee") << "light_marquee_view"
-                                   << QStringList{ "ZONES", "FULL", "RANDOM", "DIRECTION", "UP", "DOWN", "SPEED", "SLOW", "FAST",
-                                                   "BRIGHTNWSS", "LOW", "BRIGHT", "ZQ Link", "YES", "NO" };
-    QTest::newRow("Sound Control") << "light_music_view"
-                                   << QStringList{ "MODE 1", "MODE 2", "MODE 3", "ZQ RGB SYNC", "YES", "NO",
-                                                   "ROW 1", "ROW 2", "ROW 3", "ROW 4", "ROW 5", "ROW 6" };
-    QTest::newRow("System Temperature") << "light_cpu_view"
-                                        << QStringList{ "TEMPERATURE 1", "TEMPERATURE 2", "TEMPERATURE 3", "TEMPERATURE 4",
-                                                        "TEMPERATURE 5", "TEMPERATURE 6", "ZQ RGB SYNC", "YES", "NO" };
+    for (const panel_kind& kind : panel_kinds())
+        QTest::newRow(kind.name) << kind.name << panel_captions().value(kind.name);
 }
 
 // Captions are translation keys of the panel's own class: after a language
@@ -643,6 +641,38 @@ void tst_effect_panels::retranslation_sets_every_caption_again()
     std::sort(marked.begin(), marked.end());
     QCOMPARE(marked, expected);
     QVERIFY(t.sent().isEmpty());
+}
+
+void tst_effect_panels::every_caption_has_a_translation_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : { "tc", "cn", "ge", "fr", "it", "jp", "kr", "prt", "es" })
+        QTest::newRow(code) << code;
+}
+
+// The program's translation files know every caption in each panel's own
+// context, and a panel built under one shows its captions translated.
+void tst_effect_panels::every_caption_has_a_translation()
+{
+    QFETCH(QString, language);
+
+    QTranslator translator;
+    QVERIFY(translator.load(application_folder + "Language/" + language + ".qm"));
+    for (auto panel = panel_captions().cbegin(); panel != panel_captions().cend(); ++panel) {
+        for (const QString& caption : panel.value()) {
+            const QString text = translator.translate(qPrintable(panel.key()), qPrintable(caption));
+            QVERIFY2(!text.isEmpty(), qPrintable(panel.key() + ": " + caption));
+        }
+    }
+
+    QCoreApplication::installTranslator(&translator);
+    panel_under_test t("light_static_view");
+    QCoreApplication::removeTranslator(&translator);
+    QStringList shown;
+    for (const QLabel* label : t.panel->findChildren<QLabel*>())
+        shown.append(label->text());
+    QVERIFY(shown.contains(translator.translate("light_static_view", "LOW")));
+    QVERIFY(!shown.contains("LOW"));
 }
 
 void tst_effect_panels::swatch_selection_and_colour_picks_data()
