@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>SLOW</source>
-        <translation>LANGSAM</translation>
+        <translation>LANGS.</translation>
     </message>
     <message>
         <source>FAST</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>LOW</source>
-        <translation>NIEDRIG</translation>
+        <translation>TIEF</translation>
     </message>
     <message>
         <source>BRIGHT</source>
