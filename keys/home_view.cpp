@@ -1,31 +1,365 @@
-#include "home_view.h"
+#include "keys/home_view.h"
 
-#include <QLoggingCategory>
+#include "app/globals.h"
+#include "keys/function_key_cmd.h"
+#include "keys/function_panel_parts.h"
+#include "keys/home_gameing_view.h"
+#include "keys/home_launch_application_view.h"
+#include "keys/home_log.h"
+#include "keys/home_macro_view.h"
+#include "keys/home_media_view.h"
+#include "keys/home_os_hotkey_view.h"
+#include "keys/home_signle_view.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
 
-#include <array>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
 
-Q_LOGGING_CATEGORY(lcHome, "z9.keys", QtInfoMsg)
+#include <algorithm>
+
+namespace {
+
+QString picture_url(const QString& picture)
+{
+    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
+}
+
+const char* const button_picture = "Image/UI-Design-2016_Keyboard_out_204_910.472.png";
+
+// Function codes the function panels start from when they are shown.
+constexpr int first_media_code = 1;
+constexpr int first_key_function_code = 200;
+constexpr int first_game_code = 100;
+
+} // namespace
 
 home_view::home_view(QWidget* parent)
     : QWidget(parent)
+    , pause_for([](int milliseconds) { QThread::msleep(unsigned(milliseconds)); })
 {
+    label_style = QStringLiteral("color:white;  font-family:") + ui_font_family;
+    const QString picture = picture_url(QLatin1String(button_picture));
+    button_style = QStringLiteral("QPushButton{border-image: ") + picture + QStringLiteral(";color:white;font-family:")
+                   + ui_font_family + QStringLiteral(";}QPushButton:pressed{border-image: ") + picture
+                   + QStringLiteral(";color:red;font-family:") + ui_font_family + QStringLiteral(";}");
+    resize(960, 620);
+
+    keyboard_picture = new keyboard_view(this);
+    keyboard_picture->setGeometry(120, 0, 800, 290);
+    keyboard_picture->set_pick_mode(true);
+    connect(keyboard_picture, &keyboard_view::keyboard_press_title, this, &home_view::home_set_select_title_function);
+    connect(keyboard_picture, &keyboard_view::keyboard_press_key_code, this, &home_view::home_set_select_key_code);
+    connect(keyboard_picture, &keyboard_view::keyboard_press_key_number, this,
+            &home_view::home_set_select_key_number);
+    connect(keyboard_picture, &keyboard_view::keyboard_can_not_touch, this,
+            &home_view::keyboard_can_not_touch_function);
+
+    home_view_init_view();
+    init_panels();
 }
 
-void home_view::read_fw_macro_and_set_array()
+void home_view::home_view_init_view()
 {
-    qCDebug(lcHome) << "read_fw_macro_and_set_array()";
-    std::array<unsigned char, 64> command{};
-    command[0] = 0x40;
-    command[1] = 0x61;
-    emit home_view_sand_cmd(command.data());
+    qCDebug(lcHome) << "home_view_init_view()";
+    background_label = new QLabel(this);
+    background_label->setGeometry(120, 300, 660, 240);
+    background_label->setStyleSheet(QStringLiteral("background-color: rgb(15,15,15);"));
+
+    divider_label = new QLabel(this);
+    divider_label->setGeometry(465, 310, 2, 220);
+    divider_label->setStyleSheet(QStringLiteral("border-image: ")
+                                 + picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_1202_03_718.408.png")));
+
+    key_caption_label = new QLabel(this);
+    key_caption_label->setGeometry(155, 375, 60, 65);
+    key_caption_label->setAlignment(Qt::AlignCenter);
+    key_caption_label->setStyleSheet(
+        QStringLiteral("color: red; font-size: 12pt; border-image: ")
+        + picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_06_483.564.png")));
+
+    kind_caption = function_panel_parts::add_caption(this, "kind_caption", label_style, QRect(249, 375, 150, 11));
+    kind_combo = function_panel_parts::add_list(this, "kind_combo", QRect(249, 397, 175, 23));
+
+    reset_btn = new QPushButton(this);
+    reset_btn->setGeometry(155, 483, 96, 22);
+    reset_btn->setStyleSheet(button_style);
+    apply_btn = new QPushButton(this);
+    apply_btn->setGeometry(328, 483, 96, 22);
+    apply_btn->setStyleSheet(button_style);
+    connect(apply_btn, &QPushButton::released, this, &home_view::custumize_apply_function);
+    connect(reset_btn, &QPushButton::released, this, &home_view::custumize_reset_function);
 }
 
-void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
+void home_view::init_panels()
 {
-    qCDebug(lcHome) << "home_macro_array_cmd_read_function()" << report.toHex(' ');
+    function_cmd = new function_key_cmd(this);
+    connect(function_cmd, &function_key_cmd::function_key_sand_cmd, this, &home_view::connect_sand_cmd_function);
+
+    signle_view = new home_signle_view(this);
+    signle_view->move(520, 310);
+    connect(signle_view, &home_signle_view::home_signle_cmd, this, &home_view::home_signle_cmd_function);
+    connect(signle_view, &home_signle_view::home_signle_text, this, &home_view::home_signle_text_function);
+
+    macro_view = new home_macro_view(this);
+    macro_view->move(520, 310);
+    connect(macro_view, &home_macro_view::home_macro_macro_combo_count, this,
+            &home_view::home_macro_macro_combo_count_function);
+    connect(macro_view, &home_macro_view::home_macro_repeat_combo_count, this,
+            &home_view::home_macro_repeat_combo_count_function);
+    connect(macro_view, QOverload<int>::of(&home_macro_view::read_mult_time_count), this,
+            &home_view::read_mult_time_count_function);
+
+    os_hotkey_view = new home_os_hotkey_view(this);
+    os_hotkey_view->move(520, 310);
+    connect(os_hotkey_view, &home_os_hotkey_view::home_os_combo_count, this, &home_view::home_os_combo_count_function);
+
+    media_view = new home_media_view(this);
+    media_view->move(520, 310);
+    connect(media_view, &home_media_view::home_media_combo_count, this, &home_view::home_media_combo_count_function);
+
+    launch_view = new home_launch_application_view(this);
+    launch_view->move(490, 310);
+    connect(launch_view, &home_launch_application_view::home_launch_application_file_string, this,
+            &home_view::home_launch_application_file_string_function);
+    connect(launch_view, &home_launch_application_view::home_launch_application_combox, this,
+            &home_view::home_launch_application_combox_function);
+
+    gameing_view = new home_gameing_view(this);
+    gameing_view->move(490, 310);
+    connect(gameing_view, &home_gameing_view::home_gameing_combo_count, this,
+            &home_view::home_game_combo_count_function);
+
+    // The texts fill the kind list before it reports, so building the page
+    // shows no panel.
+    retranslate_view();
+    connect(kind_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &home_view::custumize_key_combo_function);
+    for (QWidget* panel : panels())
+        panel->hide();
 }
 
-void home_view::home_start_function_by_key(int row, int column)
+void home_view::set_pause_function(pause_function pause)
 {
-    qCDebug(lcHome) << "home_start_function_by_key()" << row << column;
+    pause_for = std::move(pause);
+}
+
+void home_view::pause(int milliseconds)
+{
+    if (pause_for)
+        pause_for(milliseconds);
+}
+
+std::uint8_t home_view::fw_code_of(int key_number) const
+{
+    return key_table::fw_code_from_key(keyboard_layout_code, key_number);
+}
+
+int home_view::last_key() const
+{
+    return last_assignable_key(keyboard_layout_code);
+}
+
+// ---- selection ----
+
+void home_view::home_set_select_key_number(int key_number)
+{
+    qCDebug(lcHome) << "home_set_select_key_number()" << key_number;
+    if (!key_assign_table::contains(key_number)) {
+        qCDebug(lcHome) << "key number out of range, ignored:" << key_number;
+        return;
+    }
+    if (previous_key_number != key_none) {
+        if (assign_table.kind_of(previous_key_number) != key_assign_table::kind_default)
+            keyboard_picture->change_signle_color(previous_key_number, 255, 0, 0);
+        else
+            keyboard_picture->change_signle_color(previous_key_number, 0, 0, 0);
+    }
+    keyboard_picture->change_signle_color(key_number, 255, 255, 255);
+    selected_key_number = key_number;
+    previous_key_number = key_number;
+
+    // A launch target belongs to the key it was chosen for.
+    launch_target_text.clear();
+    if (!launch_view->isHidden())
+        launch_view->home_application_macro_select_btn();
+
+    const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
+    kind_combo->setCurrentIndex(kind);
+    if (kind == key_assign_table::kind_single)
+        signle_view->home_signle_oldkey_set_text(assign_table.value[key_number]);
+}
+
+void home_view::home_set_select_title_function(const QString& title)
+{
+    qCDebug(lcHome) << "home_set_select_title_function()" << title;
+    key_selected = true;
+    key_caption_label->setText(title);
+    show_single_current(selected_key_number);
+}
+
+void home_view::show_single_current(int key_number)
+{
+    if (assign_table.kind_of(key_number) == key_assign_table::kind_single)
+        signle_view->home_signle_oldkey_set_text(assign_table.value[key_number]);
+    else
+        signle_view->home_signle_oldkey_set_text_clear();
+}
+
+void home_view::keyboard_can_not_touch_function()
+{
+    qCDebug(lcHome) << "keyboard_can_not_touch_function()";
+    key_selected = false;
+}
+
+void home_view::home_set_select_key_code(char code)
+{
+    qCDebug(lcHome) << "home_set_select_key_code()" << int(std::uint8_t(code));
+    selected_fw_code = std::uint8_t(code);
+}
+
+// ---- panels ----
+
+std::array<QWidget*, 6> home_view::panels() const
+{
+    return { signle_view, macro_view, os_hotkey_view, media_view, launch_view, gameing_view };
+}
+
+void home_view::custumize_key_combo_function()
+{
+    set_macro_ctrl_view(kind_combo->currentIndex());
+}
+
+void home_view::set_macro_ctrl_view(int kind)
+{
+    qCDebug(lcHome) << "set_macro_ctrl_view() " << kind;
+    for (QWidget* panel : panels())
+        panel->hide();
+    panel_ready = true;
+    switch (kind) {
+    case key_assign_table::kind_single:
+        signle_view->show();
+        if (selected_key_number != key_none)
+            show_single_current(selected_key_number);
+        panel_ready = false;
+        break;
+    case key_assign_table::kind_macro:
+        macro_view->show();
+        macro_view->home_macro_set_def();
+        break;
+    case key_assign_table::kind_media:
+        media_view->show();
+        media_view->home_media_set_def();
+        function_code = first_media_code;
+        break;
+    case key_assign_table::kind_key_function:
+        os_hotkey_view->show();
+        os_hotkey_view->home_os_hotkey_set_def();
+        function_code = first_key_function_code;
+        break;
+    case key_assign_table::kind_launch:
+        launch_view->show();
+        launch_view->home_application_macro_select_btn();
+        break;
+    case key_assign_table::kind_gaming:
+        gameing_view->show();
+        gameing_view->home_gameing_set_def();
+        function_code = first_game_code;
+        break;
+    default:
+        break;
+    }
+}
+
+void home_view::home_macro_macro_combo_count_function(const QString& name)
+{
+    qCDebug(lcHome) << "home_macro_macro_combo_count_function()" << name;
+    macro_name = name;
+}
+
+void home_view::home_macro_repeat_combo_count_function(int mode)
+{
+    qCDebug(lcHome) << "home_macro_repeat_combo_count_function()" << mode;
+    repeat_mode = mode;
+}
+
+void home_view::read_mult_time_count_function(int count)
+{
+    qCDebug(lcHome) << "read_mult_time_count_function()" << count;
+    repeat_count = count;
+}
+
+void home_view::home_media_combo_count_function(int code)
+{
+    qCDebug(lcHome) << "home_media_combo_count_function()" << code;
+    function_code = code;
+}
+
+void home_view::home_os_combo_count_function(int code)
+{
+    qCDebug(lcHome) << "home_os_combo_count_function()" << code;
+    function_code = code;
+}
+
+void home_view::home_game_combo_count_function(int code)
+{
+    qCDebug(lcHome) << "home_game_combo_count_function()" << code;
+    function_code = code;
+}
+
+void home_view::connect_sand_cmd_function(unsigned char* command)
+{
+    emit home_view_sand_cmd(command);
+}
+
+void home_view::home_signle_cmd_function(char usage)
+{
+    qCDebug(lcHome) << "home_signle_cmd_function()" << int(qint8(usage));
+    captured_usage = std::uint8_t(usage);
+    panel_ready = true;
+}
+
+void home_view::home_signle_text_function(const QString& name)
+{
+    qCDebug(lcHome) << "home_signle_text_function()" << name;
+    captured_key_name = name;
+}
+
+void home_view::home_launch_application_file_string_function(const QString& target)
+{
+    qCDebug(lcHome) << "home_launch_application_file_string_function()" << target;
+    launch_target_text = target;
+}
+
+// A target typed or chosen for the other kind (a web address for a program,
+// a file for the web) is never kept.
+void home_view::home_launch_application_combox_function(int kind)
+{
+    qCDebug(lcHome) << "home_launch_application_combox_function()" << kind;
+    launch_kind = kind;
+    launch_target_text.clear();
+}
+
+void home_view::re_set_macro_file()
+{
+    qCDebug(lcHome) << "re_set_macro_file()";
+    macro_view->home_macro_set_def();
+}
+
+void home_view::retranslate_view()
+{
+    kind_caption->setText(tr("KEY ASSIGNMENT"));
+    kind_combo->clear();
+    kind_combo->addItems({ tr("Default"), tr("Single Key"), tr("Macro"), tr("Media"), tr("Key Function"),
+                           tr("Launch Application"), tr("Gaming Profile"), tr("Disable") });
+    apply_btn->setText(tr("APPLY"));
+    reset_btn->setText(tr("KEY RESET"));
+    signle_view->retranslate_view();
+    macro_view->retranslate_view();
+    media_view->retranslate_view();
+    os_hotkey_view->retranslate_view();
+    launch_view->retranslate_view();
+    gameing_view->retranslate_view();
 }

@@ -1,24 +1,191 @@
 #pragma once
 
+#include "keys/key_assign_commands.h"
+#include "keys/key_assign_table.h"
+#include "keys/macro_slots.h"
+
 #include <QByteArray>
+#include <QString>
 #include <QWidget>
 
-// The key-assignment page. For now only what the main window relies on: the
-// command signal, the macro-slot array request and its answer, and the launch
-// of a key's assigned program; the panels come with the page's own work.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class function_key_cmd;
+class home_gameing_view;
+class home_launch_application_view;
+class home_macro_view;
+class home_media_view;
+class home_os_hotkey_view;
+class home_signle_view;
+class keyboard_view;
+struct key_macro_content;
+struct text_macro_content;
+
+// The "KEY ASSIGNMENT" page. The user picks a key on the keyboard picture,
+// chooses what it shall do and presses APPLY; the page writes the choice into
+// the keyboard's active hardware profile (remap, macro slot, macro data,
+// flash) and into the current profile's macro_file.ini. It also keeps the
+// keyboard's macro slots in step, re-sends and resets profiles, and starts the
+// program or web page bound to a key the keyboard reports in game mode.
+//
+// Every command leaves as home_view_sand_cmd, one 64-byte buffer that is
+// valid only while the signal is delivered.
 class home_view : public QWidget
 {
     Q_OBJECT
 public:
     explicit home_view(QWidget* parent = nullptr);
 
-    // Asks the keyboard for its macro-slot array (command 0x40 0x61).
+    // ---- called by the main window ----
+    // Writes every assignment of the folder current_profile_name names into
+    // the keyboard anew.
+    void change_profile();
+    // Switches the keyboard to hardware profile 0..5; the table follows when
+    // the slot array arrives.
+    void change_fw_profile(char profile);
+    // Clears hardware profile 0..5 and the linked folder's assignments.
+    void set_fw_all_reset(int profile);
     void read_fw_macro_and_set_array();
-    // The keyboard's answer: one fw code per on-board macro slot from byte 4.
+    // The keyboard's slot array (0x40 0x61), read during the call only.
     void home_macro_array_cmd_read_function(const QByteArray& report);
-    // Launches the program or web page bound to the reported key, if any.
     void home_start_function_by_key(int row, int column);
+    void re_set_macro_file();
+    void retranslate_view();
+
+    // ---- the keyboard's key-assignment commands ----
+    void set_fw_signal_key(std::uint8_t key, std::uint8_t value);
+    void set_fw_macro_choose(std::uint8_t key, int slot, std::uint8_t mode, std::uint8_t count);
+    void set_fw_save_flash();
+    void set_fw_read_marco_array();
+    void set_fw_d_profile(char profile);
+    void set_fw_read_profile();
+    void set_fw_key_reset();
+    void set_fw_write_macro_flash_by_dle_type_1(const key_macro_content& macro);
+    void set_fw_write_macro_flash_by_dle_type_2(const key_macro_content& macro, int delay);
+    void set_fw_write_macro_text(const text_macro_content& macro);
+
+    int search_macro_flash_save_location(std::uint8_t fw_code) const;
+    // Rebuilds the table and the slot book from the file and the slot array.
+    void read_macro_setting_file_set(const QByteArray& report);
+
+    // The pauses between some packets (1000 ms after a key function or game
+    // action, 500 ms in the profile reset) block the caller; tests replace them.
+    using pause_function = std::function<void(int milliseconds)>;
+    void set_pause_function(pause_function pause);
+
+    const key_assign_table& assignments() const { return assign_table; }
+    const macro_slots& slot_book() const { return slot_state; }
+    keyboard_view* keyboard() const { return keyboard_picture; }
+    QComboBox* kind_list() const { return kind_combo; }
+    QPushButton* apply_button() const { return apply_btn; }
+    QPushButton* reset_button() const { return reset_btn; }
+    QLabel* key_caption() const { return key_caption_label; }
+    home_signle_view* signle_panel() const { return signle_view; }
+    home_macro_view* macro_panel() const { return macro_view; }
+    home_launch_application_view* launch_panel() const { return launch_view; }
+    home_media_view* media_panel() const { return media_view; }
+    home_os_hotkey_view* os_hotkey_panel() const { return os_hotkey_view; }
+    home_gameing_view* gameing_panel() const { return gameing_view; }
 
 signals:
     void home_view_sand_cmd(unsigned char* command);
+
+public slots:
+    void custumize_apply_function();
+    void custumize_reset_function();
+    void custumize_key_combo_function();
+    void home_set_select_title_function(const QString& title);
+    void keyboard_can_not_touch_function();
+    void home_set_select_key_code(char code);
+    void home_set_select_key_number(int key_number);
+    void home_macro_macro_combo_count_function(const QString& name);
+    void home_macro_repeat_combo_count_function(int mode);
+    void read_mult_time_count_function(int count);
+    void home_media_combo_count_function(int code);
+    void home_os_combo_count_function(int code);
+    void home_game_combo_count_function(int code);
+    void connect_sand_cmd_function(unsigned char* command);
+    void home_signle_cmd_function(char usage);
+    void home_signle_text_function(const QString& name);
+    void home_launch_application_file_string_function(const QString& target);
+    void home_launch_application_combox_function(int kind);
+
+private:
+    void home_view_init_view();
+    void init_panels();
+    void set_macro_ctrl_view(int kind);
+    std::array<QWidget*, 6> panels() const;
+    void show_single_current(int key_number);
+
+    // APPLY: what the chosen kind needs before anything is sent, and the
+    // operations of the eight kinds.
+    bool assignment_acceptable(int kind) const;
+    void clear_previous(int kind_before, int owned_slot, int new_kind);
+    void apply_by_def_key(int kind_before, int owned_slot);
+    void apply_by_single_key(int kind_before, int owned_slot);
+    void apply_by_marco_key(int kind_before, int owned_slot, int slot);
+    void apply_by_media_key(int kind_before, int owned_slot, int slot);
+    void apply_by_keyfunction_key(int kind_before, int owned_slot, int slot);
+    void apply_by_launch_application_key(int kind_before, int owned_slot);
+    void apply_gameing_key(int kind_before, int owned_slot, int slot);
+    void apply_by_disable_key(int kind_before, int owned_slot);
+    void apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after);
+    void mark_key(int key_number);
+
+    // The bind and content of a macro slot, for APPLY and the re-send.
+    void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode);
+    void send_function(int kind, int code);
+    void resend_key(int key_number, std::uint8_t fw_code);
+
+    void makeMapTo_macro_Profile();
+    void set_key_show_view();
+    void paint_all_keys(int r, int g, int b);
+    void clear_assignments();
+    void launch_target(const QString& target, const QString& option);
+    void send(const keyboard_command& command);
+    void pause(int milliseconds);
+
+    std::uint8_t fw_code_of(int key_number) const;
+    int last_key() const;
+
+    QString label_style;
+    QString button_style;
+    keyboard_view* keyboard_picture = nullptr;
+    QLabel* background_label = nullptr;
+    QLabel* divider_label = nullptr;
+    QLabel* key_caption_label = nullptr;
+    QLabel* kind_caption = nullptr;
+    QComboBox* kind_combo = nullptr;
+    QPushButton* reset_btn = nullptr;
+    QPushButton* apply_btn = nullptr;
+    function_key_cmd* function_cmd = nullptr;
+    home_signle_view* signle_view = nullptr;
+    home_macro_view* macro_view = nullptr;
+    home_os_hotkey_view* os_hotkey_view = nullptr;
+    home_media_view* media_view = nullptr;
+    home_launch_application_view* launch_view = nullptr;
+    home_gameing_view* gameing_view = nullptr;
+
+    key_assign_table assign_table;
+    macro_slots slot_state;
+    pause_function pause_for;
+
+    int selected_key_number = 300;
+    int previous_key_number = 300;
+    std::uint8_t selected_fw_code = 0;
+    bool key_selected = false;
+    bool panel_ready = false;
+    std::uint8_t captured_usage = 0;
+    QString captured_key_name;
+    int function_code = 1;
+    QString launch_target_text;
+    int launch_kind = 0;
+    QString macro_name = QStringLiteral("Default Macro");
+    int repeat_mode = 0;
+    int repeat_count = 1;
 };

@@ -1,0 +1,119 @@
+#include "keys/home_macro_view.h"
+
+#include "app/globals.h"
+#include "keys/function_panel_parts.h"
+#include "keys/home_log.h"
+#include "keys/home_panel_field.h"
+#include "keys/set_panel_style.h"
+#include "storage/ini_values.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace function_panel_parts;
+
+namespace {
+constexpr int repeat_multiple = 1;
+constexpr int min_repeat_count = 1;
+constexpr int max_repeat_count = 50;
+}
+
+QStringList macro_list_names(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+    QStringList names;
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const int ini = name.indexOf(QLatin1String(".ini"));
+        names.append(ini < 0 ? name : name.left(ini));
+    }
+    return names;
+}
+
+home_macro_view::home_macro_view(QWidget* parent)
+    : QWidget(parent)
+{
+    set_panel_background(this, QRect(0, 0, 340, 235));
+    set_panel_style(label_style, button_style);
+    init_tkey_view();
+}
+
+void home_macro_view::init_tkey_view()
+{
+    qCDebug(lcHome) << "init_tkey_view()";
+    macro_caption = add_caption(this, "macro_caption", label_style, QRect(10, 40, 150, 11));
+    macro_combo = add_list(this, "macro_combo", QRect(10, 60, 176, 24));
+    repeat_caption = add_caption(this, "repeat_caption", label_style, QRect(10, 105, 150, 15));
+    repeat_combo = add_list(this, "repeat_combo", QRect(10, 125, 176, 24));
+    count_edit = new QLineEdit(QStringLiteral("1"), this);
+    count_edit->setGeometry(10, 170, 120, 24);
+    count_edit->setValidator(new QIntValidator(min_repeat_count, max_repeat_count, count_edit));
+    set_home_field_style(count_edit);
+    count_edit->hide();
+    connect(macro_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &home_macro_view::home_macro_macro_combo_function);
+    connect(repeat_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &home_macro_view::home_macro_repeat_combo_function);
+    retranslate_view();
+}
+
+void home_macro_view::fill_repeat_list()
+{
+    repeat_combo->clear();
+    repeat_combo->addItems({ tr("Once"), tr("Multiple Times"), tr("Press & Hold "), tr("Until Next Press") });
+}
+
+void home_macro_view::retranslate_view()
+{
+    macro_caption->setText(tr("ASSIGN MACRO"));
+    repeat_caption->setText(tr("REPEAT OPTION"));
+    fill_repeat_list();
+}
+
+void home_macro_view::home_macro_repeat_combo_insert()
+{
+    qCDebug(lcHome) << "home_macro_repeat_combo_insert()";
+    macro_combo->clear();
+    const QStringList names = macro_list_names(data_folder + QStringLiteral("/macrofile"));
+    qCDebug(lcHome) << names.size();
+    macro_combo->addItems(names);
+}
+
+void home_macro_view::home_macro_set_def()
+{
+    qCDebug(lcHome) << "home_macro_set_def()";
+    home_macro_repeat_combo_insert();
+    macro_combo->setCurrentIndex(0);
+    repeat_combo->setCurrentIndex(0);
+}
+
+void home_macro_view::home_macro_macro_combo_function(int index)
+{
+    qCDebug(lcHome) << "home_macro_macro_combo_function() " << index;
+    emit home_macro_macro_combo_count(macro_combo->currentText());
+}
+
+void home_macro_view::home_macro_repeat_combo_function(int index)
+{
+    qCDebug(lcHome) << "home_macro_repeat_combo_function() " << index;
+    count_edit->setVisible(index == repeat_multiple);
+    emit home_macro_repeat_combo_count(repeat_combo->currentIndex());
+}
+
+void home_macro_view::read_mult_time_count()
+{
+    qCDebug(lcHome) << "read_mult_time_count()";
+    // An empty field reads 0, as the keyboard is told; nothing beyond what
+    // the field accepts reaches the bind command.
+    emit read_mult_time_count(clamped_number(count_edit->text(), 0, max_repeat_count));
+}
+
+void home_macro_view::keyReleaseEvent(QKeyEvent* event)
+{
+    qCDebug(lcHome) << "keyReleaseEvent()dddddddddddddd";
+    QWidget::keyReleaseEvent(event);
+}

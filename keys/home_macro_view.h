@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The Macro panel: one of the macro files and how the key repeats it.
+// Reports the macro name and the repeat mode whenever they change, and the
+// repeat count when the page asks for it.
+class home_macro_view : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit home_macro_view(QWidget* parent = nullptr);
+
+    // Lists the macro folder again (sub-folders first, then by name).
+    void home_macro_repeat_combo_insert();
+    // Lists the macros again and chooses the first one, played "Once".
+    void home_macro_set_def();
+    // Reports the count field through the signal of the same name.
+    void read_mult_time_count();
+    void retranslate_view();
+
+    QComboBox* macro_list() const { return macro_combo; }
+    QComboBox* repeat_list() const { return repeat_combo; }
+    QLineEdit* count_field() const { return count_edit; }
+
+signals:
+    void home_macro_macro_combo_count(QString name);
+    void home_macro_repeat_combo_count(int mode);
+    void read_mult_time_count(int count);
+
+public slots:
+    void home_macro_macro_combo_function(int index);
+    void home_macro_repeat_combo_function(int index);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void init_tkey_view();
+    void fill_repeat_list();
+
+    QString label_style;
+    QString button_style;
+    QLabel* macro_caption = nullptr;
+    QComboBox* macro_combo = nullptr;
+    QLabel* repeat_caption = nullptr;
+    QComboBox* repeat_combo = nullptr;
+    QLineEdit* count_edit = nullptr;
+};
+
+// The names the macro list shows for the entries of a macro folder: every
+// file and sub-folder (hidden ones too), sub-folders first, then by name,
+// each up to its first ".ini".
+QStringList macro_list_names(const QString& folder);

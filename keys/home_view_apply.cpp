@@ -1,0 +1,334 @@
+// APPLY and KEY RESET of the key-assignment page, and the stored table.
+#include "keys/home_view.h"
+
+#include "app/globals.h"
+#include "keys/function_key_cmd.h"
+#include "keys/home_log.h"
+#include "keys/home_macro_view.h"
+#include "keys/home_signle_view.h"
+#include "layouts/keyboard_view.h"
+#include "storage/ini_values.h"
+#include "storage/macro_reader.h"
+#include "storage/readini.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int repeat_once = 0;
+constexpr int repeat_count_times = 1;
+constexpr int repeat_while_held = 2;
+constexpr int repeat_until_next = 3;
+
+constexpr int delay_recorded = 0;
+constexpr int delay_user = 1;
+constexpr int delay_none = 2;
+constexpr int delay_margin = 10;   // added to every fixed delay
+constexpr int function_pause_ms = 1000;
+
+QString kind_text(int kind)
+{
+    return QString::number(kind);
+}
+
+} // namespace
+
+// A value that becomes a list item of macro_file.ini must not hold a comma
+// (it would shift every later key), and an empty choice assigns nothing.
+bool home_view::assignment_acceptable(int kind) const
+{
+    const auto refuse = [](const char* why, const QString& value) {
+        qCDebug(lcHome) << "assignment refused:" << why << value;
+        return false;
+    };
+    switch (kind) {
+    case key_assign_table::kind_single:
+        return is_safe_list_item(captured_key_name) || refuse("key name holds a comma", captured_key_name);
+    case key_assign_table::kind_macro:
+        if (macro_name.isEmpty())
+            return refuse("no macro chosen", macro_name);
+        return is_safe_list_item(macro_name) || refuse("macro name holds a comma", macro_name);
+    case key_assign_table::kind_launch:
+        if (launch_target_text.isEmpty())
+            return refuse("no launch target", launch_target_text);
+        return is_safe_list_item(launch_target_text) || refuse("launch target holds a comma", launch_target_text);
+    default:
+        return true;
+    }
+}
+
+void home_view::custumize_apply_function()
+{
+    qCDebug(lcHome) << "custumize_apply_function()";
+    const int chosen = kind_combo->currentIndex();
+    const int key_number = selected_key_number;
+    if (slot_state.full()) {
+        // With every slot in use only Default can run: it may free one.
+        if (chosen != key_assign_table::kind_default || key_number == key_none)
+            return;
+    } else if (!key_selected || !panel_ready) {
+        return;
+    }
+    if (!key_assign_table::contains(key_number) || chosen < 0 || chosen >= key_assign_table::kind_codes)
+        return;
+    if (!assignment_acceptable(chosen))
+        return;
+
+    const int kind_before = assign_table.kind_of(key_number);
+    const int owned = key_assign_table::is_slot_kind(kind_before)
+                          ? slot_state.search_macro_flash_save_location(selected_fw_code)
+                          : macro_slots::no_slot;
+    int slot = owned;
+    if (key_assign_table::is_slot_kind(chosen) && slot == macro_slots::no_slot) {
+        slot = slot_state.lowest_free_slot();
+        if (slot == macro_slots::no_slot)
+            return;
+    }
+
+    switch (chosen) {
+    case key_assign_table::kind_default:
+        apply_by_def_key(kind_before, owned);
+        break;
+    case key_assign_table::kind_single:
+        apply_by_single_key(kind_before, owned);
+        break;
+    case key_assign_table::kind_macro:
+        apply_by_marco_key(kind_before, owned, slot);
+        break;
+    case key_assign_table::kind_media:
+        apply_by_media_key(kind_before, owned, slot);
+        break;
+    case key_assign_table::kind_key_function:
+        apply_by_keyfunction_key(kind_before, owned, slot);
+        break;
+    case key_assign_table::kind_launch:
+        apply_by_launch_application_key(kind_before, owned);
+        break;
+    case key_assign_table::kind_gaming:
+        apply_gameing_key(kind_before, owned, slot);
+        break;
+    case key_assign_table::kind_disable:
+        apply_by_disable_key(kind_before, owned);
+        break;
+    default:
+        return;
+    }
+    mark_key(key_number);
+
+    // A slot kind owns its slot; any other kind gives the slot it owned back
+    // (its content was freed in the keyboard by the operation).
+    if (key_assign_table::is_slot_kind(chosen))
+        slot_state.take(slot, selected_fw_code);
+    else if (owned != macro_slots::no_slot)
+        slot_state.release(owned);
+}
+
+void home_view::mark_key(int key_number)
+{
+    if (assign_table.kind_of(key_number) == key_assign_table::kind_default)
+        keyboard_picture->change_signle_color(key_number, 0, 0, 0);
+    else
+        keyboard_picture->change_signle_color(key_number, 255, 0, 0);
+    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
+}
+
+// The keyboard forgets the key's previous assignment: a slot the new kind does
+// not reuse is freed, a remap the new kind does not replace is undone.
+void home_view::clear_previous(int kind_before, int owned_slot, int new_kind)
+{
+    if (key_assign_table::is_slot_kind(kind_before) && !key_assign_table::is_slot_kind(new_kind)
+        && owned_slot != macro_slots::no_slot)
+        send(macro_slot_free_command(owned_slot));
+    if (key_assign_table::is_remap_kind(kind_before) && !key_assign_table::is_remap_kind(new_kind))
+        set_fw_signal_key(selected_fw_code, remap_own_function);
+}
+
+void home_view::apply_by_def_key(int kind_before, int owned_slot)
+{
+    qCDebug(lcHome) << "apply_by_def_key()";
+    clear_previous(kind_before, owned_slot, key_assign_table::kind_default);
+    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_default), QString(), QString());
+    set_fw_save_flash();
+    makeMapTo_macro_Profile();
+}
+
+void home_view::apply_by_single_key(int kind_before, int owned_slot)
+{
+    qCDebug(lcHome) << "apply_by_single_key()";
+    clear_previous(kind_before, owned_slot, key_assign_table::kind_single);
+    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_single), captured_key_name,
+                     QString::number(qint8(captured_usage)));
+    set_fw_signal_key(selected_fw_code, captured_usage);
+    set_fw_save_flash();
+    makeMapTo_macro_Profile();
+    // A second APPLY needs a new capture.
+    signle_view->home_signle_change_set_text();
+    signle_view->home_signle_newkey_set_text_clear();
+    captured_usage = 0;
+    panel_ready = false;
+}
+
+void home_view::apply_by_marco_key(int kind_before, int owned_slot, int slot)
+{
+    qCDebug(lcHome) << "apply_by_marco_key()";
+    clear_previous(kind_before, owned_slot, key_assign_table::kind_macro);
+    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_macro), macro_name,
+                     QString::number(repeat_mode));
+    send_macro(selected_fw_code, slot, macro_name, repeat_mode);
+    set_fw_save_flash();
+    makeMapTo_macro_Profile();
+}
+
+void home_view::apply_by_media_key(int kind_before, int owned_slot, int slot)
+{
+    qCDebug(lcHome) << "apply_by_media_key()";
+    apply_function_key(key_assign_table::kind_media, kind_before, owned_slot, slot, false);
+}
+
+void home_view::apply_by_keyfunction_key(int kind_before, int owned_slot, int slot)
+{
+    qCDebug(lcHome) << "apply_by_keyfunction_key()";
+    apply_function_key(key_assign_table::kind_key_function, kind_before, owned_slot, slot, true);
+}
+
+void home_view::apply_gameing_key(int kind_before, int owned_slot, int slot)
+{
+    qCDebug(lcHome) << "apply_gameing_key()";
+    apply_function_key(key_assign_table::kind_gaming, kind_before, owned_slot, slot, true);
+}
+
+// Media, Key Function and Gaming Profile: the slot plays the function's key
+// sequence once per press. The option stays what the key held before.
+void home_view::apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after)
+{
+    clear_previous(kind_before, owned_slot, kind);
+    assign_table.set(selected_key_number, kind_text(kind), QString::number(function_code),
+                     assign_table.option[selected_key_number]);
+    makeMapTo_macro_Profile();
+    set_fw_macro_choose(selected_fw_code, slot, bind_once, 0);
+    send_function(kind, function_code);
+    set_fw_save_flash();
+    if (pause_after)
+        pause(function_pause_ms);
+    makeMapTo_macro_Profile();
+}
+
+void home_view::send_function(int kind, int code)
+{
+    if (kind == key_assign_table::kind_gaming)
+        function_cmd->function_game_key(code);
+    else
+        function_cmd->function_key_windows_cmd(code);
+}
+
+void home_view::apply_by_launch_application_key(int kind_before, int owned_slot)
+{
+    qCDebug(lcHome) << "apply_by_launch_application_key()";
+    clear_previous(kind_before, owned_slot, key_assign_table::kind_launch);
+    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_launch), launch_target_text,
+                     QString::number(launch_kind));
+    set_fw_signal_key(selected_fw_code, remap_nothing);
+    set_fw_save_flash();
+    makeMapTo_macro_Profile();
+}
+
+void home_view::apply_by_disable_key(int kind_before, int owned_slot)
+{
+    qCDebug(lcHome) << "apply_by_disable_key()";
+    clear_previous(kind_before, owned_slot, key_assign_table::kind_disable);
+    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_disable), QString(), QString());
+    set_fw_signal_key(selected_fw_code, remap_nothing);
+    set_fw_save_flash();
+    makeMapTo_macro_Profile();
+}
+
+// Bind and content of a macro slot. A text macro always plays once; a key
+// macro repeats as chosen and carries its recorded or a fixed delay.
+void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int mode)
+{
+    if (number_from_text(readini::read_macro_file_type(name)) != 0) {
+        set_fw_macro_choose(key, slot, bind_once, 0);
+        set_fw_write_macro_text(read_text_macro(name));
+        return;
+    }
+    const key_macro_content macro = read_key_macro(name);
+    qCDebug(lcHome) << "apply_by_marco_key () " << macro.del_type;
+    switch (mode) {
+    case repeat_count_times:
+        macro_view->read_mult_time_count();
+        set_fw_macro_choose(key, slot, bind_count, std::uint8_t(repeat_count));
+        break;
+    case repeat_while_held:
+        set_fw_macro_choose(key, slot, bind_while_held, 0);
+        break;
+    case repeat_until_next:
+        set_fw_macro_choose(key, slot, bind_until_next, 0);
+        break;
+    default:
+        // Once, and any stored mode the page does not know: the content must
+        // land in this key's own slot, never in the slot bound before.
+        if (mode != repeat_once)
+            qCDebug(lcHome) << "unknown repeat mode, played once:" << mode;
+        set_fw_macro_choose(key, slot, bind_once, 0);
+        break;
+    }
+    switch (macro.del_type) {
+    case delay_recorded:
+        set_fw_write_macro_flash_by_dle_type_1(macro);
+        break;
+    case delay_user:
+        set_fw_write_macro_flash_by_dle_type_2(macro, macro.user_del_time + delay_margin);
+        break;
+    case delay_none:
+        set_fw_write_macro_flash_by_dle_type_2(macro, delay_margin);
+        break;
+    default:
+        break;
+    }
+}
+
+void home_view::custumize_reset_function()
+{
+    qCDebug(lcHome) << "custumize_reset_function()";
+    set_fw_key_reset();
+    clear_assignments();
+    makeMapTo_macro_Profile();
+    slot_state.clear();
+}
+
+// Every assignable key of the layout back to Default, on the picture too.
+void home_view::clear_assignments()
+{
+    for (int key_number = 0; key_number <= last_key(); ++key_number) {
+        assign_table.set(key_number, kind_text(key_assign_table::kind_default), QString(), QString());
+        keyboard_picture->change_signle_color(key_number, 0, 0, 0);
+        keyboard_picture->set_key_function_text(key_number, QString());
+    }
+}
+
+void home_view::makeMapTo_macro_Profile()
+{
+    qCDebug(lcHome) << "makeMapTo_macro_Profile";
+    const std::array<QString, 3> lists = assign_table.joined(stored_entry_count(keyboard_layout_code));
+    const readini_map map{ { QStringLiteral("macro_file"),
+                             { { QStringLiteral("type"), lists[0] },
+                               { QStringLiteral("file"), lists[1] },
+                               { QStringLiteral("once"), lists[2] } } } };
+    if (!readini::writeini_macro_system_file(current_profile_name, map))
+        qCDebug(lcHome) << "key assignments not stored:" << current_profile_name;
+}
+
+void home_view::set_key_show_view()
+{
+    qCDebug(lcHome) << "set_key_show_view()";
+    for (int key_number = 0; key_number <= last_key(); ++key_number) {
+        if (key_assign_table::known_kind(assign_table.kind[key_number]))
+            keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
+    }
+}
+
+void home_view::paint_all_keys(int r, int g, int b)
+{
+    for (int key_number = 0; key_number <= last_key(); ++key_number)
+        keyboard_picture->change_signle_color(key_number, r, g, b);
+}

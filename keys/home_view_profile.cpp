@@ -1,0 +1,214 @@
+// Profile re-send, hardware profile switch and reset, the slot-array rebuild
+// and launching on key reports.
+#include "keys/home_view.h"
+
+#include "app/globals.h"
+#include "keys/home_log.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
+#include "platform/desktop_launcher.h"
+#include "storage/ini_values.h"
+#include "storage/readini.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr int reset_pause_ms = 500;
+const QString no_name = QStringLiteral("no name");
+
+// The type, file and once lists of the current profile, padded so every
+// assignable key has an entry.
+std::array<QStringList, 3> stored_lists()
+{
+    const std::array<QString, 3> lists = readini::readini_macro_system_file(current_profile_name);
+    const int count = stored_entry_count(keyboard_layout_code);
+    return { split_at_least(lists[0], count), split_at_least(lists[1], count), split_at_least(lists[2], count) };
+}
+
+int kind_number(const QString& kind)
+{
+    bool ok = false;
+    const int number = kind.toInt(&ok);
+    return ok ? number : key_assign_table::kind_default;
+}
+
+} // namespace
+
+int home_view::search_macro_flash_save_location(std::uint8_t fw_code) const
+{
+    qCDebug(lcHome) << "search_macro_flash_save_location() key_code" << fw_code;
+    return slot_state.search_macro_flash_save_location(fw_code);
+}
+
+void home_view::read_fw_macro_and_set_array()
+{
+    qCDebug(lcHome) << "read_fw_macro_and_set_array()";
+    set_fw_read_marco_array();
+}
+
+void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
+{
+    qCDebug(lcHome) << "home_macro_array_cmd_read_function()";
+    qCDebug(lcHome) << "----------------------------------------";
+    qCDebug(lcHome) << report.left(2).toHex(' ');
+    qCDebug(lcHome) << "--------------------";
+    read_macro_setting_file_set(report);
+}
+
+void home_view::read_macro_setting_file_set(const QByteArray& report)
+{
+    qCDebug(lcHome) << "read_macro_setting_file_set()";
+    const std::array<QStringList, 3> lists = stored_lists();
+    const QStringList& types = lists[0];
+    const QStringList& files = lists[1];
+    const QStringList& onces = lists[2];
+    qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
+    slot_state.clear();
+
+    for (int k = 0; k <= last_key(); ++k) {
+        // Slot kinds wait for the keyboard's word on their slot.
+        if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
+            assign_table.kind[k] = QStringLiteral("0");
+            continue;
+        }
+        assign_table.kind[k] = types.at(k);
+        if (kind_number(types.at(k)) != key_assign_table::kind_default) {
+            assign_table.value[k] = files.at(k);
+            assign_table.option[k] = onces.at(k);
+            keyboard_picture->change_signle_color(k, 255, 0, 0);
+            qCDebug(lcHome) << "read data :: " << k << types.at(k) << files.at(k);
+        }
+    }
+
+    for (const auto& [slot, code] : macro_slots::report_entries(report)) {
+        qCDebug(lcHome) << "read macro kk :: " << slot << code;
+        const int v = key_table::key_from_fw_code(keyboard_layout_code, code);
+        if (v == key_none || v > last_key()) {
+            qCDebug(lcHome) << "slot of a key this layout does not have, ignored:" << code;
+            continue;
+        }
+        if (key_assign_table::is_slot_kind(kind_number(types.at(v))))
+            assign_table.set(v, types.at(v), files.at(v), onces.at(v));
+        else
+            assign_table.set(v, QStringLiteral("2"), no_name, QStringLiteral("1"));
+        qCDebug(lcHome) << "read macro by keyboard :: " << v;
+        keyboard_picture->change_signle_color(v, 255, 0, 0);
+        slot_state.take(slot, code);
+    }
+    qCDebug(lcHome) << "read_macro_setting_file_set() finish";
+    set_key_show_view();
+}
+
+void home_view::change_profile()
+{
+    qCDebug(lcHome) << "change_profile()";
+    set_fw_key_reset();
+    slot_state.clear();
+    const std::array<QStringList, 3> lists = stored_lists();
+    qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
+    for (int i = 0; i <= last_key(); ++i) {
+        assign_table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i));
+        resend_key(i, fw_code_of(i));
+    }
+    set_key_show_view();
+}
+
+void home_view::resend_key(int i, std::uint8_t f)
+{
+    const int kind = assign_table.kind_of(i);
+    if (kind == key_assign_table::kind_default) {
+        keyboard_picture->change_signle_color(i, 0, 0, 0);
+        return;
+    }
+    if (kind < 0 || kind >= key_assign_table::kind_codes)
+        return;
+    if (f == fw_code_none) {
+        qCDebug(lcHome) << "key without a firmware code, not sent:" << i;
+        return;
+    }
+    if (kind == key_assign_table::kind_macro && assign_table.value[i] == no_name)
+        return;
+    if (key_assign_table::is_slot_kind(kind)) {
+        // A file not written by APPLY may hold more slot keys than the
+        // keyboard has slots; those beyond are left out.
+        const int slot = slot_state.macro_slot_count;
+        if (slot >= macro_slots::slot_count) {
+            qCDebug(lcHome) << "no macro slot left for key" << i;
+            return;
+        }
+        if (kind == key_assign_table::kind_macro) {
+            qCDebug(lcHome) << "change_profile_acro" << i << assign_table.kind[i] << assign_table.value[i]
+                            << assign_table.option[i];
+            send_macro(f, slot, assign_table.value[i], kind_number(assign_table.option[i]));
+        } else {
+            set_fw_macro_choose(f, slot, bind_once, 0);
+            send_function(kind, number_from_text(assign_table.value[i]));
+        }
+        slot_state.take(slot, f);
+    } else if (kind == key_assign_table::kind_single) {
+        set_fw_signal_key(f, std::uint8_t(number_from_text(assign_table.option[i]) & 0xFF));
+    } else {
+        set_fw_signal_key(f, remap_nothing);
+    }
+    set_fw_save_flash();
+    keyboard_picture->change_signle_color(i, 255, 0, 0);
+}
+
+void home_view::change_fw_profile(char profile)
+{
+    qCDebug(lcHome) << "change_fw_profile()";
+    paint_all_keys(0, 0, 0);
+    set_fw_d_profile(profile);
+    set_fw_read_profile();
+}
+
+void home_view::set_fw_all_reset(int profile)
+{
+    qCDebug(lcHome) << "set_fw_all_reset()";
+    clear_assignments();
+    set_fw_d_profile(char(profile));
+    set_fw_read_profile();
+    pause(reset_pause_ms);
+    set_fw_key_reset();
+    makeMapTo_macro_Profile();
+    slot_state.clear();
+}
+
+void home_view::home_start_function_by_key(int row, int column)
+{
+    qCDebug(lcHome) << "home_start_function_by_key() " << row << column;
+    const int key_number = key_table::key_from_led(keyboard_layout_code, row * 8 + column);
+    qCDebug(lcHome) << "home_start_function_by_key " << key_number;
+    if (!key_assign_table::contains(key_number))
+        return;
+    qCDebug(lcHome) << assign_table.kind[key_number];
+    qCDebug(lcHome) << assign_table.value[key_number];
+    if (assign_table.kind_of(key_number) == key_assign_table::kind_launch)
+        launch_target(assign_table.value[key_number], assign_table.option[key_number]);
+}
+
+// A program is started as itself, a file is opened by the desktop with the
+// program it belongs to, a web address by the browser; nothing goes through
+// a shell, and a stored address that is not a web address is not opened.
+void home_view::launch_target(const QString& target, const QString& option)
+{
+    if (target.isEmpty())
+        return;
+    if (option == QLatin1String("0")) {
+        const QFileInfo file(target);
+        const bool started = file.isFile() && file.isExecutable()
+                                 ? desktop_launcher::start_program(file.absoluteFilePath())
+                                 : desktop_launcher::open_url(QUrl::fromLocalFile(target));
+        qCDebug(lcHome) << "launch" << target << started;
+        return;
+    }
+    const QUrl url = QUrl::fromUserInput(target);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        qCDebug(lcHome) << "not a web address, not opened:" << target;
+        return;
+    }
+    const bool opened = desktop_launcher::open_url(url);
+    qCDebug(lcHome) << "open" << url << opened;
+}

@@ -1,0 +1,133 @@
+#include "tests/keys/home_fixture.h"
+
+#include "keys/home_signle_view.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
+
+#include <QComboBox>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+QByteArray hex(const unsigned char* command)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(command), KeyboardFirmware::report_size);
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
+    return bytes.toHex(' ');
+}
+
+} // namespace
+
+home_fixture::home_fixture(int layout_code)
+    : saved_layout(keyboard_layout_code)
+    , layout(layout_code)
+{
+    keyboard_layout_code = layout;
+    current_profile_name = QStringLiteral("PROFILE 1");
+    page_ = std::make_unique<home_view>();
+    QObject::connect(page_.get(), &home_view::home_view_sand_cmd, [this](unsigned char* command) {
+        log.append(hex(command));
+        firmware.handle_command(QByteArray(reinterpret_cast<const char*>(command), KeyboardFirmware::report_size));
+    });
+    page_->set_pause_function([this](int ms) { log.append("pause " + QByteArray::number(ms)); });
+}
+
+home_fixture::~home_fixture()
+{
+    page_.reset();
+    keyboard_layout_code = saved_layout;
+}
+
+int home_fixture::key(int usage) const
+{
+    return key_table::key_from_fw_code(layout, usage);
+}
+
+void home_fixture::select(int usage)
+{
+    keyboard_view* picture = page_->keyboard();
+    emit picture->keyboard_press_key_number(key(usage));
+    emit picture->keyboard_press_title(QStringLiteral("key"));
+    emit picture->keyboard_press_key_code(char(usage));
+}
+
+void home_fixture::choose_kind(int kind)
+{
+    page_->kind_list()->setCurrentIndex(kind);
+}
+
+void home_fixture::apply(int usage, int kind)
+{
+    select(usage);
+    choose_kind(kind);
+    page_->custumize_apply_function();
+}
+
+void home_fixture::capture(int qt_key)
+{
+    home_signle_view* panel = page_->signle_panel();
+    panel->home_signle_newkey_function(true);
+    QTest::keyRelease(panel, Qt::Key(qt_key));
+}
+
+void home_fixture::answer_slot_array()
+{
+    const QVector<QByteArray> answers = firmware.handle_command(QByteArray::fromHex("4061").leftJustified(64, '\0'));
+    page_->home_macro_array_cmd_read_function(answers.value(0));
+}
+
+void home_fixture::put_macro(const QString& name, const QList<QPair<QString, QString>>& settings)
+{
+    QSettings file(data_folder + QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"), QSettings::IniFormat);
+    for (const auto& setting : settings)
+        file.setValue(QStringLiteral("Setting/") + setting.first, setting.second);
+}
+
+void home_fixture::put_key_macro(const QString& name, int events, int del_type, int user_delay)
+{
+    QStringList bytes;
+    QStringList names;
+    QStringList states;
+    QStringList delays;
+    for (int i = 0; i < events; ++i) {
+        bytes << QStringLiteral("60") << QStringLiteral("1") << QStringLiteral("44") << QString::number(4 + i % 26);
+        names << QStringLiteral("a");
+        states << QStringLiteral("down");
+        delays << QStringLiteral("300");
+    }
+    put_macro(name, { { "macro_type", "0" },
+                      { "macro_key_count", QString::number(events) },
+                      { "macro_key", names.join(',') },
+                      { "macro_key_state", states.join(',') },
+                      { "macro_key_delaytime", delays.join(',') },
+                      { "macro_cmd_str", bytes.join(',') },
+                      { "macro_del_type", QString::number(del_type) },
+                      { "macro_user_del_time", QString::number(user_delay) } });
+}
+
+void home_fixture::put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces)
+{
+    QSettings file(data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini"), QSettings::IniFormat);
+    file.setValue(QStringLiteral("Setting/type"), types.join(','));
+    file.setValue(QStringLiteral("Setting/file"), files.join(','));
+    file.setValue(QStringLiteral("Setting/once"), onces.join(','));
+}
+
+QStringList home_fixture::stored_list(const QString& key) const
+{
+    const QSettings file(data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini"),
+                         QSettings::IniFormat);
+    return file.value(QStringLiteral("Setting/") + key).toString().split(',');
+}
+
+QStringList entries(int n, const QString& fill, const QList<QPair<int, QString>>& set)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << fill;
+    for (const auto& entry : set)
+        list[entry.first] = entry.second;
+    return list;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/globals.h"
+#include "keys/home_view.h"
+#include "tests/storage/storage_fixture.h"
+#include "tests/support/keyboard_firmware.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// A key-assignment page on a temporary data folder and a layout, whose
+// commands go straight into an emulated keyboard's firmware. Pauses are
+// recorded, not waited for.
+class home_fixture
+{
+public:
+    explicit home_fixture(int layout = 0);
+    ~home_fixture();
+
+    home_view& page() { return *page_; }
+    KeyboardFirmware firmware;
+
+    // Every command sent, as hex without its trailing zero bytes, and each
+    // pause as "pause <ms>" in its place among them.
+    QList<QByteArray> log;
+    void clear_log() { log.clear(); }
+
+    // The key number of a usage code on the fixture's layout.
+    int key(int usage) const;
+    // A click on that key of the picture.
+    void select(int usage);
+    void choose_kind(int kind);
+    // Chooses a kind for a key and applies it.
+    void apply(int usage, int kind);
+    // Captures a key on the Single Key panel.
+    void capture(int qt_key);
+
+    // The keyboard's answer to the slot-array request, handed to the page.
+    void answer_slot_array();
+
+    // A macro file in the macro folder: entries of its [Setting] group.
+    void put_macro(const QString& name, const QList<QPair<QString, QString>>& settings);
+    // A key macro of n events (press of key 4 + i, 300 ms each).
+    void put_key_macro(const QString& name, int events, int del_type = 0, int user_delay = 10);
+    // The profile's macro_file.ini, three lists.
+    void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces);
+    QStringList stored_list(const QString& key) const;
+
+private:
+    storage_fixture storage;
+    int saved_layout;
+    int layout;
+    std::unique_ptr<home_view> page_;
+};
+
+// Lists of n entries, all "0" or "", with the given entries set.
+QStringList entries(int n, const QString& fill, const QList<QPair<int, QString>>& set);

@@ -1,0 +1,618 @@
+#include "keys/home_gameing_view.h"
+#include "keys/home_launch_application_view.h"
+#include "keys/home_macro_view.h"
+#include "keys/home_signle_view.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
+#include "platform/desktop_launcher.h"
+#include "storage/file_dialog.h"
+#include "tests/keys/home_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+using key_entries = QList<QPair<int, QString>>;
+
+enum kind { def, single, macro, media, key_function, launch, gaming, disable };
+
+const QByteArray three_events = "53 00 03 00 04 3c 2c 01 05 3c 2c 01 06 3c 2c 01";
+
+// The panel values an assignment of the kind needs, then APPLY.
+struct assignment
+{
+    int kind = def;
+    int repeat = 0;
+    QString count = QStringLiteral("1");
+    QString macro_name = QStringLiteral("Keys");
+};
+
+void fill_and_apply(home_fixture& f, int usage, const assignment& a)
+{
+    f.select(usage);
+    f.choose_kind(a.kind);
+    home_view& page = f.page();
+    if (a.kind == single)
+        f.capture(Qt::Key_Control);
+    if (a.kind == macro) {
+        page.macro_panel()->macro_list()->setCurrentText(a.macro_name);
+        page.macro_panel()->repeat_list()->setCurrentIndex(a.repeat);
+        page.macro_panel()->count_field()->setText(a.count);
+    }
+    if (a.kind == launch) {
+        file_dialog::set_handler([](const file_dialog::request&) { return QStringLiteral("/opt/tools/run"); });
+        page.launch_panel()->select_button()->released();
+        file_dialog::set_handler({});
+    }
+    page.custumize_apply_function();
+}
+
+void put_text_macro(home_fixture& f)
+{
+    f.put_macro(QStringLiteral("Text"), { { "macro_type", "1" }, { "macro_key", "ab" }, { "macro_key_cmd", "4,5" },
+                                          { "macro_key_count", "2" }, { "macro_staet_key_cmd", "0" },
+                                          { "macro_end_key_cmd", "0" } });
+}
+
+QList<QByteArray> with_key(QList<QByteArray> lines, int usage)
+{
+    const QByteArray code = QByteArray::number(usage, 16).rightJustified(2, '0');
+    for (QByteArray& line : lines)
+        line.replace("kk", code);
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(assignment)
+
+class tst_home_view : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void apply_sends_the_kind_commands_data();
+    void apply_sends_the_kind_commands();
+    void apply_stores_the_table();
+    void apply_needs_a_selected_key_and_a_ready_panel();
+    void values_holding_a_comma_are_refused();
+    void slots_are_handed_out_reused_and_freed();
+    void a_full_slot_table_takes_only_default();
+    void macro_upload_is_bounded_data();
+    void macro_upload_is_bounded();
+    void key_reset_clears_the_profile();
+    void profile_resend_data();
+    void profile_resend();
+    void profile_resend_keeps_to_twenty_slots();
+    void profile_switch_and_reset();
+    void slot_array_rebuilds_the_table();
+    void firmware_state_follows_the_page();
+    void launch_on_key_data();
+    void launch_on_key();
+    void launch_target_belongs_to_its_key();
+    void capture_refuses_unknown_keys_and_releases_the_grab();
+    void retranslation_shows_default();
+};
+
+void tst_home_view::apply_sends_the_kind_commands_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<assignment>("change");
+    QTest::addColumn<QList<QByteArray>>("expected");
+
+    const auto a = [](int kind, int repeat = 0, const QString& count = QStringLiteral("1"),
+                      const QString& name = QStringLiteral("Keys")) {
+        assignment result;
+        result.kind = kind;
+        result.repeat = repeat;
+        result.count = count;
+        result.macro_name = name;
+        return result;
+    };
+    const QByteArray bind_once = "51 18 00 00 kk 3c";
+    QTest::newRow("US single key L Ctrl") << 0 << 0x04 << int(def) << a(single)
+                                          << QList<QByteArray>{ "51 20 kk 00 e0", "50 55" };
+    QTest::newRow("ISO macro once on a disabled key") << 1 << 0x1E << int(disable) << a(macro)
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, three_events, "50 55" };
+    QTest::newRow("JP macro 12 times") << 2 << 0x05 << int(def) << a(macro, 1, "12")
+                                       << QList<QByteArray>{ "51 18 00 00 kk 9c 0c", three_events, "50 55" };
+    QTest::newRow("KR macro, count empty") << 3 << 0x06 << int(def) << a(macro, 1, "")
+                                           << QList<QByteArray>{ "51 18 00 00 kk 9c", three_events, "50 55" };
+    QTest::newRow("US macro while held") << 0 << 0x07 << int(def) << a(macro, 2)
+                                         << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+    QTest::newRow("US macro until next press") << 0 << 0x07 << int(def) << a(macro, 3)
+                                               << QList<QByteArray>{ "51 18 00 00 kk 7c", three_events, "50 55" };
+    QTest::newRow("US text macro until next press plays once") << 0 << 0x08 << int(def) << a(macro, 3, "1", "Text")
+        << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" };
+    QTest::newRow("US macro again on its own slot") << 0 << 0x09 << int(macro) << a(macro, 2)
+                                                    << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+    QTest::newRow("US media on a disabled key") << 0 << 0x0A << int(disable) << a(media)
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" };
+    QTest::newRow("ISO key function pauses") << 1 << 0x0B << int(def) << a(key_function)
+        << QList<QByteArray>{ bind_once, "53 00 02 00 ed 3c 03 00 ed 5c 03", "50 55", "pause 1000" };
+    QTest::newRow("JP gaming pauses") << 2 << 0x0C << int(def) << a(gaming)
+        << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55", "pause 1000" };
+    QTest::newRow("KR launch on a macro key frees its slot") << 3 << 0x0D << int(macro) << a(launch)
+                                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+    QTest::newRow("US disable a macro key") << 0 << 0x0E << int(macro) << a(disable)
+                                            << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+    QTest::newRow("US default on a disabled key") << 0 << 0x0F << int(disable) << a(def)
+                                                  << QList<QByteArray>{ "51 20 kk 00 ff", "50 55" };
+    QTest::newRow("ISO default on a macro key") << 1 << 0x10 << int(macro) << a(def)
+                                                << QList<QByteArray>{ "51 18 00 00 ff ff", "50 55" };
+    QTest::newRow("US Menu key disabled") << 0 << 0x65 << int(def) << a(disable)
+                                          << QList<QByteArray>{ "51 20 kk", "50 55" };
+    QTest::newRow("ISO right Shift disabled") << 1 << 0xE5 << int(def) << a(disable)
+                                              << QList<QByteArray>{ "51 20 kk", "50 55" };
+}
+
+void tst_home_view::apply_sends_the_kind_commands()
+{
+    QFETCH(int, layout);
+    QFETCH(int, usage);
+    QFETCH(int, before);
+    QFETCH(assignment, change);
+    QFETCH(QList<QByteArray>, expected);
+
+    home_fixture f(layout);
+    QVERIFY(f.key(usage) != 300);
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    put_text_macro(f);
+    if (before != def)
+        fill_and_apply(f, usage, assignment{ before, 0, QStringLiteral("1"), QStringLiteral("Keys") });
+    f.clear_log();
+    fill_and_apply(f, usage, change);
+    QCOMPARE(f.log, with_key(expected, usage));
+    QCOMPARE(f.page().assignments().kind_of(f.key(usage)), change.kind);
+}
+
+void tst_home_view::apply_stores_the_table()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    fill_and_apply(f, 0x04, assignment{ single, 0, "1", "Keys" });
+    fill_and_apply(f, 0x05, assignment{ macro, 3, "1", "Keys" });
+    fill_and_apply(f, 0x06, assignment{ gaming, 0, "1", "Keys" });
+    fill_and_apply(f, 0x07, assignment{ launch, 0, "1", "Keys" });
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    const int c = f.key(0x06);
+    const int d = f.key(0x07);
+    QCOMPARE(f.stored_list("type"), entries(108, "0", { { a, "1" }, { b, "2" }, { c, "6" }, { d, "5" } }));
+    QCOMPARE(f.stored_list("file"), entries(108, "", { { a, "Ctrl" }, { b, "Keys" }, { c, "100" }, { d, "/opt/tools/run" } }));
+    QCOMPARE(f.stored_list("once"), entries(108, "", { { a, "-32" }, { b, "3" }, { d, "0" } }));
+    QCOMPARE(f.page().signle_panel()->current_text(), QString());   // the CURRENT of key A moved on
+
+    // JP has assignable keys up to number 108: its lists hold 109 entries.
+    home_fixture jp(2);
+    fill_and_apply(jp, 0x63, assignment{ disable, 0, "1", "Keys" });
+    QCOMPARE(jp.stored_list("type").size(), 109);
+    QCOMPARE(jp.stored_list("type").at(108), QStringLiteral("7"));
+}
+
+void tst_home_view::apply_needs_a_selected_key_and_a_ready_panel()
+{
+    home_fixture f;
+    f.choose_kind(disable);
+    f.page().custumize_apply_function();   // no key yet
+    f.select(0x04);
+    emit f.page().keyboard()->keyboard_can_not_touch();
+    f.page().custumize_apply_function();   // clicked beside the keys
+    f.select(0x04);
+    f.choose_kind(single);
+    f.page().custumize_apply_function();   // nothing captured
+    QVERIFY(f.log.isEmpty());
+
+    f.capture(Qt::Key_F5);
+    f.page().custumize_apply_function();
+    f.page().custumize_apply_function();   // a second APPLY needs a new capture
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 20 04 00 3e", "50 55" }));
+    QCOMPARE(f.page().signle_panel()->current_text(), QStringLiteral("F5"));
+    QCOMPARE(f.page().signle_panel()->assign_text(), QString());
+}
+
+void tst_home_view::values_holding_a_comma_are_refused()
+{
+    home_fixture f;
+    f.select(0x04);
+    f.choose_kind(single);
+    f.capture(Qt::Key_Comma);
+    f.page().custumize_apply_function();
+
+    f.choose_kind(launch);
+    f.page().launch_panel()->kind_list()->setCurrentIndex(1);
+    f.page().launch_panel()->address_field()->setText(QStringLiteral("http://a.example/x,y"));
+    f.page().custumize_apply_function();
+
+    f.page().launch_panel()->address_field()->clear();   // nothing to launch
+    f.page().custumize_apply_function();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
+}
+
+void tst_home_view::slots_are_handed_out_reused_and_freed()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 1);
+    const assignment m{ macro, 0, "1", "Keys" };
+    for (int usage = 0x04; usage <= 0x07; ++usage)
+        fill_and_apply(f, usage, m);
+    QCOMPARE(f.page().slot_book().macro_slot_count, 4);
+
+    fill_and_apply(f, 0x05, m);   // the same key keeps slot 1
+    QCOMPARE(f.page().slot_book().macro_slot_count, 4);
+    QCOMPARE(f.page().slot_book().macro_slot_owners[1], 0x05);
+
+    fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });   // Disable frees slot 1
+    QCOMPARE(f.page().slot_book().macro_slot_count, 3);
+    QCOMPARE(f.page().slot_book().macro_slot_owners[1], 0);
+
+    f.clear_log();
+    fill_and_apply(f, 0x08, assignment{ media, 0, "1", "Keys" });   // takes the freed slot
+    QCOMPARE(f.log.first(), QByteArray("51 18 01 00 08 3c"));
+    fill_and_apply(f, 0x06, assignment{ def, 0, "1", "Keys" });
+    QCOMPARE(f.page().slot_book().macro_slot_owners[2], 0);
+    QCOMPARE(f.page().slot_book().macro_slot_count, 3);
+    f.clear_log();
+    fill_and_apply(f, 0x05, m);   // the Disabled key comes back on slot 2
+    QCOMPARE(f.log.first(), QByteArray("51 20 05 00 ff"));
+    QCOMPARE(f.log.at(1), QByteArray("51 18 02 00 05 3c"));
+}
+
+void tst_home_view::a_full_slot_table_takes_only_default()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 1);
+    for (int usage = 0x04; usage < 0x04 + 20; ++usage)
+        fill_and_apply(f, usage, assignment{ media, 0, "1", "Keys" });
+    QVERIFY(f.page().slot_book().full());
+    QCOMPARE(f.page().slot_book().macro_slot_owners[19], 0x04 + 19);
+
+    f.clear_log();
+    fill_and_apply(f, 0x30, assignment{ macro, 0, "1", "Keys" });
+    fill_and_apply(f, 0x31, assignment{ disable, 0, "1", "Keys" });
+    QVERIFY(f.log.isEmpty());
+
+    // Default needs no ready panel and frees the key's slot.
+    f.select(0x07);
+    f.choose_kind(def);
+    emit f.page().keyboard()->keyboard_can_not_touch();
+    f.page().custumize_apply_function();
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 18 03 00 ff ff", "50 55" }));
+    QCOMPARE(f.page().slot_book().macro_slot_count, 19);
+    f.clear_log();
+    fill_and_apply(f, 0x30, assignment{ macro, 0, "1", "Keys" });
+    QCOMPARE(f.log.first(), QByteArray("51 18 03 00 30 3c"));
+}
+
+void tst_home_view::macro_upload_is_bounded_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("events_held");
+    QTest::addColumn<int>("del_type");
+    QTest::addColumn<int>("user_delay");
+    QTest::addColumn<QList<int>>("packet_counts");
+    QTest::addColumn<QByteArray>("delay_bytes");
+    QTest::newRow("150 events clamp to 100") << "150" << 150 << 0 << 10 << QList<int>{ 15, 15, 15, 15, 15, 15, 10 }
+                                             << QByteArray("2c01");
+    QTest::newRow("count beyond the list") << "40" << 2 << 0 << 10 << QList<int>{ 2 } << QByteArray("2c01");
+    QTest::newRow("15 events end with an empty packet") << "15" << 15 << 0 << 10 << QList<int>{ 15, 0 }
+                                                        << QByteArray("2c01");
+    QTest::newRow("user delay 300 + 10") << "3" << 3 << 1 << 300 << QList<int>{ 3 } << QByteArray("3601");
+    QTest::newRow("no delay: 10") << "3" << 3 << 2 << 300 << QList<int>{ 3 } << QByteArray("0a00");
+    QTest::newRow("user delay beyond two bytes") << "1" << 1 << 1 << 70000 << QList<int>{ 1 } << QByteArray("ffff");
+}
+
+void tst_home_view::macro_upload_is_bounded()
+{
+    QFETCH(QString, count);
+    QFETCH(int, events_held);
+    QFETCH(int, del_type);
+    QFETCH(int, user_delay);
+    QFETCH(QList<int>, packet_counts);
+    QFETCH(QByteArray, delay_bytes);
+
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Big"), events_held, del_type, user_delay);
+    f.put_macro(QStringLiteral("Big"), { { "macro_key_count", count } });
+    fill_and_apply(f, 0x04, assignment{ macro, 0, "1", "Big" });
+    QCOMPARE(f.log.size(), packet_counts.size() + 2);
+    for (int p = 0; p < packet_counts.size(); ++p) {
+        const QByteArray packet = QByteArray::fromHex(f.log.at(p + 1)).leftJustified(64, '\0');
+        QCOMPARE(quint8(packet[0]), quint8(0x53));
+        QCOMPARE(int(packet[2]), packet_counts.at(p));
+        if (packet_counts.at(p) > 0)
+            QCOMPARE(packet.mid(6, 2).toHex(), delay_bytes);
+    }
+}
+
+void tst_home_view::key_reset_clears_the_profile()
+{
+    home_fixture f;
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    fill_and_apply(f, 0x05, assignment{ media, 0, "1", "Keys" });
+    f.clear_log();
+    f.page().reset_button()->released();
+    QCOMPARE(f.log, QList<QByteArray>{ "50 10" });
+    QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
+    QCOMPARE(f.page().slot_book().macro_slot_count, 0);
+    QCOMPARE(f.firmware.active().remap[0x04], 0xFF);
+}
+
+void tst_home_view::profile_resend_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<key_entries>("types");
+    QTest::addColumn<key_entries>("files");
+    QTest::addColumn<key_entries>("onces");
+    QTest::addColumn<QList<QByteArray>>("expected");
+
+    using list = key_entries;
+    const int us_a = 42;   // A on US
+    QTest::newRow("single key as signed option") << 0 << list{ { 5, "1" } } << list{ { 5, "Ctrl" } }
+                                                 << list{ { 5, "-32" } }
+                                                 << QList<QByteArray>{ "50 10", "51 20 3e 00 e0", "50 55" };
+    QTest::newRow("launch takes no slot") << 0 << list{ { 5, "5" } } << list{ { 5, "/bin/x" } } << list{ { 5, "0" } }
+                                          << QList<QByteArray>{ "50 10", "51 20 3e", "50 55" };
+    QTest::newRow("macro keys in key order") << 0 << list{ { 10, "3" }, { 3, "4" }, { 40, "6" } }
+                                             << list{ { 10, "1" }, { 3, "300" }, { 40, "100" } } << list{}
+        << QList<QByteArray>{ "50 10",
+                              "51 18 00 00 3c 3c", "53 00 04 00 e0 3c 03 00 06 3c 03 00 06 5c 03 00 e0 5c 03", "50 55",
+                              "51 18 01 00 43 3c", "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55",
+                              "51 18 02 00 31 3c", "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55" };
+    QTest::newRow("no name sends nothing") << 0 << list{ { us_a, "2" } } << list{ { us_a, "no name" } }
+                                           << list{ { us_a, "1" } } << QList<QByteArray>{ "50 10" };
+    QTest::newRow("stored repeat modes") << 0 << list{ { 1, "2" }, { 2, "2" } } << list{ { 1, "Keys" }, { 2, "Keys" } }
+                                         << list{ { 1, "2" }, { 2, "3" } }
+        << QList<QByteArray>{ "50 10", "51 18 00 00 3a 5c", three_events, "50 55", "51 18 01 00 3b 7c", three_events, "50 55" };
+    QTest::newRow("JP key 108 is sent") << 2 << list{ { 108, "7" } } << list{} << list{}
+                                        << QList<QByteArray>{ "50 10", "51 20 63", "50 55" };
+    const int han_yeong = key_table::key_from_fw_code(3, 144);
+    QTest::newRow("KR Han/Yeong") << 3 << list{ { han_yeong, "7" } } << list{} << list{}
+                                  << QList<QByteArray>{ "50 10", "51 20 90", "50 55" };
+}
+
+void tst_home_view::profile_resend()
+{
+    QFETCH(int, layout);
+    QFETCH(key_entries, types);
+    QFETCH(key_entries, files);
+    QFETCH(key_entries, onces);
+    QFETCH(QList<QByteArray>, expected);
+
+    home_fixture f(layout);
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    f.put_assignments(entries(110, "0", types), entries(110, "", files), entries(110, "", onces));
+    f.page().change_profile();
+    QCOMPARE(f.log, expected);
+    QCOMPARE(f.firmware.flash[0], f.firmware.active());
+}
+
+void tst_home_view::profile_resend_keeps_to_twenty_slots()
+{
+    home_fixture f;
+    QList<QPair<int, QString>> media_keys;
+    for (int k = 0; k < 25; ++k)
+        media_keys.append({ k, "3" });
+    f.put_assignments(entries(108, "0", media_keys), entries(108, "1", {}), entries(108, "", {}));
+    f.page().change_profile();
+    QCOMPARE(f.page().slot_book().macro_slot_count, 20);
+    int binds = 0;
+    for (const QByteArray& line : f.log)
+        binds += line.startsWith("51 18");
+    QCOMPARE(binds, 20);
+}
+
+void tst_home_view::profile_switch_and_reset()
+{
+    home_fixture f;
+    f.page().change_fw_profile(2);
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 02", "50" }));
+    QCOMPARE(f.firmware.profile, 2);
+
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    f.clear_log();
+    f.page().set_fw_all_reset(4);
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "pause 500", "50 10" }));
+    QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
+}
+
+void tst_home_view::slot_array_rebuilds_the_table()
+{
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    const int c = f.key(0x06);
+    // The file knows a macro on A, a single key on B and a macro on C; the
+    // keyboard has slots for A and B only.
+    f.put_assignments(entries(108, "0", { { a, "2" }, { b, "1" }, { c, "2" } }),
+                      entries(108, "", { { a, "Keys" }, { b, "Ctrl" }, { c, "Gone" } }),
+                      entries(108, "", { { a, "0" }, { b, "-32" }, { c, "0" } }));
+    f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "04000000" "ff000000" "05000000" "00"));
+    const key_assign_table& table = f.page().assignments();
+    QCOMPARE(table.kind[a], QStringLiteral("2"));
+    QCOMPARE(table.value[a], QStringLiteral("Keys"));
+    QCOMPARE(table.kind[b], QStringLiteral("2"));
+    QCOMPARE(table.value[b], QStringLiteral("no name"));
+    QCOMPARE(table.option[b], QStringLiteral("1"));
+    QCOMPARE(table.kind[c], QStringLiteral("0"));
+    QCOMPARE(f.page().slot_book().macro_slot_owners[0], 0x04);
+    QCOMPARE(f.page().slot_book().macro_slot_owners[2], 0x05);
+    QCOMPARE(f.page().slot_book().macro_slot_count, 2);
+    QVERIFY(f.log.isEmpty());
+
+    f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00000000" "04"));
+    QCOMPARE(f.page().slot_book().macro_slot_count, 0);
+    QCOMPARE(f.page().assignments().kind[a], QStringLiteral("0"));
+}
+
+void tst_home_view::firmware_state_follows_the_page()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    fill_and_apply(f, 0x04, assignment{ macro, 2, "1", "Keys" });
+    fill_and_apply(f, 0x05, assignment{ key_function, 0, "1", "Keys" });
+    fill_and_apply(f, 0x06, assignment{ disable, 0, "1", "Keys" });
+    fill_and_apply(f, 0x07, assignment{ single, 0, "1", "Keys" });
+
+    const KeyboardFirmware::Assignments& state = f.firmware.active();
+    QCOMPARE(state.slot_entries[0].key, 0x04);
+    QCOMPARE(state.slot_entries[0].mode, 0x5C);
+    QCOMPARE(state.slot_entries[0].events.toHex(' '), QByteArray(three_events).mid(12));
+    QCOMPARE(state.slot_entries[1].key, 0x05);
+    QCOMPARE(state.slot_entries[1].events.toHex(' '), QByteArray("ed 3c 03 00 ed 5c 03 00"));
+    QCOMPARE(state.remap[0x06], 0x00);
+    QCOMPARE(state.remap[0x07], 0xE0);
+    QCOMPARE(f.firmware.flash[0], state);
+    QCOMPARE(f.firmware.stray_data_packets, 0);
+
+    // The keyboard's own answer rebuilds the same table and slots.
+    const key_assign_table before = f.page().assignments();
+    const macro_slots slots_before = f.page().slot_book();
+    f.page().read_fw_macro_and_set_array();
+    QCOMPARE(f.log.last(), QByteArray("40 61"));
+    f.answer_slot_array();
+    for (int k = 0; k < key_assign_table::stored_entries; ++k) {
+        QCOMPARE(f.page().assignments().kind_of(k), before.kind_of(k));
+        QCOMPARE(f.page().assignments().value[k], before.value[k]);
+    }
+    QCOMPARE(f.page().slot_book().macro_slot_owners, slots_before.macro_slot_owners);
+    QCOMPARE(f.page().slot_book().macro_slot_count, 2);
+
+    // Freed in the keyboard when the key becomes Default.
+    fill_and_apply(f, 0x04, assignment{ def, 0, "1", "Keys" });
+    QVERIFY(!f.firmware.active().slot_entries[0].bound());
+}
+
+void tst_home_view::launch_on_key_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("started");   // "program <path>", "url <url>" or ""
+    QTest::newRow("program") << "5" << "@program" << "0" << "program @program";
+    QTest::newRow("file") << "5" << "@file" << "0" << "url file://@file";
+    QTest::newRow("web address") << "5" << "www.example.org/a b" << "1" << "url http://www.example.org/a%20b";
+    QTest::newRow("https") << "5" << "https://example.org" << "1" << "url https://example.org";
+    QTest::newRow("a file address as web") << "5" << "file:///etc/passwd" << "1" << "";
+    QTest::newRow("script address as web") << "5" << "javascript:alert(1)" << "1" << "";
+    QTest::newRow("macro key") << "2" << "Keys" << "0" << "";
+}
+
+void tst_home_view::launch_on_key()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, option);
+    QFETCH(QString, started);
+
+    QTemporaryDir dir;
+    QFile program(dir.filePath(QStringLiteral("run me")));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    program.close();
+    QFile file(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    target.replace(QLatin1String("@program"), program.fileName()).replace(QLatin1String("@file"), file.fileName());
+    started.replace(QLatin1String("@program"), program.fileName()).replace(QLatin1String("@file"), file.fileName());
+
+    QStringList launched;
+    desktop_launcher::set_handler([&launched](const desktop_launcher::request& request) {
+        launched << (request.kind == desktop_launcher::request::what::program
+                         ? QStringLiteral("program ") + request.program + request.arguments.join(' ')
+                         : QStringLiteral("url ") + request.url.toString(QUrl::FullyEncoded));
+        return true;
+    });
+    home_fixture f;
+    // A at LED 5 (row 0, column 5) on US; Esc is LED 96.
+    f.put_assignments(entries(108, "0", { { 42, kind } }), entries(108, "", { { 42, target } }),
+                      entries(108, "", { { 42, option } }));
+    f.page().change_profile();
+    f.page().home_start_function_by_key(0, 5);
+    f.page().home_start_function_by_key(15, 7);   // no key there
+    desktop_launcher::set_handler({});
+    QCOMPARE(launched, started.isEmpty() ? QStringList() : QStringList{ started });
+}
+
+void tst_home_view::launch_target_belongs_to_its_key()
+{
+    home_fixture f;
+    fill_and_apply(f, 0x04, assignment{ launch, 0, "1", "Keys" });
+    fill_and_apply(f, 0x05, assignment{ launch, 0, "1", "Keys" });
+    f.clear_log();
+    // Another launch key picked while the panel stays open: its target is not
+    // the one chosen for the key before.
+    f.select(0x04);
+    QCOMPARE(f.page().launch_panel()->address_field()->text(), QString());
+    f.page().custumize_apply_function();
+    // A key of another kind, then Launch Application chosen again.
+    f.select(0x06);
+    f.choose_kind(launch);
+    f.page().custumize_apply_function();
+    QVERIFY(f.log.isEmpty());
+
+    // A file chosen, then the panel switched to Web and back: nothing is kept.
+    file_dialog::set_handler([](const file_dialog::request&) { return QStringLiteral("/opt/tools/other"); });
+    f.page().launch_panel()->select_button()->released();
+    file_dialog::set_handler({});
+    QCOMPARE(f.page().launch_panel()->address_field()->text(), QStringLiteral("other"));
+    f.page().launch_panel()->kind_list()->setCurrentIndex(1);
+    f.page().launch_panel()->kind_list()->setCurrentIndex(0);
+    f.page().custumize_apply_function();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page().assignments().value[f.key(0x04)], QStringLiteral("/opt/tools/run"));
+}
+
+void tst_home_view::capture_refuses_unknown_keys_and_releases_the_grab()
+{
+    home_fixture f;
+    f.page().show();
+    f.select(0x04);
+    f.choose_kind(single);
+    home_signle_view* panel = f.page().signle_panel();
+    QSignalSpy usages(panel, &home_signle_view::home_signle_cmd);
+    panel->home_signle_newkey_function(true);
+    QCOMPARE(QWidget::keyboardGrabber(), panel);
+    QTest::keyRelease(panel, Qt::Key_F13);
+    QTest::keyRelease(panel, Qt::Key_VolumeUp);
+    QCOMPARE(usages.count(), 0);
+    QVERIFY(panel->capturing());
+
+    QTest::keyRelease(panel, Qt::Key_7, Qt::KeypadModifier);
+    QCOMPARE(usages.count(), 1);
+    QCOMPARE(quint8(usages.at(0).at(0).value<char>()), quint8(0x5F));
+    QCOMPARE(panel->assign_text(), QStringLiteral("num_7"));
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    // Leaving the field without a key ends the grab too.
+    panel->home_signle_newkey_function(true);
+    QCOMPARE(QWidget::keyboardGrabber(), panel);
+    panel->home_signle_newkey_function(false);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QTest::keyRelease(panel, Qt::Key_A);
+    QCOMPARE(usages.count(), 1);
+}
+
+void tst_home_view::retranslation_shows_default()
+{
+    home_fixture f;
+    f.select(0x04);
+    f.choose_kind(gaming);
+    QVERIFY(!f.page().gameing_panel()->isHidden());
+    f.page().retranslate_view();
+    QCOMPARE(f.page().kind_list()->currentIndex(), 0);
+    QCOMPARE(f.page().kind_list()->count(), 8);
+    QVERIFY(f.page().gameing_panel()->isHidden());
+    QCOMPARE(f.page().launch_panel()->select_button()->text(), QStringLiteral("SELECT FILE"));
+}
+
+QTEST_MAIN(tst_home_view)
+#include "tst_home_view.moc"
