@@ -104,7 +104,8 @@ void macro_file_view::init_view()
     delay_edit_->setGeometry(218, 193, 45, 22);
     delay_edit_->setText(QStringLiteral("10"));
     delay_edit_->setValidator(new QIntValidator(0, 9999, delay_edit_));
-    delay_edit_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
+    delay_edit_->setStyleSheet(QStringLiteral("QLineEdit{background-color: rgb(38,38,38); color:white;}"
+                                              "QLineEdit:disabled{color: rgb(110,110,110);}"));
     ms_label_ = make_label(268, 202, 40, 11);
 
     delay_cover_ = new QLabel(this);

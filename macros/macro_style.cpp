@@ -39,7 +39,7 @@ QString macro_picture_url(const QString& picture)
 
 QString macro_button_style(button_look look)
 {
-    const QString caption = QStringLiteral("; color:") + caption_colour(look) + QStringLiteral("; font-family:")
+    const QString caption = QStringLiteral("; color:") + caption_colour(look) + QStringLiteral("; font-size:11px; font-family:")
                             + ui_font_family + QStringLiteral(";}");
     return QStringLiteral("QPushButton{border-image: ") + macro_picture_url(QStringLiteral("Image/macro/macro_button.png"))
            + caption + QStringLiteral("QPushButton:pressed{border-image: ")

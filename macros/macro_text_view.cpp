@@ -39,6 +39,10 @@ QLabel* macro_text_view::make_label(int y)
 {
     auto* label = new QLabel(this);
     label->setGeometry(45, y, 70, 13);
+    // A row 13 pixels high shows an 11-pixel caption whole.
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
     label->setStyleSheet(macro_label_style());
     return label;
 }
