@@ -1,8 +1,10 @@
 #include "keys/home_gameing_view.h"
 #include "keys/home_launch_application_view.h"
+#include "keys/home_media_view.h"
 #include "keys/home_macro_view.h"
 #include "keys/home_signle_view.h"
 #include "layouts/key_table.h"
+#include "layouts/keyboard_key_view.h"
 #include "layouts/keyboard_view.h"
 #include "platform/desktop_launcher.h"
 #include "storage/file_dialog.h"
@@ -95,6 +97,7 @@ private slots:
     void launch_on_key();
     void launch_target_belongs_to_its_key();
     void capture_refuses_unknown_keys_and_releases_the_grab();
+    void selecting_a_key_shows_its_kind();
     void retranslation_shows_default();
 };
 
@@ -599,6 +602,35 @@ void tst_home_view::capture_refuses_unknown_keys_and_releases_the_grab()
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
     QTest::keyRelease(panel, Qt::Key_A);
     QCOMPARE(usages.count(), 1);
+}
+
+void tst_home_view::selecting_a_key_shows_its_kind()
+{
+    home_fixture f;
+    fill_and_apply(f, 0x04, assignment{ media, 0, "1", "Keys" });
+    f.page().media_panel()->findChild<QComboBox*>()->setCurrentIndex(4);
+    f.select(0x05);
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(def));
+    QVERIFY(f.page().media_panel()->isHidden());
+    QCOMPARE(f.page().keyboard()->key_view(f.key(0x04))->color(), QColor(255, 0, 0));
+    QCOMPARE(f.page().keyboard()->key_view(f.key(0x05))->color(), QColor(255, 255, 255));
+
+    f.clear_log();
+    f.select(0x04);
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(media));
+    QVERIFY(!f.page().media_panel()->isHidden());
+    QCOMPARE(f.page().keyboard()->key_view(f.key(0x05))->color(), QColor(0, 0, 0));
+    f.page().custumize_apply_function();   // the panel starts again at code 1
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 18 00 00 04 3c", "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" }));
+
+    f.select(0x06);
+    f.choose_kind(single);
+    f.capture(Qt::Key_Escape);
+    f.page().custumize_apply_function();
+    f.select(0x04);
+    f.select(0x06);
+    QCOMPARE(f.page().signle_panel()->current_text(), QStringLiteral("Esc"));
+    QCOMPARE(f.page().key_caption()->text(), QStringLiteral("key"));
 }
 
 void tst_home_view::retranslation_shows_default()
