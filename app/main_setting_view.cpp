@@ -1,15 +1,217 @@
 #include "main_setting_view.h"
 
+#include "app/language_choices.h"
+#include "app/maker_pages.h"
+#include "app/password_entry.h"
+#include "app/style_text.h"
+#include "platform/message_box.h"
+#include "storage/readini.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSignalBlocker>
 
 Q_LOGGING_CATEGORY(lcSetting, "z9.app.setting", QtInfoMsg)
 
+namespace {
+
+// The label rows are only 11 pixels high: a small font keeps every line whole.
+constexpr int page_font_pixels = 10;
+constexpr int password_length = 4;
+
+const char software_version[] = "v1.9.0";
+
+QString picture_button_style(const char* picture)
+{
+    return QStringLiteral("background-image: ") + style_text::picture_url(QLatin1String(picture))
+           + QStringLiteral("; border: 1px solid gray; ");
+}
+
+QLabel* make_label(QWidget* parent, const QRect& geometry, const QString& style)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QPushButton* make_picture_button(QWidget* parent, const QRect& geometry, const char* picture)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(geometry);
+    button->setStyleSheet(picture_button_style(picture));
+    return button;
+}
+
+} // namespace
+
 main_setting_view::main_setting_view(QWidget* parent)
     : QWidget(parent)
+    , label_style_(style_text::white_label())
 {
+    setGeometry(0, 0, 1200, 620);
+    QPalette palette;
+    palette.setBrush(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont small = font();
+    small.setPixelSize(page_font_pixels);
+    setFont(small);
+    qCDebug(lcSetting) << "init_view()";
+
+    language_label_ = make_label(this, QRect(315, 15, 184, 11), label_style_);
+    language_list_ = new QComboBox(this);
+    language_list_->setGeometry(315, 36, 120, 24);
+    language_list_->setStyleSheet(QStringLiteral(
+        "background-color: rgb(38,38,38); color:white; border: 1px rgb(132,132,132); font-family: Arial Unicode MS"));
+    for (int i = 0; i < language_choices::count; ++i)
+        language_list_->addItem(language_choices::name(i));
+
+    web_label_ = make_label(this, QRect(315, 90, 300, 11), label_style_);
+    website_button_ = make_picture_button(this, QRect(315, 110, 142, 35), "Image/zqeLogoA.png");
+    connect(website_button_, &QPushButton::released, this, &main_setting_view::main_setting_cannect_web_function);
+    social_media_button_ = make_picture_button(this, QRect(480, 110, 142, 35), "Image/facebook.png");
+    connect(social_media_button_, &QPushButton::released, this, &main_setting_view::main_setting_fb_function);
+
+    software_label_ = make_label(this, QRect(315, 175, 180, 11), label_style_);
+    software_version_ = make_label(this, QRect(500, 175, 100, 11), label_style_);
+    software_version_->setText(QLatin1String(software_version));
+    firmware_label_ = make_label(this, QRect(315, 210, 180, 11), label_style_);
+    firmware_version_ = make_label(this, QRect(500, 210, 100, 11), label_style_);
+    firmware_version_->setText(QStringLiteral("0"));
+
+    password_label_ = make_label(this, QRect(315, 320, 250, 22), label_style_);
+    password_edit_ = new QLineEdit(this);
+    password_edit_->setGeometry(315, 350, 200, 22);
+    password_edit_->setStyleSheet(QStringLiteral("border-image: ")
+                                  + style_text::picture_url(QStringLiteral(
+                                      "Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"))
+                                  + QStringLiteral("; color:white; font-family: Arial Unicode MS"));
+    password_edit_->setAlignment(Qt::AlignCenter);
+    password_edit_->setMaxLength(password_length);
+    password_edit_->setValidator(
+        new QRegExpValidator(QRegExp(QStringLiteral("[A-Za-z0-9]{0,4}"), Qt::CaseSensitive), password_edit_));
+
+    set_texts();
+    main_setting_language_combo_inster();
+    connect(language_list_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &main_setting_view::main_setting_language_combo_function);
+    connect(password_edit_, &QLineEdit::returnPressed, this, &main_setting_view::main_setting_password_edit_function);
+    main_setting_password_edit_read_password();
+}
+
+void main_setting_view::set_texts()
+{
+    language_label_->setText(tr("LANGUAGE"));
+    web_label_->setText(tr("OFFICIAL WEBSITE / SOCIAL MEDIA"));
+    software_label_->setText(tr("SOFTWARE VERSION : "));
+    firmware_label_->setText(tr("FIRMWARE VERSION : "));
+    password_label_->setText(tr("J9 APP Password Setting : "));
+    password_edit_->setPlaceholderText(tr("Enter four number"));
+}
+
+void main_setting_view::change_language_main_setting()
+{
+    set_texts();
+    for (QLabel* label : {language_label_, web_label_, software_label_, firmware_label_})
+        label->setStyleSheet(label_style_);
+}
+
+void main_setting_view::main_setting_cannect_web_function()
+{
+    QDesktopServices::openUrl(maker_pages::product_page());
+}
+
+void main_setting_view::main_setting_fb_function()
+{
+    QDesktopServices::openUrl(maker_pages::social_media_page());
+}
+
+bool main_setting_view::confirm_restart()
+{
+    message_box::request box;
+    box.icon = QMessageBox::Warning;
+    box.title = QStringLiteral("Z9 ORE");
+    box.text = tr("Current language and layout will be changed after program restart.") + QStringLiteral("\n\n")
+               + tr("Please select correct keyboard layout language before using software as incorrect "
+                    "selection may lead to unexpected results.");
+    box.buttons = QMessageBox::Ok;
+    return message_box::show(box) == QMessageBox::Ok;
+}
+
+void main_setting_view::main_setting_language_combo_function(int index)
+{
+    qCDebug(lcSetting) << "main_setting_language_combo_function()" << index;
+    // Language and layout are changed together or not at all; a choice that
+    // could not be stored is not announced as a coming change.
+    if (!readini::write_language(index) || !readini::write_layout(language_choices::layout(index))) {
+        qCDebug(lcSetting) << "main_setting_language_combo_function() not stored" << index;
+        main_setting_language_combo_inster();
+        return;
+    }
+    if (confirm_restart())
+        emit main_setting_layout_change();
+    main_setting_language_combo_inster();
+    emit main_setting_language_change(index);
+}
+
+void main_setting_view::main_setting_language_combo_inster()
+{
+    qCDebug(lcSetting) << "main_setting_language_combo_inster()";
+    const QString stored = readini::read_language();
+    qCDebug(lcSetting) << stored;
+    const QSignalBlocker quiet(language_list_);
+    language_list_->setCurrentIndex(stored.toInt());
 }
 
 void main_setting_view::main_setting_set_version(int version)
 {
     qCDebug(lcSetting) << "main_setting_set_version()" << version;
+    firmware_version_->setText(QStringLiteral("v") + QString::number(version));
+}
+
+void main_setting_view::main_setting_password_edit_read_password()
+{
+    qCDebug(lcSetting) << "main_setting_password_edit_read_password()";
+    password_edit_->setText(password_entry::shown(readini::read_password()));
+}
+
+void main_setting_view::store_password(const QString& stored, const QString& announced)
+{
+    // A password that could not be stored is not announced either, so the
+    // server never holds one that the next start would not.
+    if (readini::write_password(stored)) {
+        emit main_setting_password_change(announced);
+        return;
+    }
+    qCDebug(lcSetting) << "main_setting_password_edit_function() not stored";
+    main_setting_password_edit_read_password();
+}
+
+void main_setting_view::main_setting_password_edit_function()
+{
+    qCDebug(lcSetting) << "main_setting_password_edit_function()";
+    const QString text = password_edit_->text();
+    switch (password_entry::classify(text)) {
+    case password_entry::kind::rejected:
+        // Neither the stored nor the announced password changes, and the
+        // field shows again the password that still holds.
+        qCDebug(lcSetting) << "edit error  keep ";
+        main_setting_password_edit_read_password();
+        break;
+    case password_entry::kind::off:
+        qCDebug(lcSetting) << "password off";
+        store_password(password_entry::stored_off(), text);
+        break;
+    case password_entry::kind::accepted:
+        qCDebug(lcSetting) << "password change";
+        store_password(text, text);
+        break;
+    }
+    password_edit_->clearFocus();
 }

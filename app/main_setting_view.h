@@ -1,21 +1,65 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// The settings page (language, web pages, versions, companion password). For
-// now an empty page that declares what the main window connects and calls; its
-// widgets come with the settings page's own work.
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The settings page behind the title bar's Settings button: the program's
+// language (which also decides the keyboard layout, both taking effect at the
+// next start), the maker's web pages, the software and firmware versions, and
+// the four-character password the companion server announces.
 class main_setting_view : public QWidget
 {
     Q_OBJECT
 public:
     explicit main_setting_view(QWidget* parent = nullptr);
 
+    // Selects the stored language in the list; never counts as a choice.
+    void main_setting_language_combo_inster();
+
+    // Shows the stored password, or the empty field with its hint when none
+    // is set.
+    void main_setting_password_edit_read_password();
+
     // Shows the keyboard's firmware version.
     void main_setting_set_version(int version);
 
+    // Sets the page's texts again from the current translation.
+    void change_language_main_setting();
+
 signals:
+    // A language was chosen and stored, with its keyboard layout.
     void main_setting_language_change(int index);
+    // The user confirmed that the program restarts for the new language.
     void main_setting_layout_change();
+    // The companion password changed: four characters, or "" for none.
     void main_setting_password_change(const QString& password);
+
+private slots:
+    void main_setting_cannect_web_function();
+    void main_setting_fb_function();
+    void main_setting_language_combo_function(int index);
+    void main_setting_password_edit_function();
+
+private:
+    void set_texts();
+    bool confirm_restart();
+    void store_password(const QString& stored, const QString& announced);
+
+    QString label_style_;
+    QLabel* language_label_ = nullptr;
+    QComboBox* language_list_ = nullptr;
+    QLabel* web_label_ = nullptr;
+    QPushButton* website_button_ = nullptr;
+    QPushButton* social_media_button_ = nullptr;
+    QLabel* software_label_ = nullptr;
+    QLabel* software_version_ = nullptr;
+    QLabel* firmware_label_ = nullptr;
+    QLabel* firmware_version_ = nullptr;
+    QLabel* password_label_ = nullptr;
+    QLineEdit* password_edit_ = nullptr;
 };

@@ -990,4 +990,105 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>客户服务</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>配置文件 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>配置文件 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>配置文件 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>配置文件 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>配置文件 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>配置文件 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>灯光</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>官方网站 / 社交媒体</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>软件版本 : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>固件版本 : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>J9 APP 密码设置 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>请输入四个字符</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>语言和键盘布局将在程序重新启动后更改。</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>请在使用软件前选择正确的键盘布局语言，错误的选择可能导致意外的结果。</translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation>NO</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>Atención al cliente</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>MACROS</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>PERFIL 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>PERFIL 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>PERFIL 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>PERFIL 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>PERFIL 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>PERFIL 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>ILUMINACIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>SITIO OFICIAL / REDES SOCIALES</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>VERSIÓN DEL SOFTWARE : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>VERSIÓN DEL FIRMWARE : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>Contraseña de la app J9 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>Introduzca cuatro caracteres</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>El idioma y la distribución del teclado cambiarán después de reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>Seleccione el idioma correcto de la distribución del teclado antes de usar el software, ya que una selección incorrecta puede provocar resultados inesperados.</translation>
+    </message>
+</context>
 </TS>

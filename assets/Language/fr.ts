@@ -990,4 +990,105 @@
         <translation>NON</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>Service client</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informations produit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>MACROS</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>PROFIL 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>PROFIL 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>PROFIL 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>PROFIL 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>PROFIL 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>PROFIL 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>TOUCHES</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>ÉCLAIRAGE</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>SITE OFFICIEL / RÉSEAUX SOCIAUX</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>VERSION DU LOGICIEL : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>VERSION DU FIRMWARE : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>Mot de passe de l&apos;app J9 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>Saisir quatre caractères</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>La langue et la disposition du clavier changeront au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>Veuillez choisir la langue correspondant à la disposition de votre clavier avant d&apos;utiliser le logiciel : un mauvais choix peut entraîner des résultats inattendus.</translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation>NEIN</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>MAKROS</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>PROFIL 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>PROFIL 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>PROFIL 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>PROFIL 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>PROFIL 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>PROFIL 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>ANPASSEN</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>BELEUCHTUNG</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>OFFIZIELLE WEBSITE / SOZIALE MEDIEN</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>SOFTWAREVERSION : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>FIRMWAREVERSION : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>J9-App-Passwort : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>Vier Zeichen eingeben</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>Sprache und Tastaturlayout werden nach dem Neustart des Programms geändert.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>Bitte wählen Sie vor der Nutzung die Sprache Ihres Tastaturlayouts richtig aus, da eine falsche Auswahl zu unerwarteten Ergebnissen führen kann.</translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation>NO</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>Assistenza clienti</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informazioni sul prodotto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTIERA</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>PROFILO 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>PROFILO 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>PROFILO 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>PROFILO 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>PROFILO 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>PROFILO 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>TASTI</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>LUCI</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LINGUA</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>SITO UFFICIALE / SOCIAL MEDIA</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>VERSIONE SOFTWARE : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>VERSIONE FIRMWARE : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>Password app J9 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>Inserire quattro caratteri</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>Lingua e layout della tastiera cambieranno al riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>Selezionare la lingua corretta del layout di tastiera prima di usare il software: una scelta errata può causare risultati imprevisti.</translation>
+    </message>
+</context>
 </TS>

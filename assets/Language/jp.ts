@@ -990,4 +990,105 @@
         <translation>いいえ</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>カスタマーサービス</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>プロファイル 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>プロファイル 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>プロファイル 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>プロファイル 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>プロファイル 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>プロファイル 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>カスタマイズ</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>ライティング</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>公式サイト / ソーシャルメディア</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>ソフトウェアバージョン : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>ファームウェアバージョン : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>J9 アプリのパスワード設定 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>4文字を入力してください</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>言語とキーボードレイアウトはプログラムの再起動後に変更されます。</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>誤った選択は予期しない結果を招くおそれがあるため、ソフトウェアを使用する前に正しいキーボードレイアウトの言語を選択してください。</translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation>아니요</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>고객 서비스</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>제품 정보</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>프로필 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>프로필 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>프로필 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>프로필 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>프로필 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>프로필 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>사용자 설정</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>조명</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>공식 웹사이트 / 소셜 미디어</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>소프트웨어 버전 : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>펌웨어 버전 : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>J9 앱 비밀번호 설정 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>네 글자를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>언어와 키보드 레이아웃은 프로그램을 다시 시작한 후 변경됩니다.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>잘못 선택하면 예기치 않은 결과가 발생할 수 있으므로 소프트웨어를 사용하기 전에 올바른 키보드 레이아웃 언어를 선택하십시오.</translation>
+    </message>
+</context>
 </TS>

@@ -990,4 +990,105 @@
         <translation>NÃO</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>Apoio ao cliente</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informações do produto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>MACROS</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>PERFIL 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>PERFIL 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>PERFIL 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>PERFIL 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>PERFIL 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>PERFIL 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>ILUMINAÇÃO</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>SITE OFICIAL / REDES SOCIAIS</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>VERSÃO DO SOFTWARE : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>VERSÃO DO FIRMWARE : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>Palavra-passe da app J9 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>Introduza quatro caracteres</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>O idioma e o esquema do teclado serão alterados depois de reiniciar o programa.</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>Selecione o idioma correto do esquema do teclado antes de utilizar o software, pois uma seleção incorreta pode causar resultados inesperados.</translation>
+    </message>
+</context>
 </TS>

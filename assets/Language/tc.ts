@@ -990,4 +990,105 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>main_control_view</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>客戶服務</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>產品資訊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>main_menu</name>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>MACROS</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>PROFILE 1</source>
+        <translation>設定檔 1</translation>
+    </message>
+    <message>
+        <source>PROFILE 2</source>
+        <translation>設定檔 2</translation>
+    </message>
+    <message>
+        <source>PROFILE 3</source>
+        <translation>設定檔 3</translation>
+    </message>
+    <message>
+        <source>PROFILE 4</source>
+        <translation>設定檔 4</translation>
+    </message>
+    <message>
+        <source>PROFILE 5</source>
+        <translation>設定檔 5</translation>
+    </message>
+    <message>
+        <source>PROFILE 6</source>
+        <translation>設定檔 6</translation>
+    </message>
+    <message>
+        <source>CUSTOMIZE</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>LIGHTING</source>
+        <translation>燈光</translation>
+    </message>
+</context>
+<context>
+    <name>main_setting_view</name>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>OFFICIAL WEBSITE / SOCIAL MEDIA</source>
+        <translation>官方網站 / 社群媒體</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSION : </source>
+        <translation>軟體版本 : </translation>
+    </message>
+    <message>
+        <source>FIRMWARE VERSION : </source>
+        <translation>韌體版本 : </translation>
+    </message>
+    <message>
+        <source>J9 APP Password Setting : </source>
+        <translation>J9 APP 密碼設定 : </translation>
+    </message>
+    <message>
+        <source>Enter four number</source>
+        <translation>請輸入四個字元</translation>
+    </message>
+    <message>
+        <source>Current language and layout will be changed after program restart.</source>
+        <translation>語言與鍵盤配置將在程式重新啟動後變更。</translation>
+    </message>
+    <message>
+        <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
+        <translation>請在使用軟體前選擇正確的鍵盤配置語言，錯誤的選擇可能導致非預期的結果。</translation>
+    </message>
+</context>
 </TS>

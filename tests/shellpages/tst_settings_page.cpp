@@ -1,0 +1,375 @@
+#include "app/globals.h"
+#include "app/main_setting_view.h"
+#include "app/maker_pages.h"
+#include "platform/message_box.h"
+#include "storage/readini.h"
+#include "tests/shellpages/url_catcher.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// Everything the page tells the main window, in order, and the restart
+// prompts it showed.
+class page_log : public QObject
+{
+public:
+    explicit page_log(main_setting_view* page)
+    {
+        connect(page, &main_setting_view::main_setting_language_change, this,
+                [this](int index) { lines << QStringLiteral("language %1").arg(index); });
+        connect(page, &main_setting_view::main_setting_layout_change, this,
+                [this] { lines << QStringLiteral("restart"); });
+        connect(page, &main_setting_view::main_setting_password_change, this,
+                [this](const QString& password) { lines << QStringLiteral("password \"%1\"").arg(password); });
+    }
+    QStringList lines;
+};
+
+} // namespace
+
+// The settings page on a temporary data folder: the language list and the
+// language and layout files, the restart prompt, the companion password, the
+// versions and the web buttons.
+class tst_settings_page : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void stored_language_is_selected_quietly_data();
+    void stored_language_is_selected_quietly();
+    void choosing_a_language_data();
+    void choosing_a_language();
+    void unstored_language_is_not_announced();
+    void stored_password_is_shown_data();
+    void stored_password_is_shown();
+    void password_entry_data();
+    void password_entry();
+    void password_takes_four_letters_or_digits();
+    void unstored_password_is_not_announced();
+    void firmware_version();
+    void web_buttons();
+    void retranslation();
+
+private:
+    void build_page();
+    QString system_file(const char* name) const { return data_folder + QStringLiteral("/system/") + QLatin1String(name); }
+    QLabel* label(const QString& text) const;
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<main_setting_view> page_;
+    QComboBox* list_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QStringList prompts_;
+    QMessageBox::StandardButton answer_ = QMessageBox::Ok;
+    // The stored language and layout when the prompt showed.
+    QStringList stored_at_prompt_;
+};
+
+void tst_settings_page::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    data_folder = folder_->path();
+    application_folder = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+    ui_font_family = QStringLiteral("Arial Unicode MS");
+    prompts_.clear();
+    stored_at_prompt_.clear();
+    answer_ = QMessageBox::Ok;
+    message_box::set_handler([this](const message_box::request& box) {
+        // A warning with the one button Ok.
+        const bool warning_with_ok = box.icon == QMessageBox::Warning && box.buttons == QMessageBox::Ok;
+        prompts_ << box.title + QStringLiteral("|") + box.text + (warning_with_ok ? "" : "|not a warning with Ok");
+        stored_at_prompt_ << readini::read_language() << readini::read_layout();
+        return answer_;
+    });
+}
+
+void tst_settings_page::cleanup()
+{
+    page_.reset();
+    message_box::set_handler({});
+}
+
+void tst_settings_page::build_page()
+{
+    page_ = std::make_unique<main_setting_view>();
+    list_ = page_->findChild<QComboBox*>();
+    password_ = page_->findChild<QLineEdit*>();
+    page_->show();
+}
+
+QLabel* tst_settings_page::label(const QString& text) const
+{
+    for (QLabel* candidate : page_->findChildren<QLabel*>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void tst_settings_page::layout()
+{
+    build_page();
+    QCOMPARE(page_->size(), QSize(1200, 620));
+    QVERIFY(page_->autoFillBackground());
+    QCOMPARE(page_->palette().color(QPalette::Window), QColor(Qt::black));
+
+    const QStringList names{"English", "繁體中文", "簡體中文", "German", "British", "French",
+                            "Italian", "Japapese", "Korean", "Portuguese", "Spanish"};
+    QCOMPARE(list_->count(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(list_->itemText(i), names.at(i));
+    QCOMPARE(list_->geometry(), QRect(315, 36, 120, 24));
+
+    const QString label_style = QStringLiteral("color:white;  font-family:Arial Unicode MS");
+    const struct {
+        const char* text;
+        QRect geometry;
+    } labels[] = {
+        {"LANGUAGE", {315, 15, 184, 11}},
+        {"OFFICIAL WEBSITE / SOCIAL MEDIA", {315, 90, 300, 11}},
+        {"SOFTWARE VERSION : ", {315, 175, 180, 11}},
+        {"v1.9.0", {500, 175, 100, 11}},
+        {"FIRMWARE VERSION : ", {315, 210, 180, 11}},
+        {"0", {500, 210, 100, 11}},
+        {"J9 APP Password Setting : ", {315, 320, 250, 22}},
+    };
+    for (const auto& row : labels) {
+        QLabel* found = label(QLatin1String(row.text));
+        QVERIFY2(found, row.text);
+        QCOMPARE(found->geometry(), row.geometry);
+        QCOMPARE(found->styleSheet(), label_style);
+    }
+
+    QCOMPARE(password_->geometry(), QRect(315, 350, 200, 22));
+    QCOMPARE(password_->alignment(), Qt::AlignCenter);
+    QVERIFY(password_->styleSheet().startsWith(
+        QStringLiteral("border-image: url(\"") + application_folder + QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png\")")));
+
+    const QList<QPushButton*> buttons = page_->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.at(0)->geometry(), QRect(315, 110, 142, 35));
+    QCOMPARE(buttons.at(0)->styleSheet(),
+             QStringLiteral("background-image: url(\"") + application_folder + QStringLiteral("Image/zqeLogoA.png\"); border: 1px solid gray; "));
+    QCOMPARE(buttons.at(1)->geometry(), QRect(480, 110, 142, 35));
+    QCOMPARE(buttons.at(1)->styleSheet(),
+             QStringLiteral("background-image: url(\"") + application_folder + QStringLiteral("Image/facebook.png\"); border: 1px solid gray; "));
+}
+
+void tst_settings_page::stored_language_is_selected_quietly_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("none stored") << "" << 0;
+    QTest::newRow("japanese") << "7" << 7;
+    QTest::newRow("spanish") << "10" << 10;
+    QTest::newRow("not a number") << "de" << 0;
+    QTest::newRow("outside the list") << "11" << -1;
+}
+
+void tst_settings_page::stored_language_is_selected_quietly()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, selected);
+
+    if (!stored.isEmpty()) {
+        QSettings file(system_file("language.ini"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Setting/language"), stored);
+    }
+    build_page();
+    page_log log(page_.get());
+    QCOMPARE(list_->currentIndex(), selected);
+    page_->main_setting_language_combo_inster();
+    QCOMPARE(list_->currentIndex(), selected);
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(prompts_, QStringList());
+    QCOMPARE(readini::read_language(), stored);
+}
+
+void tst_settings_page::choosing_a_language_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("layout");
+
+    const char* const layouts[] = {"0", "0", "0", "1", "1", "1", "1", "2", "3", "1", "1"};
+    for (int i = 0; i < 11; ++i)
+        QTest::addRow("language %d", i) << i << QString::fromLatin1(layouts[i]);
+}
+
+void tst_settings_page::choosing_a_language()
+{
+    QFETCH(int, language);
+    QFETCH(QString, layout);
+
+    // Start from a language and layout no row chooses together.
+    readini::write_language(language == 7 ? 8 : 7);
+    readini::write_layout(2);
+    build_page();
+    page_log log(page_.get());
+
+    list_->setCurrentIndex(language);
+    QCOMPARE(readini::read_language(), QString::number(language));
+    QCOMPARE(readini::read_layout(), layout);
+    // Both files are written before the user is told about the restart.
+    QCOMPARE(stored_at_prompt_, (QStringList{QString::number(language), layout}));
+    QCOMPARE(prompts_,
+             QStringList{"Z9 ORE|Current language and layout will be changed after program restart.\n\n"
+                         "Please select correct keyboard layout language before using software as incorrect "
+                         "selection may lead to unexpected results."});
+    QCOMPARE(log.lines, (QStringList{"restart", QStringLiteral("language %1").arg(language)}));
+    QCOMPARE(list_->currentIndex(), language);
+
+    // A prompt closed without Ok does not restart; the language is still told.
+    answer_ = QMessageBox::NoButton;
+    const int other = (language + 1) % 11;
+    list_->setCurrentIndex(other);
+    QCOMPARE(log.lines.mid(2), QStringList{QStringLiteral("language %1").arg(other)});
+    QCOMPARE(readini::read_language(), QString::number(other));
+}
+
+void tst_settings_page::unstored_language_is_not_announced()
+{
+    readini::write_language(4);
+    readini::write_layout(1);
+    build_page();
+    page_log log(page_.get());
+    // A folder where the layout file should be: the layout cannot be written.
+    QVERIFY(QFile::remove(system_file("keyboard_layout.ini")));
+    QVERIFY(QDir().mkpath(system_file("keyboard_layout.ini")));
+
+    list_->setCurrentIndex(7);
+    QCOMPARE(prompts_, QStringList());
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(list_->currentIndex(), readini::read_language().toInt());
+}
+
+void tst_settings_page::stored_password_is_shown_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("password") << "ab12" << "ab12";
+    QTest::newRow("off") << "null" << "";
+    QTest::newRow("no file") << "" << "";
+}
+
+void tst_settings_page::stored_password_is_shown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    if (!stored.isEmpty())
+        readini::write_password(stored);
+    build_page();
+    QCOMPARE(password_->text(), shown);
+    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four number"));
+    QCOMPARE(password_->maxLength(), 4);
+}
+
+void tst_settings_page::password_entry_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored_after");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("shown_after");
+
+    QTest::newRow("four letters") << "null" << "AbcD" << "AbcD" << QStringList{"password \"AbcD\""} << "AbcD";
+    QTest::newRow("four digits replace") << "ab12" << "9876" << "9876" << QStringList{"password \"9876\""} << "9876";
+    QTest::newRow("two characters keep") << "ab12" << "x7" << "ab12" << QStringList() << "ab12";
+    QTest::newRow("three characters, none set") << "null" << "abc" << "null" << QStringList() << "";
+    QTest::newRow("emptied switches off") << "ab12" << "" << "null" << QStringList{"password \"\""} << "";
+}
+
+void tst_settings_page::password_entry()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored_after);
+    QFETCH(QStringList, told);
+    QFETCH(QString, shown_after);
+
+    readini::write_password(stored);
+    build_page();
+    page_log log(page_.get());
+    password_->setFocus();
+    password_->selectAll();
+    QTest::keyClick(password_, Qt::Key_Backspace);
+    QTest::keyClicks(password_, typed);
+    QTest::keyClick(password_, Qt::Key_Return);
+
+    QCOMPARE(readini::read_password(), stored_after);
+    QCOMPARE(log.lines, told);
+    QCOMPARE(password_->text(), shown_after);
+    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four number"));
+    QVERIFY(!password_->hasFocus());
+}
+
+void tst_settings_page::password_takes_four_letters_or_digits()
+{
+    build_page();
+    password_->setFocus();
+    QTest::keyClicks(password_, QStringLiteral("a-B_1 2x"));
+    QCOMPARE(password_->text(), QStringLiteral("aB12"));
+}
+
+void tst_settings_page::unstored_password_is_not_announced()
+{
+    readini::write_password(QStringLiteral("ab12"));
+    build_page();
+    page_log log(page_.get());
+    QVERIFY(QFile::remove(system_file("password.ini")));
+    QVERIFY(QDir().mkpath(system_file("password.ini")));
+
+    password_->setText(QStringLiteral("zz99"));
+    QTest::keyClick(password_, Qt::Key_Return);
+    QCOMPARE(log.lines, QStringList());
+}
+
+void tst_settings_page::firmware_version()
+{
+    build_page();
+    page_->main_setting_set_version(31);
+    QVERIFY(label(QStringLiteral("v31")));
+    QVERIFY(!label(QStringLiteral("0")));
+}
+
+void tst_settings_page::web_buttons()
+{
+    build_page();
+    url_catcher browser;
+    const QList<QPushButton*> buttons = page_->findChildren<QPushButton*>();
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QCOMPARE(browser.opened, (QList<QUrl>{maker_pages::product_page(), maker_pages::social_media_page()}));
+}
+
+void tst_settings_page::retranslation()
+{
+    build_page();
+    QTranslator chinese;
+    QVERIFY(chinese.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + QStringLiteral("/Language/tc.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    page_->change_language_main_setting();
+    QCoreApplication::removeTranslator(&chinese);
+
+    for (const char* text : {"語言", "官方網站 / 社群媒體", "軟體版本 : ", "韌體版本 : ", "J9 APP 密碼設定 : "})
+        QVERIFY2(label(QString::fromUtf8(text)), text);
+    QCOMPARE(password_->placeholderText(), QStringLiteral("請輸入四個字元"));
+    QVERIFY(label(QStringLiteral("v1.9.0")));
+}
+
+QTEST_MAIN(tst_settings_page)
+#include "tst_settings_page.moc"
