@@ -7,7 +7,7 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
-#include "storage/ini_values.h"
+#include "storage/macro_reader.h"
 #include "storage/readini.h"
 
 namespace {
@@ -87,28 +87,26 @@ void macro_control_view::macro_control_macro_file_read_macro_data(const QString&
     const bool open = !name.isEmpty();
     record_view_->setEnabled(open);
     text_view_->setEnabled(open);
-    const std::array<QString, 8> values = readini::readini_file(name);
-    if (!open || values[5] == QLatin1String("0"))
-        open_key_macro(values);
+    if (!open || is_key_macro(name))
+        open_key_macro(read_key_macro(name));
     else
-        open_text_macro(values);
+        open_text_macro(read_text_macro(name));
 }
 
-void macro_control_view::open_key_macro(const std::array<QString, 8>& values)
+void macro_control_view::open_key_macro(const key_macro_content& macro)
 {
-    default_delay_ = number_from_text(values[7]);
+    default_delay_ = macro.user_del_time;
     record_view_->set_def_record_view();
-    record_view_->treeWidget_add_column(values[0], values[1], values[2], values[3], number_from_text(values[6]),
-                                        values[7], values[4]);
+    record_view_->treeWidget_add_column(macro);
     text_view_->hide();
     record_view_->show();
     file_view_->set_macro_file_view(key_macro_kind);
-    file_view_->set_del_time_view(number_from_text(values[6]), values[7]);
+    file_view_->set_del_time_view(macro.del_type, QString::number(macro.user_del_time));
 }
 
-void macro_control_view::open_text_macro(const std::array<QString, 8>& values)
+void macro_control_view::open_text_macro(const text_macro_content& macro)
 {
-    text_view_->laod_macro_text_file(values[0], values[6], values[7], values[3], values[4]);
+    text_view_->laod_macro_text_file(macro);
     record_view_->hide();
     text_view_->show();
     file_view_->set_macro_file_view(text_macro_kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/macro_reader.h"
 #include "storage/readini_map.h"
 
 #include <QByteArray>
@@ -42,8 +43,8 @@ public slots:
                                             const QString& end_name, quint8 start_usage, quint8 end_usage);
 
 private:
-    void open_key_macro(const std::array<QString, 8>& values);
-    void open_text_macro(const std::array<QString, 8>& values);
+    void open_key_macro(const key_macro_content& macro);
+    void open_text_macro(const text_macro_content& macro);
 
     QString open_macro_;
     int default_delay_ = 10;

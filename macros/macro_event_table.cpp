@@ -1,8 +1,9 @@
 #include "macros/macro_event_table.h"
 
-#include "storage/ini_values.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 bool macro_event_table::insert(int index, const macro_row& row)
 {
@@ -49,20 +50,12 @@ int macro_event_table::partner_of(int index) const
     return -1;
 }
 
-void macro_event_table::load(int count, const QString& keys, const QString& states, const QString& cmd_str)
+void macro_event_table::load(const key_macro_content& macro)
 {
     rows_.clear();
-    const int events = qBound(0, count, max_events);
-    const QStringList names = split_padded(keys, events);
-    const QStringList downs = split_padded(states, events);
-    const QStringList bytes = split_padded(cmd_str, events * 4);
-    for (int i = 0; i < events; ++i) {
-        macro_row row { names.at(i), downs.at(i), {} };
-        row.event[0] = bytes.at(4 * i) == QLatin1String("60") ? macro_press_type : macro_release_type;
-        for (int b = 1; b < 4; ++b)
-            row.event[b] = quint8(number_from_text(bytes.at(4 * i + b)) & 0xFF);
-        rows_.append(row);
-    }
+    const int events = std::min(macro.events.size(), max_events);
+    for (int i = 0; i < events; ++i)
+        rows_.append({ macro.key_names.value(i), macro.key_states.value(i), macro.events.at(i) });
 }
 
 readini_map macro_event_table::storage_map(int delay_mode, int default_delay) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "macros/macro_content.h"
+#include "storage/macro_reader.h"
 #include "storage/readini_map.h"
 
 #include <QString>
@@ -40,10 +41,8 @@ public:
     // when there is none.
     int partner_of(int index) const;
 
-    // The rows of a stored key macro: count events (bounded by the reader),
-    // names and states from their lists, event bytes four by four from
-    // cmd_str ("60" marks a press, anything else a release).
-    void load(int count, const QString& keys, const QString& states, const QString& cmd_str);
+    // The rows of a stored key macro as the bounded macro reader gives it.
+    void load(const key_macro_content& macro);
 
     // The storage map of the macro: key names, states, delays and event bytes
     // in table order, the count, the delay mode and the default delay.

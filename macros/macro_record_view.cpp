@@ -479,19 +479,13 @@ void macro_record_view::finish_delay_edit()
 
 // ---- Page operations ----------------------------------------------------------
 
-void macro_record_view::treeWidget_add_column(const QString& count, const QString& keys, const QString& states,
-                                              const QString& delays, int del_type, const QString& user_delay,
-                                              const QString& cmd_str)
+void macro_record_view::treeWidget_add_column(const key_macro_content& macro)
 {
-    // The Delay cells show the events' own delays (or the mode's value): the
-    // event bytes are what the keyboard gets and what the next save stores,
-    // so the separate delay list is not needed to show them.
-    Q_UNUSED(delays)
     drop_editor();
-    delay_mode_ = std::clamp(del_type, 0, 2);
-    default_delay_ = std::clamp(user_delay.toInt(), 0, 0xFFFF);
+    delay_mode_ = std::clamp(macro.del_type, 0, 2);
+    default_delay_ = std::clamp(macro.user_del_time, 0, 0xFFFF);
     tree_->clear();
-    events_.load(count.toInt(), keys, states, cmd_str);
+    events_.load(macro);
     for (int i = 0; i < events_.size(); ++i)
         insert_table_row(i, events_.row(i));
 }

@@ -35,9 +35,8 @@ public:
     void set_clock(clock_function clock);
 
     void set_def_record_view();
-    void treeWidget_add_column(const QString& count, const QString& keys, const QString& states,
-                               const QString& delays, int del_type, const QString& user_delay,
-                               const QString& cmd_str);
+    // Shows a stored key macro with its delay mode and default delay.
+    void treeWidget_add_column(const key_macro_content& macro);
     void macro_record_set_deltime_type(int mode);
     void macro_record_set_deltime_use_time(int milliseconds);
     void macro_record_set_dletime_auto_time(const QString& delays);

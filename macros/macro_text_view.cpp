@@ -6,7 +6,6 @@
 #include "macros/macro_style.h"
 #include "macros/macro_text_lineedit.h"
 #include "macros/text_capture_table.h"
-#include "storage/ini_values.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,11 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-quint8 stored_usage(const QString& text)
-{
-    return quint8(number_from_text(text) & 0xFF);
-}
 
 QString shown_key_name(const QString& name)
 {
@@ -163,14 +157,12 @@ void macro_text_view::macro_text_clear_function()
     end_field_->clear();
 }
 
-void macro_text_view::laod_macro_text_file(const QString& text, const QString& start_usage,
-                                           const QString& end_usage, const QString& start_name,
-                                           const QString& end_name)
+void macro_text_view::laod_macro_text_file(const text_macro_content& macro)
 {
     macro_text_clear_function();
-    start_usage_ = stored_usage(start_usage);
-    end_usage_ = stored_usage(end_usage);
-    text_field_->setText(text.left(max_text_length));
-    start_field_->setText(shown_key_name(start_name));
-    end_field_->setText(shown_key_name(end_name));
+    start_usage_ = macro.start_code;
+    end_usage_ = macro.end_code;
+    text_field_->setText(macro.text.left(max_text_length));
+    start_field_->setText(shown_key_name(macro.start_name));
+    end_field_->setText(shown_key_name(macro.end_name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/macro_reader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -20,8 +22,8 @@ class macro_text_view : public QWidget
 public:
     explicit macro_text_view(QWidget* parent = nullptr);
 
-    void laod_macro_text_file(const QString& text, const QString& start_usage, const QString& end_usage,
-                              const QString& start_name, const QString& end_name);
+    // Shows a stored text macro; key names "null" show as empty fields.
+    void laod_macro_text_file(const text_macro_content& macro);
     void retranslate_view();
 
     static constexpr int max_text_length = 90;

@@ -30,7 +30,6 @@ private slots:
     void partners_data();
     void partners();
     void load_and_store_round_trip();
-    void load_of_short_lists();
     void table_holds_at_most_100_events();
     void capture_table_data();
     void capture_table();
@@ -239,8 +238,12 @@ void tst_macro_content::partners()
 
 void tst_macro_content::load_and_store_round_trip()
 {
+    key_macro_content macro;
+    macro.events = { { 0x3C, 1, 44, 4 }, { 0x5C, 0, 0, 4 } };
+    macro.key_names = QStringList { "a", "a" };
+    macro.key_states = QStringList { "down", "up" };
     macro_event_table table;
-    table.load(2, "a,a", "down,up", "60,1,44,4,92,0,0,4");
+    table.load(macro);
     QCOMPARE(table.size(), 2);
     QCOMPARE(macro_event_delay(table.row(0).event), 300);
     const QMap<QString, QString> stored = table.storage_map(1, 20).value("macro");
@@ -253,22 +256,12 @@ void tst_macro_content::load_and_store_round_trip()
     QCOMPARE(stored.value("macro_user_del_time"), QStringLiteral("20"));
 }
 
-void tst_macro_content::load_of_short_lists()
-{
-    // Lists shorter than the count read as empty names and zero bytes; a
-    // type other than 60 is a release; bytes keep their low 8 bits.
-    macro_event_table table;
-    table.load(3, "a", "", "60,0,0,4,62,1,300,5");
-    QCOMPARE(table.size(), 3);
-    QCOMPARE(table.row(1).name, QString());
-    QCOMPARE(table.row(1).event, (macro_event { macro_release_type, 1, 44, 5 }));
-    QCOMPARE(table.row(2).event, (macro_event { macro_release_type, 0, 0, 0 }));
-}
-
 void tst_macro_content::table_holds_at_most_100_events()
 {
+    key_macro_content macro;
+    macro.events = QVector<macro_event>(500, macro_event { 0x3C, 0, 0, 4 });
     macro_event_table table;
-    table.load(500, "", "", "");
+    table.load(macro);
     QCOMPARE(table.size(), 100);
     QVERIFY(table.is_full());
     QVERIFY(!table.insert(0, {}));

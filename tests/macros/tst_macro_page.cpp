@@ -164,6 +164,7 @@ private slots:
     void default_delay_is_rounded_and_stored();
     void take_locks_the_files_panel();
     void text_save_writes_the_text_macro();
+    void text_macro_saved_unchanged_keeps_its_keys();
     void empty_folder_opens_nothing();
     void retranslation();
     void german_texts();
@@ -550,6 +551,18 @@ void tst_macro_page::text_save_writes_the_text_macro()
     editor->findChild<QLineEdit*>("text_field")->setText("ABC");
     editor->macro_text_save_function();
     QCOMPARE(values_of("Text 1").mid(0, 3), (QStringList { "ABC", "", "0" }));
+}
+
+void tst_macro_page::text_macro_saved_unchanged_keeps_its_keys()
+{
+    page_fixture f;
+    f.fx.put("/macrofile/Greeting.ini", "[Setting]\nmacro_type=1\nmacro_key=hey\nmacro_key_cmd=\"11,8,28\"\n"
+                                        "macro_key_count=3\nmacro_staet_key=Ctrl\nmacro_end_key=Enter\n"
+                                        "macro_staet_key_cmd=-32\nmacro_end_key_cmd=40\n");
+    const QStringList before = values_of("Greeting");
+    f.build();
+    f.page->text_view()->macro_text_save_function();
+    QCOMPARE(values_of("Greeting"), before);
 }
 
 void tst_macro_page::empty_folder_opens_nothing()

@@ -12,6 +12,22 @@
 
 namespace {
 
+// A stored key macro from its lists, as the macro reader hands it over.
+key_macro_content macro_of(const QStringList& names, const QStringList& states, const QString& cmd_str,
+                           int del_type = 0, int user_delay = 10)
+{
+    key_macro_content macro;
+    const QStringList bytes = cmd_str.split(',');
+    for (int i = 0; i + 3 < bytes.size(); i += 4)
+        macro.events.append({ quint8(bytes.at(i).toInt()), quint8(bytes.at(i + 1).toInt()),
+                              quint8(bytes.at(i + 2).toInt()), quint8(bytes.at(i + 3).toInt()) });
+    macro.key_names = names;
+    macro.key_states = states;
+    macro.del_type = del_type;
+    macro.user_del_time = user_delay;
+    return macro;
+}
+
 struct key_step
 {
     qint64 time;
@@ -88,21 +104,19 @@ struct recorder
     }
 
     // A loaded macro of taps of the given keys (a press and a release each, 100 ms apart).
-    void load_taps(const QString& keys, int del_type = 0, const QString& user_delay = "10")
+    void load_taps(const QString& keys, int del_type = 0, int user_delay = 10)
     {
-        QStringList names, states, delays, bytes;
+        QStringList names, states, bytes;
         for (const QChar key : keys) {
             const int usage = 4 + (key.unicode() - 'a');
             for (const bool down : { true, false }) {
                 names << QString(key);
                 states << (down ? "down" : "up");
-                delays << "100";
                 bytes << (down ? "60" : "92") << "0" << "100" << QString::number(usage);
             }
         }
         view.set_def_record_view();
-        view.treeWidget_add_column(QString::number(names.size()), names.join(','), states.join(','),
-                                   delays.join(','), del_type, user_delay, bytes.join(','));
+        view.treeWidget_add_column(macro_of(names, states, bytes.join(','), del_type, user_delay));
     }
 };
 
@@ -309,7 +323,7 @@ void tst_macro_recorder::take_stops_at_100_events()
         states << "down";
         bytes << "60" << "0" << "0" << "4";
     }
-    r.view.treeWidget_add_column("99", names.join(','), states.join(','), "", 0, "10", bytes.join(','));
+    r.view.treeWidget_add_column(macro_of(names, states, bytes.join(',')));
     r.click_row(98);
     r.view.macro_r_insert_function();
     r.take({ press(0, Qt::Key_X, "x"), release(100, Qt::Key_X, "x"), press(200, Qt::Key_Y, "y") }, 300);
@@ -335,8 +349,8 @@ void tst_macro_recorder::delete_takes_the_partner_along()
     QFETCH(int, row);
     QFETCH(QString, left);
     recorder r;
-    r.view.treeWidget_add_column("5", "a,b,b,a,c", states, "", 0, "10",
-                                 "60,0,0,4,60,0,0,5,92,0,0,5,92,0,0,4,60,0,0,6");
+    r.view.treeWidget_add_column(macro_of({ "a", "b", "b", "a", "c" }, states.split(','),
+                                          "60,0,0,4,60,0,0,5,92,0,0,5,92,0,0,4,60,0,0,6"));
     r.click_row(row);
     r.view.macro_r_del_function();
     QCOMPARE(r.saved().value("macro_key"), left);
@@ -400,15 +414,15 @@ void tst_macro_recorder::edit_goes_to_the_edited_row()
 void tst_macro_recorder::delay_cells_follow_the_mode()
 {
     recorder r;
-    r.load_taps("a", 1, "40");
+    r.load_taps("a", 1, 40);
     QCOMPARE(r.rows(), (QStringList { "a down 40", "a up 40" }));
-    r.load_taps("a", 2, "40");
+    r.load_taps("a", 2, 40);
     QCOMPARE(r.rows(), (QStringList { "a down 0", "a up 0" }));
     // The events keep their own delays, and the next save keeps the mode
     // and the default delay.
     r.click_row(0);
     r.view.macro_r_del_function();
-    r.load_taps("ab", 2, "40");
+    r.load_taps("ab", 2, 40);
     r.click_row(3);
     r.view.macro_r_del_function();
     QCOMPARE(r.saved().value("macro_key_delaytime"), QStringLiteral("100,100"));

@@ -10,6 +10,18 @@
 
 namespace {
 
+text_macro_content text_macro(const QString& text, quint8 start_code, quint8 end_code, const QString& start_name,
+                              const QString& end_name)
+{
+    text_macro_content macro;
+    macro.text = text;
+    macro.start_code = start_code;
+    macro.end_code = end_code;
+    macro.start_name = start_name;
+    macro.end_name = end_name;
+    return macro;
+}
+
 struct saved_text
 {
     QString text;
@@ -142,14 +154,14 @@ void tst_macro_text_view::text_holds_at_most_90_characters()
     QTest::keyClicks(e.text_field(), QString(100, 'q'));
     QCOMPARE(e.text_field()->text().size(), 90);
     QCOMPARE(e.save().codes.size(), 90);
-    e.view.laod_macro_text_file(QString(120, 'w'), "0", "0", "null", "null");
+    e.view.laod_macro_text_file(text_macro(QString(120, 'w'), 0, 0, "null", "null"));
     QCOMPARE(e.text_field()->text().size(), 90);
 }
 
 void tst_macro_text_view::clear_then_save()
 {
     text_editor e;
-    e.view.laod_macro_text_file("abc", "-32", "40", "Ctrl", "Enter");
+    e.view.laod_macro_text_file(text_macro("abc", 0xE0, 0x28, "Ctrl", "Enter"));
     e.view.macro_text_clear_function();
     const saved_text saved = e.save();
     QCOMPARE(saved.text, QString());
@@ -163,7 +175,7 @@ void tst_macro_text_view::clear_then_save()
 void tst_macro_text_view::load_shows_the_file()
 {
     text_editor e;
-    e.view.laod_macro_text_file("hello", "-32", "40", "Ctrl", "Enter");
+    e.view.laod_macro_text_file(text_macro("hello", 0xE0, 0x28, "Ctrl", "Enter"));
     QCOMPARE(e.text_field()->text(), QStringLiteral("hello"));
     QCOMPARE(e.start_field()->text(), QStringLiteral("Ctrl"));
     QCOMPARE(e.end_field()->text(), QStringLiteral("Enter"));
@@ -172,7 +184,7 @@ void tst_macro_text_view::load_shows_the_file()
     QCOMPARE(saved.end_usage, 0x28);
 
     // A new text macro names its keys "null": the fields stay empty.
-    e.view.laod_macro_text_file(QString(), "0", "0", "null", "null");
+    e.view.laod_macro_text_file(text_macro(QString(), 0, 0, "null", "null"));
     QCOMPARE(e.start_field()->text(), QString());
     QCOMPARE(e.end_field()->text(), QString());
 }
