@@ -246,8 +246,13 @@ void macro_record_view::hideEvent(QHideEvent* event)
 QString macro_record_view::key_name(QKeyEvent* event) const
 {
     const int key = event->key();
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return event->text();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+        // With Ctrl held the text is a control character: the key's own
+        // character names it then.
+        const QString text = event->text();
+        const bool printable = text.size() == 1 && text.at(0).isLetterOrNumber();
+        return printable ? text : QString(QChar(key)).toLower();
+    }
     return key_table::key_press_to_string(key);
 }
 

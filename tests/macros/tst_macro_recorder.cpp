@@ -132,6 +132,8 @@ private slots:
     void pauses();
     void keys_without_a_usage_are_not_recorded();
     void shifted_symbol_records_shift_and_its_key();
+    void letter_with_ctrl_is_named_by_its_key();
+    void comma_key_keeps_the_name_list_intact();
     void take_ending_with_a_key_held_ends_on_its_release();
     void release_before_any_press_comes_first();
     void repeats_and_tab_release_are_not_recorded();
@@ -206,6 +208,25 @@ void tst_macro_recorder::shifted_symbol_records_shift_and_its_key()
            400);
     QCOMPARE(r.rows(), (QStringList { "Shift down 100", "! down 100", "! up 100", "Shift up 0" }));
     QCOMPARE(r.saved().value("macro_cmd_str"), QStringLiteral("60,0,100,225,60,0,100,30,92,0,100,30,92,0,0,225"));
+}
+
+void tst_macro_recorder::letter_with_ctrl_is_named_by_its_key()
+{
+    recorder r;
+    r.take({ press(0, Qt::Key_Control, {}, Qt::ControlModifier), press(50, Qt::Key_C, "\x03", Qt::ControlModifier),
+             release(100, Qt::Key_C, "\x03", Qt::ControlModifier), release(150, Qt::Key_Control) },
+           200);
+    QCOMPARE(r.saved().value("macro_key"), QStringLiteral("Ctrl,c,c,Ctrl"));
+    QCOMPARE(r.saved().value("macro_cmd_str"), QStringLiteral("60,0,50,224,60,0,50,6,92,0,50,6,92,0,0,224"));
+}
+
+void tst_macro_recorder::comma_key_keeps_the_name_list_intact()
+{
+    // Names are items of a comma-joined list: the comma key is named in words.
+    recorder r;
+    r.take({ press(0, Qt::Key_Comma, ","), release(50, Qt::Key_Comma, ","), press(100, Qt::Key_A, "a") }, 150);
+    QCOMPARE(r.saved().value("macro_key"), QStringLiteral("Comma,Comma,a"));
+    QCOMPARE(r.saved().value("macro_key").split(',').size(), 3);
 }
 
 void tst_macro_recorder::take_ending_with_a_key_held_ends_on_its_release()
