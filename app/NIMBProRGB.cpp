@@ -1,5 +1,7 @@
 #include "NIMBProRGB.h"
 
+#include "app/companion_command_table.h"
+#include "app/companion_replies.h"
 #include "app/globals.h"
 #include "app/key_report_actions.h"
 #include "app/language_table.h"
@@ -18,6 +20,7 @@
 #include "platform/autostart_entry.h"
 #include "storage/breadcrumbs.h"
 #include "storage/first_run_data.h"
+#include "storage/macro_reader.h"
 #include "storage/main_left_profile.h"
 #include "storage/readini.h"
 #include "update/AutoUpdate.h"
@@ -245,6 +248,7 @@ void NIMBProRGB::init_connect()
     connect(main_control_view_, &main_control_view::main_control_box_btn, this, &NIMBProRGB::main_control_box_btn_finction);
     connect(main_control_view_, &main_control_view::main_control_re_btn, this, &NIMBProRGB::main_control_re_btn_finction);
     connect(socket_helper_, &SocketHelper::socketHelperSendData, this, &NIMBProRGB::socketHelperReceiveData);
+    connect(socket_helper_, &SocketHelper::lastClientDisconnected, this, &NIMBProRGB::release_held_keys);
     connect(sand_cmd_, &sand_cmd::return_key_flag, this, &NIMBProRGB::connect_key_start_function);
     connect(sand_cmd_, &sand_cmd::sand_cmd_return_macro_array, this, &NIMBProRGB::connect_macro_array);
     connect(sand_cmd_, &sand_cmd::return_usb_drive_connect, this, &NIMBProRGB::return_usb_drive_connect_function);
@@ -554,7 +558,7 @@ void NIMBProRGB::keyboard_removed()
 {
     keyboard_connected = false;
     fn_held = false;
-    held_keys.clear();
+    release_held_keys();
     light_control_view_->all_timer_stop();
     sand_cmd_->stop_usb_timer();
     return_usb_drive_connect_function(false);
@@ -650,10 +654,6 @@ void NIMBProRGB::main_menu_nimb_change_use_file_neme(int profile)
     qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() " << profile;
 }
 
-void NIMBProRGB::socketHelperReceiveData(const QVariantMap& command)
-{
-    qCDebug(lcMainWindow) << "commandResultMap:" << command.value(QStringLiteral("command")).toString();
-}
 
 void NIMBProRGB::main_control_box_btn_finction()
 {
@@ -690,4 +690,134 @@ void NIMBProRGB::main_fw_update_later_function()
 {
     qCDebug(lcMainWindow) << "main_fw_update_later_function()_nimb";
     quit_function();
+}
+
+// ---- Companion commands ----
+
+void NIMBProRGB::socketHelperReceiveData(const QVariantMap& command)
+{
+    for (const companion_action& action : companion_actions(command, companion_effect))
+        run_companion_action(action);
+}
+
+void NIMBProRGB::run_companion_action(const companion_action& action)
+{
+    switch (action.what) {
+    case companion_action::set_color:
+        light_control_view_->socke_set_color(action.first, action.second, action.third);
+        break;
+    case companion_action::set_pulse_color:
+        light_control_view_->socke_set_pulse_color(action.first, action.second, action.third);
+        break;
+    case companion_action::change_pattern:
+        light_control_view_->socke_change_pattern(action.first);
+        break;
+    case companion_action::change_music_mode:
+        light_control_view_->socke_change_music_mode(action.first);
+        break;
+    case companion_action::effect_mode_set:
+        light_control_view_->socke_effect_mode_set_function(action.first, action.second);
+        break;
+    case companion_action::change_mode_dir:
+        light_control_view_->socke_change_mode_dir(action.first, action.second);
+        break;
+    case companion_action::choose_effect:
+        companion_effect = action.first;
+        break;
+    case companion_action::apply_effect:
+        light_control_view_->socke_change_mode(action.first);
+        break;
+    case companion_action::reply_macro_names:
+        return_app_macro_name();
+        break;
+    case companion_action::reply_pattern_count:
+        return_app_pattern_count();
+        break;
+    case companion_action::key_by_ones:
+        real_time_macro_key_by_ones(quint8(action.first));
+        break;
+    case companion_action::key_down:
+        real_time_macro_key_down(quint8(action.first));
+        break;
+    case companion_action::key_up:
+        real_time_macro_key_up(quint8(action.first));
+        break;
+    case companion_action::start_by_key:
+        light_control_view_->start_function_by_soket_key(action.first);
+        break;
+    case companion_action::play_macro:
+        real_time_macro_nime(action.name);
+        break;
+    }
+}
+
+void NIMBProRGB::return_app_macro_name()
+{
+    socket_helper_->sendResponse(companion_replies::macro_name_reply(companion_replies::macro_names()));
+}
+
+void NIMBProRGB::return_app_pattern_count()
+{
+    qCDebug(lcMainWindow) << "return_app_pattern_count()";
+    socket_helper_->sendResponse(companion_replies::pattern_count_reply(companion_replies::pattern_count()));
+}
+
+// ---- Live playback ----
+
+void NIMBProRGB::send_real_time_packets(const real_time_packets& packets)
+{
+    for (const keyboard_command& packet : packets)
+        connect_sand_cmd_function(packet.data());
+}
+
+void NIMBProRGB::real_time_macro_key_by_ones(quint8 key)
+{
+    qCDebug(lcMainWindow) << "real_time_macro_key_by_ones()" << key;
+    send_real_time_packets(real_time::key_by_ones(key));
+}
+
+void NIMBProRGB::real_time_macro_key_down(quint8 key)
+{
+    send_real_time_packets(held_keys.press(key));
+}
+
+void NIMBProRGB::real_time_macro_key_up(quint8 key)
+{
+    send_real_time_packets(held_keys.release(key));
+}
+
+// Keys held for a companion client that has gone, or on a keyboard that has
+// gone, must not stay down.
+void NIMBProRGB::release_held_keys()
+{
+    qCDebug(lcMainWindow) << "release_held_keys()" << held_keys.keys();
+    send_real_time_packets(held_keys.release_all());
+}
+
+void NIMBProRGB::real_time_macro_nime(const QString& name)
+{
+    qCDebug(lcMainWindow) << "real_time_macro_nime()" << name;
+    // Only a macro the companion app could have seen in the macro-name reply
+    // is played; any other name could lead out of the macro folder.
+    if (!companion_replies::is_listed_macro(name)) {
+        qCDebug(lcMainWindow) << "real_time_macro_nime() not a listed macro, ignored" << name;
+        return;
+    }
+    const QString type = readini::read_macro_file_type(name);
+    if (type == QLatin1String("0"))
+        real_time_macro_macro(name);
+    else if (type == QLatin1String("1"))
+        real_time_macro_text(name);
+}
+
+void NIMBProRGB::real_time_macro_macro(const QString& name)
+{
+    qCDebug(lcMainWindow) << "real_time_macro_macro()" << name;
+    send_real_time_packets(real_time::key_macro(read_key_macro(name)));
+}
+
+void NIMBProRGB::real_time_macro_text(const QString& name)
+{
+    qCDebug(lcMainWindow) << "real_time_macro_text()" << name;
+    send_real_time_packets(real_time::text_macro(read_text_macro(name)));
 }

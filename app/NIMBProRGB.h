@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/held_key_list.h"
+#include "app/real_time_macro.h"
 #include "platform/device_watcher.h"
 
 #include <QByteArray>
@@ -13,6 +15,7 @@
 #include <memory>
 
 class AutoUpdate;
+struct companion_action;
 class QAction;
 class QLabel;
 class QMenu;
@@ -116,6 +119,19 @@ private:
     void keyboard_removed();
     void show_firmware_page(int version);
     void run_key_actions(int code);
+
+    // Companion commands and live playback.
+    void run_companion_action(const companion_action& action);
+    void return_app_macro_name();
+    void return_app_pattern_count();
+    void real_time_macro_key_by_ones(quint8 key);
+    void real_time_macro_key_down(quint8 key);
+    void real_time_macro_key_up(quint8 key);
+    void real_time_macro_nime(const QString& name);
+    void real_time_macro_macro(const QString& name);
+    void real_time_macro_text(const QString& name);
+    void send_real_time_packets(const real_time_packets& packets);
+    void release_held_keys();
     void stop_threads();
     QString autostart_label(bool on, bool after_toggle) const;
 
@@ -157,7 +173,11 @@ private:
     bool autostart_on = false;
     bool quitting_ = false;
     QPoint press_position_;
-    // Keys the companion app holds down; cleared with the connection, since
-    // a new or vanished keyboard holds none of them.
-    QVector<quint8> held_keys;
+    // Keys the companion app holds down; released when the last companion
+    // client leaves, forgotten with the connection, since a new or vanished
+    // keyboard holds none of them.
+    held_key_list held_keys;
+    // The effect that companion command 99 chose last (0 Static .. 11, or the
+    // demonstration); the companion's colour and setting commands act on it.
+    int companion_effect = 0;
 };

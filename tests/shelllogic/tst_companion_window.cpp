@@ -1,0 +1,399 @@
+#include "app/NIMBProRGB.h"
+#include "app/globals.h"
+#include "app/main_usb_view.h"
+#include "companion/SocketHelper.h"
+#include "lighting/light_control_view.h"
+#include "lighting/light_record.h"
+#include "storage/readini.h"
+#include "tests/support/keyboard_emulator.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+KeyboardEmulator& keyboard()
+{
+    return KeyboardEmulator::instance();
+}
+
+// A companion app on the loopback interface.
+class companion_client
+{
+public:
+    explicit companion_client(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
+
+    bool greeted()
+    {
+        if (!wait_for([this] { return received.contains('&'); }))
+            return false;
+        received = received.mid(received.indexOf('&') + 1);
+        return true;
+    }
+
+    // Reads what arrives until `done` holds (or five seconds pass).
+    bool wait_for(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 5000) {
+            socket.waitForReadyRead(20);
+            received += socket.readAll();
+            QCoreApplication::processEvents();
+        }
+        return done();
+    }
+
+    void send(const QByteArray& text)
+    {
+        socket.write(text.toBase64() + '&');
+        socket.flush();
+    }
+
+    void send(const QVariantMap& command) { send(json(command)); }
+
+    static QByteArray json(const QVariantMap& command)
+    {
+        return QJsonDocument(QJsonObject::fromVariantMap(command)).toJson(QJsonDocument::Compact);
+    }
+
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+QVariantMap command(int number, const QVariantMap& data = {})
+{
+    return {{QStringLiteral("command"), number}, {QStringLiteral("Data"), data}};
+}
+
+// The live packets (class 0x44) the keyboard received, as hex lines.
+QVector<QByteArray> live_packets()
+{
+    QVector<QByteArray> packets;
+    for (const QByteArray& c : keyboard().commands())
+        if (quint8(c[0]) == 0x44)
+            packets.append(c.toHex(' '));
+    return packets;
+}
+
+// Hex lines of 64-byte packets given by their leading bytes.
+QVector<QByteArray> packets(std::initializer_list<const char*> heads)
+{
+    QVector<QByteArray> lines;
+    for (const char* head : heads) {
+        QByteArray bytes = QByteArray::fromHex(QByteArray(head).replace(' ', ""));
+        bytes.append(QByteArray(64 - bytes.size(), '\0'));
+        lines.append(bytes.toHex(' '));
+    }
+    return lines;
+}
+
+const char* const run = "44 10 00 00 00 3C";
+
+int count_commands(quint8 command_class, quint8 sub)
+{
+    int count = 0;
+    for (const QByteArray& c : keyboard().commands())
+        count += quint8(c[0]) == command_class && quint8(c[1]) == sub;
+    return count;
+}
+
+// The effect the last apply stored in the current profile's lighting record.
+int applied_effect()
+{
+    const std::array<QString, 10> values = readini::readini_profile_light_cmd(current_profile_name);
+    return light_record::from_strings(QStringList(values.begin(), values.end())).effect;
+}
+
+QString macro_folder()
+{
+    return data_folder + QStringLiteral("/macrofile");
+}
+
+void write_ini(const QString& path, const QVariantMap& values)
+{
+    QSettings file(path, QSettings::IniFormat);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        file.setValue(QStringLiteral("Setting/") + it.key(), it.value());
+}
+
+// A recorded key macro; events in stored order (type, delay high, delay low, key).
+void write_key_macro(const QString& path, const QString& cmd_str, int count)
+{
+    write_ini(path, {{"macro_type", "0"}, {"macro_cmd_str", cmd_str}, {"macro_key_count", QString::number(count)}});
+}
+
+void write_text_macro(const QString& path, const QString& codes, int count, const QString& start,
+                      const QString& end)
+{
+    write_ini(path, {{"macro_type", "1"}, {"macro_key", "ab"}, {"macro_key_cmd", codes},
+                     {"macro_key_count", QString::number(count)}, {"macro_staet_key_cmd", start},
+                     {"macro_end_key_cmd", end}});
+}
+
+} // namespace
+
+// Companion commands end to end: a client on the loopback interface, the
+// real server inside the main window, the emulated keyboard.
+class tst_companion_window : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lighting_commands_data();
+    void lighting_commands();
+    void out_of_range_colour_slot_is_ignored();
+    void volume_messages_change_nothing();
+    void replies();
+    void play_macro_by_name_data();
+    void play_macro_by_name();
+    void key_commands_data();
+    void key_commands();
+    void held_keys_released_when_the_last_client_leaves();
+    void held_keys_forgotten_when_the_keyboard_goes();
+
+private:
+    void send_and_wait(const QVariantMap& map);
+    void send_and_wait(const QByteArray& text);
+    light_control_view* lighting() const { return window_->findChild<light_control_view*>(); }
+
+    std::unique_ptr<NIMBProRGB> window_;
+    std::unique_ptr<companion_client> client_;
+};
+
+void tst_companion_window::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("z9.*.debug=false"));
+}
+
+void tst_companion_window::init()
+{
+    keyboard().reset();
+    // Every window starts from a first run: no lighting record of an earlier case.
+    QDir(default_data_folder()).removeRecursively();
+    window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+
+    QDir(macro_folder()).removeRecursively();
+    QVERIFY(QDir().mkpath(macro_folder() + QStringLiteral("/sub")));
+    write_key_macro(macro_folder() + QStringLiteral("/Macro 1.ini"), "60,1,44,4,92,0,16,4", 2);
+    write_text_macro(macro_folder() + QStringLiteral("/Text 1.ini"), "11,12", 2, "225", "0");
+    // A macro file outside the macro folder that no listed name reaches.
+    write_key_macro(data_folder + QStringLiteral("/outside.ini"), "60,0,5,30", 1);
+    QFile notes(macro_folder() + QStringLiteral("/notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+
+    client_ = std::make_unique<companion_client>(window_->findChild<SocketHelper*>()->serverPort());
+    QVERIFY(client_->greeted());
+    keyboard().clear_out_reports();
+}
+
+void tst_companion_window::cleanup()
+{
+    client_.reset();
+    window_.reset();
+    QCOMPARE(keyboard().misuse(), QStringList());
+}
+
+void tst_companion_window::send_and_wait(const QVariantMap& map)
+{
+    send_and_wait(companion_client::json(map));
+}
+
+// Sends one message and lets the server take it: a command 30 after it is
+// answered only once everything before it has been carried out.
+void tst_companion_window::send_and_wait(const QByteArray& text)
+{
+    static const QByteArray count_reply = QByteArray("{ \"Data\": { \"Pattern_count\": 6 } }").toBase64() + '&';
+    client_->send(text);
+    client_->send(command(30));
+    QVERIFY(client_->wait_for([this] { return client_->received.endsWith(count_reply); }));
+    client_->received.clear();
+}
+
+void tst_companion_window::lighting_commands_data()
+{
+    QTest::addColumn<QVariantList>("commands");
+    QTest::addColumn<int>("effect");          // the effect applied last
+    QTest::addColumn<int>("red");             // its current colour's red part
+    QTest::addColumn<int>("wave_speed");
+    QTest::addColumn<int>("wave_brightness");
+
+    const QVariantMap colour{{"RColor", 10}, {"GColor", 20}, {"BColor", 30}};
+    QTest::newRow("colour before any 99 applies Static")
+        << QVariantList{command(2, colour)} << 0 << 10 << 4 << 4;
+    QTest::newRow("colour on Pulse applies Pulse")
+        << QVariantList{command(99, {{"mode", 1}}), command(2, colour)} << 1 << 10 << 4 << 4;
+    QTest::newRow("Pulse colour alone applies nothing")
+        << QVariantList{command(99, {{"mode", 2}}), command(5, colour)} << 2 << 10 << 4 << 4;
+    QTest::newRow("speed for the chosen effect")
+        << QVariantList{command(99, {{"mode", 2}}), command(7, {{"speed", 1}})} << 2 << 255 << 1 << 4;
+    QTest::newRow("speed 10 is the fastest speed, not a brightness")
+        << QVariantList{command(99, {{"mode", 2}}), command(8, {{"brightness", 2}}), command(7, {{"speed", 10}})}
+        << 2 << 255 << 4 << 2;
+    QTest::newRow("Reactive from 76 leaves the chosen effect")
+        << QVariantList{command(99, {{"mode", 2}}), command(76), command(7, {{"speed", 2}})} << 2 << 255 << 2 << 4;
+    QTest::newRow("76 applies Reactive") << QVariantList{command(99, {{"mode", 2}}), command(76)} << 5 << 255 << 4 << 4;
+}
+
+void tst_companion_window::lighting_commands()
+{
+    QFETCH(QVariantList, commands);
+    QFETCH(int, effect);
+    QFETCH(int, red);
+    QFETCH(int, wave_speed);
+    QFETCH(int, wave_brightness);
+
+    for (const QVariant& c : commands)
+        send_and_wait(c.toMap());
+    QCOMPARE(applied_effect(), effect);
+    QCOMPARE(lighting()->current_color().r, red);
+    QCOMPARE(lighting()->settings().wave_speed, wave_speed);
+    QCOMPARE(lighting()->settings().wave_bir, wave_brightness);
+    // Every apply starts with a flush of what was shown.
+    QVERIFY(count_commands(0xC0, 0xF0) > 0);
+    QVERIFY(live_packets().isEmpty());
+}
+
+void tst_companion_window::out_of_range_colour_slot_is_ignored()
+{
+    send_and_wait(command(99, {{"mode", 10}}));
+    const effect_settings before = lighting()->settings();
+    send_and_wait(command(9, {{"mode", 79}}));
+    send_and_wait(command(7, {{"speed", 45}}));
+    QVERIFY(lighting()->settings().music_row_colors == before.music_row_colors);
+    QCOMPARE(applied_effect(), 10);
+}
+
+// Static sends its colours once per apply, so any apply would show.
+void tst_companion_window::volume_messages_change_nothing()
+{
+    send_and_wait(command(99, {{"mode", 0}}));
+    keyboard().clear_out_reports();
+    send_and_wait(QByteArray("07,55"));
+    send_and_wait(QByteArray("07@@"));
+    QVERIFY(keyboard().commands().isEmpty());
+    send_and_wait(command(7, {{"speed", 3}}));
+    QVERIFY(!keyboard().commands().isEmpty());
+}
+
+// The exact reply frames: base64 of one simplified JSON line, then "&".
+void tst_companion_window::replies()
+{
+    QFile(macro_folder() + QStringLiteral("/two  blanks.ini")).open(QIODevice::WriteOnly);
+    client_->send(command(20));
+    const QByteArray names = "{ \"Data\": { \"Macro_name\": \"sub,Macro 1,Text 1,notes.txt,two blanks\" } }";
+    QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
+    QCOMPARE(client_->received, names.toBase64() + '&');
+
+    client_->received.clear();
+    client_->send(command(30));
+    const QByteArray count = "{ \"Data\": { \"Pattern_count\": 6 } }";
+    QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
+    QCOMPARE(client_->received, count.toBase64() + '&');
+
+    client_->received.clear();
+    QDir(macro_folder()).removeRecursively();
+    client_->send(command(20));
+    QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
+    QCOMPARE(client_->received, QByteArray("{ \"Data\": { \"Macro_name\": \"\" } }").toBase64() + '&');
+}
+
+void tst_companion_window::play_macro_by_name_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<QByteArray>>("sent");
+
+    QTest::newRow("key macro") << "Macro 1" << packets({"44 00 08 00  04 3C 2C 01  04 5C 10 00", run});
+    QTest::newRow("text macro with a start key")
+        << "Text 1"
+        << packets({"44 00 18 00  E1 3C 05 00  E1 5C 05 00  0B 3C 05 00  0B 5C 05 00  0C 3C 05 00  0C 5C 05 00",
+                    run});
+    QTest::newRow("not listed") << "Ghost" << QVector<QByteArray>{};
+    QTest::newRow("a folder") << "sub" << QVector<QByteArray>{};
+    QTest::newRow("outside the folder") << "../outside" << QVector<QByteArray>{};
+    QTest::newRow("dot dot") << ".." << QVector<QByteArray>{};
+    QTest::newRow("no name") << "" << QVector<QByteArray>{};
+}
+
+void tst_companion_window::play_macro_by_name()
+{
+    QFETCH(QString, name);
+    QFETCH(QVector<QByteArray>, sent);
+
+    send_and_wait(command(21, {{"macro_name", name}}));
+    QCOMPARE(live_packets(), sent);
+}
+
+void tst_companion_window::key_commands_data()
+{
+    QTest::addColumn<QVariantList>("commands");
+    QTest::addColumn<QVector<QByteArray>>("sent");
+
+    QTest::newRow("66 press and release")
+        << QVariantList{command(66, {{"key", 4}})} << packets({"44 00 0C 00  04 3C 10 00  04 5C 10 00  00 FC 00 30", run});
+    QTest::newRow("77 twice, then 88")
+        << QVariantList{command(77, {{"key", 4}}), command(77, {{"key", 4}}), command(88, {{"key", 4}})}
+        << packets({"44 00 08 00  04 3C 05 00  00 FC 04 00", run, "44 00 08 00  04 5C 03 00  04 FC 03 00", run});
+    QTest::newRow("88 of a key not held") << QVariantList{command(88, {{"key", 5}})} << packets({"44 00 00 00", run});
+    QTest::newRow("key beyond a byte") << QVariantList{command(66, {{"key", 260}})} << QVector<QByteArray>{};
+}
+
+void tst_companion_window::key_commands()
+{
+    QFETCH(QVariantList, commands);
+    QFETCH(QVector<QByteArray>, sent);
+
+    for (const QVariant& c : commands)
+        send_and_wait(c.toMap());
+    QCOMPARE(live_packets(), sent);
+}
+
+void tst_companion_window::held_keys_released_when_the_last_client_leaves()
+{
+    companion_client second(window_->findChild<SocketHelper*>()->serverPort());
+    QVERIFY(second.greeted());
+    client_->send(command(77, {{"key", 4}}));
+    client_->send(command(77, {{"key", 0xE1}}));
+    QTRY_COMPARE_WITH_TIMEOUT(live_packets().size(), 4, 5000);
+    keyboard().clear_out_reports();
+
+    second.socket.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(window_->findChild<SocketHelper*>()->clientCount(), 1, 5000);
+    send_and_wait(command(20));
+    QVERIFY(live_packets().isEmpty());      // another client still holds them
+
+    client_->socket.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(live_packets(),
+                              packets({"44 00 10 00  04 5C 03 00  04 FC 03 00  E1 5C 03 00  E1 FC 03 00", run}), 5000);
+}
+
+void tst_companion_window::held_keys_forgotten_when_the_keyboard_goes()
+{
+    send_and_wait(command(77, {{"key", 4}}));
+    keyboard().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->findChild<main_usb_view*>()->isHidden(), 10000);
+    keyboard().clear_out_reports();
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+    keyboard().clear_out_reports();
+
+    // The new keyboard holds nothing: releasing sends no event, pressing
+    // presses again.
+    send_and_wait(command(88, {{"key", 4}}));
+    send_and_wait(command(77, {{"key", 4}}));
+    QCOMPARE(live_packets(), packets({"44 00 00 00", run, "44 00 08 00  04 3C 05 00  00 FC 04 00", run}));
+}
+
+QTEST_MAIN(tst_companion_window)
+#include "tst_companion_window.moc"
