@@ -12,6 +12,8 @@ Q_LOGGING_CATEGORY(lcMenu, "z9.app.menu", QtInfoMsg)
 
 namespace {
 
+// Tabs are 103 x 24: a small font keeps the longer translations whole.
+constexpr int tab_font_pixels = 12;
 constexpr int tab_width = 103;
 constexpr int tab_height = 24;
 constexpr int first_column_x = 32;
@@ -59,6 +61,10 @@ QPushButton* make_tab(QWidget* parent, int column, int y, const QString& style)
 {
     auto* tab = new QPushButton(parent);
     tab->setGeometry(first_column_x + column * column_step, y, tab_width, tab_height);
+    // The tab's own font, so that it survives every change of style text.
+    QFont small = tab->font();
+    small.setPixelSize(tab_font_pixels);
+    tab->setFont(small);
     tab->setStyleSheet(style);
     return tab;
 }

@@ -209,8 +209,11 @@ void tst_tab_menu::hot_key_selects_a_profile()
 
 void tst_tab_menu::settings_page_greys_the_bar()
 {
+    const QFont tab_font = tab(QStringLiteral("KEYBOARD"))->font();
     tab(QStringLiteral("LIGHTING"))->click();
     menu_->main_menu_set_all_close();
+    // New style texts keep the tabs' small font, so long names still fit.
+    QCOMPARE(tab(QStringLiteral("KEYBOARD"))->font(), tab_font);
     QVERIFY(!looks_selected(QStringLiteral("KEYBOARD")));
     QVERIFY(!looks_selected(QStringLiteral("MACROS")));
     QVERIFY(shown(QStringLiteral("KEYBOARD")));
