@@ -147,8 +147,8 @@ bool main_setting_view::confirm_restart()
 void main_setting_view::main_setting_language_combo_function(int index)
 {
     qCDebug(lcSetting) << "main_setting_language_combo_function()" << index;
-    // Language and layout are changed together or not at all; a choice that
-    // could not be stored is not announced as a coming change.
+    // A choice whose language or layout could not be stored is not announced
+    // as a coming change: the list goes back to what is stored.
     if (!readini::write_language(index) || !readini::write_layout(language_choices::layout(index))) {
         qCDebug(lcSetting) << "main_setting_language_combo_function() not stored" << index;
         main_setting_language_combo_inster();
