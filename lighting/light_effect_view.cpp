@@ -68,7 +68,9 @@ light_effect_view::light_effect_view(light_control_view* parent)
 {
     setStyleSheet(QStringLiteral("QWidget{background-color: rgb(15, 15, 15);}"));
     setGeometry(0, 0, 960, 360);
-    label_style = QStringLiteral("color:white;  font-family:") + page_font_family;
+    // The captions' boxes are sized for a small face; a pixel size keeps
+    // them whole whichever family stands in for the named one.
+    label_style = QStringLiteral("color:white;  font-family:") + page_font_family + QStringLiteral("; font-size:10px;");
     const QString page_button = picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_out_204_910.472.png"));
     button_style = QStringLiteral("QPushButton{border-image:") + page_button
                    + QStringLiteral("; background:transparent; color:white; font-family:") + page_font_family

@@ -12,7 +12,6 @@
 #include "lighting/pattern_folder.h"
 
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -20,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QStyleOption>
 
@@ -193,7 +193,10 @@ void light_effect_view::init_rgb_edit(int row, const QString& caption, const QSt
     edit->setObjectName(QStringLiteral("rgb_edit_%1").arg(row));
     edit->setGeometry(731, y, 42, 21);
     edit->setStyleSheet(QStringLiteral("border-image:") + picture_url(picture) + QStringLiteral("; color:white;"));
-    edit->setValidator(new QIntValidator(0, 255, edit));
+    // Only 0..255: an integer validator would still let "300" stand as
+    // unfinished input.
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]")), edit));
     edit->setMaxLength(3);
     edit->setText(text);
     connect(edit, &QLineEdit::textChanged, this, &light_effect_view::color_ctrl_rgb_edit_change);
