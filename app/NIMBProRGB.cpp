@@ -36,7 +36,10 @@
 #include <QMouseEvent>
 #include <QNetworkInterface>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <iterator>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "z9.app", QtInfoMsg)
 
@@ -143,15 +146,11 @@ void NIMBProRGB::init_background()
 
 void NIMBProRGB::init_language()
 {
-    const language_entry* language = language_for_index(readini::read_language().toInt());
-    if (language) {
-        translator_.load(application_folder + language->translation_file);
-        ui_font_family = language->font_family;
-        if (language->picture_language >= 0)
-            keyboard_picture_language = language->picture_language;
-    } else {
+    const language_entry* language = load_language(readini::read_language().toInt());
+    if (!language)
         write_breadcrumb(breadcrumb::language_key, breadcrumb::language_unknown);
-    }
+    else if (language->picture_language >= 0)
+        keyboard_picture_language = language->picture_language;
     QCoreApplication::installTranslator(&translator_);
 }
 
@@ -640,44 +639,154 @@ void NIMBProRGB::mouseMoveEvent(QMouseEvent* event)
         move(pos() + event->pos() - press_position_);
 }
 
-// ---- Page, profile, language and companion slots ----
-// The main window connects these now; what they switch comes with the pages
-// that answer them.
+// ---- Pages, profiles and language ----
+
+namespace {
+
+// What each tab bar page index does to the three content pages.
+enum class page_change { show, hide, keep };
+
+struct page_row
+{
+    page_change home;
+    page_change lighting;
+    page_change macros;
+};
+
+const page_row page_table[] = {
+    {page_change::show, page_change::hide, page_change::hide},   // 0 KEYBOARD
+    {page_change::hide, page_change::show, page_change::hide},   // 1 LIGHTING
+    {page_change::hide, page_change::hide, page_change::show},   // 2 MACROS
+    {page_change::show, page_change::hide, page_change::keep},   // 3 CUSTOMIZE
+};
+
+void change_page(QWidget* page, page_change change)
+{
+    if (change == page_change::show)
+        page->show();
+    else if (change == page_change::hide)
+        page->hide();
+}
+
+constexpr int profile_count = 6;
+
+} // namespace
 
 void NIMBProRGB::main_menu_nimb_change_view(int page)
 {
     qCDebug(lcMainWindow) << "keyPrmain_menu_nimb_change_viewssEvent()" << page;
+    main_setting_view_->hide();
+    if (page < 0 || page >= int(std::size(page_table)))
+        return;
+    const page_row& row = page_table[page];
+    change_page(home_view_, row.home);
+    change_page(light_control_view_, row.lighting);
+    change_page(macro_control_view_, row.macros);
+    if (page == main_menu::page_keyboard) {
+        home_view_->setFocus(Qt::OtherFocusReason);
+        home_view_->re_set_macro_file();
+    }
 }
 
 void NIMBProRGB::main_menu_nimb_change_use_file_neme(int profile)
 {
     qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() " << profile;
-}
-
-
-void NIMBProRGB::main_control_box_btn_finction()
-{
-    qCDebug(lcMainWindow) << "main_control_box_btn_finction()";
-}
-
-void NIMBProRGB::main_control_re_btn_finction()
-{
-    qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
+    if (profile < 1 || profile > profile_count)
+        return;
+    const int slot = profile - 1;
+    main_left_profile_->set_profile_link_file_name(slot);
+    qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() 1";
+    home_view_->change_fw_profile(char(slot));
+    qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() 2";
+    main_left_profile_->set_inster_left_profile_number(slot);
+    qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() 3";
+    init_do();
 }
 
 void NIMBProRGB::left_profile_change_profile_function(const QString& name)
 {
     qCDebug(lcMainWindow) << "left_profile_change_profile_function()" << name;
+    current_profile_name = name;
+    home_view_->change_profile();
 }
 
 void NIMBProRGB::left_profile_dle_profile_function()
 {
     qCDebug(lcMainWindow) << "left_profile_dle_profile_function()";
+    light_control_view_->reload_pattern();
+    light_control_view_->read_light_apply();
+}
+
+void NIMBProRGB::main_control_box_btn_finction()
+{
+    qCDebug(lcMainWindow) << "main_control_box_btn_finction()";
+    main_setting_view_->show();
+    home_view_->hide();
+    light_control_view_->hide();
+    main_menu_->main_menu_set_all_close();
+}
+
+// Factory reset of all six profiles: each slot's folder loses its key
+// assignments and custom colours, the keyboard its on-board profiles; the
+// program ends on profile 1 with the factory lighting.
+void NIMBProRGB::main_control_re_btn_finction()
+{
+    qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
+    for (int slot = 0; slot < profile_count; ++slot) {
+        main_left_profile_->set_profile_link_file_name(slot);
+        home_view_->set_fw_all_reset(slot);
+        light_control_view_->reset_customized_color();
+    }
+    const keyboard_command select = make_keyboard_command(0x51, 0x00);
+    connect_sand_cmd_function(select.data());
+    const keyboard_command read = make_keyboard_command(0x50, 0x00);
+    connect_sand_cmd_function(read.data());
+    main_left_profile_->set_profile_link_file_name(0);
+    light_control_view_->write_default_light_apply();
+    light_control_view_->read_light_apply();
+    show_first_profile();
+}
+
+// The tab bar and the profile panel follow the keyboard to profile 1. The
+// tab bar's report of the change is held back: the keyboard is there already.
+void NIMBProRGB::show_first_profile()
+{
+    {
+        const QSignalBlocker quiet(main_menu_);
+        main_menu_->hot_key_change_profile_number(0);
+    }
+    main_left_profile_->set_inster_left_profile_number(0);
 }
 
 void NIMBProRGB::main_setting_language_change_function(int index)
 {
     qCDebug(lcMainWindow) << "change_language" << index;
+    load_language(index);
+    QCoreApplication::installTranslator(&translator_);
+    main_menu_->change_language_main_menu();
+    main_control_view_->change_language_main_control();
+    main_left_profile_->change_language_left_profile();
+    main_setting_view_->change_language_main_setting();
+    macro_control_view_->change_language_macro_ctrl();
+    light_control_view_->change_language_light_ctrl();
+    home_view_->retranslate_view();
+}
+
+// The translation is taken from the program's own folder, whatever the
+// current folder; a file that cannot be loaded keeps the texts shown now.
+const language_entry* NIMBProRGB::load_language(int index)
+{
+    const language_entry* language = language_for_index(index);
+    if (!language)
+        return nullptr;
+    const QString file = application_folder + language->translation_file;
+    QTranslator probe;
+    if (probe.load(file))
+        translator_.load(file);
+    else
+        qCDebug(lcMainWindow) << "no translation" << file;
+    ui_font_family = language->font_family;
+    return language;
 }
 
 void NIMBProRGB::main_setting_password_set(const QString& password)

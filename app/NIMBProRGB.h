@@ -16,6 +16,7 @@
 
 class AutoUpdate;
 struct companion_action;
+struct language_entry;
 class QAction;
 class QLabel;
 class QMenu;
@@ -119,6 +120,8 @@ private:
     void keyboard_removed();
     void show_firmware_page(int version);
     void run_key_actions(int code);
+    void show_first_profile();
+    const language_entry* load_language(int index);
 
     // Companion commands and live playback.
     void run_companion_action(const companion_action& action);

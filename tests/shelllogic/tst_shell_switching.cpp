@@ -1,0 +1,265 @@
+#include "app/NIMBProRGB.h"
+#include "app/globals.h"
+#include "app/main_control_view.h"
+#include "app/main_menu.h"
+#include "app/main_setting_view.h"
+#include "keys/home_view.h"
+#include "lighting/light_control_view.h"
+#include "macros/macro_control_view.h"
+#include "platform/message_box.h"
+#include "storage/main_left_profile.h"
+#include "storage/readini.h"
+#include "tests/support/keyboard_emulator.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+KeyboardEmulator& keyboard()
+{
+    return KeyboardEmulator::instance();
+}
+
+// Bytes 0, 1 and 4 of every profile command (class 0x50 or 0x51) the
+// keyboard received, as hex.
+QVector<QByteArray> profile_commands()
+{
+    QVector<QByteArray> heads;
+    for (const QByteArray& c : keyboard().commands())
+        if (quint8(c[0]) == 0x50 || quint8(c[0]) == 0x51)
+            heads.append((c.left(2) + c.mid(4, 1)).toHex(' '));
+    return heads;
+}
+
+int count_commands(quint8 command_class, quint8 sub)
+{
+    int count = 0;
+    for (const QByteArray& c : keyboard().commands())
+        count += quint8(c[0]) == command_class && quint8(c[1]) == sub;
+    return count;
+}
+
+QPushButton* button_with_text(QWidget* parent, const QString& text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+bool has_label(QWidget* parent, const QString& text)
+{
+    for (QLabel* label : parent->findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Which page shows for each tab, switching hardware profiles, the factory
+// reset of all six, and changing the language while the program runs.
+class tst_shell_switching : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pages_data();
+    void pages();
+    void profile_tab_switches_keyboard_and_folder();
+    void factory_reset_data();
+    void factory_reset();
+    void language_change_data();
+    void language_change();
+    void language_without_translation_keeps_texts();
+
+private:
+    void build_window(bool connected = true);
+    template <typename T> T* page() const { return window_->findChild<T*>(); }
+    QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
+
+    std::unique_ptr<NIMBProRGB> window_;
+};
+
+void tst_shell_switching::init()
+{
+    keyboard().reset();
+    QDir(default_data_folder()).removeRecursively();
+}
+
+void tst_shell_switching::cleanup()
+{
+    window_.reset();
+    message_box::set_handler({});
+    QCOMPARE(keyboard().misuse(), QStringList());
+}
+
+void tst_shell_switching::build_window(bool connected)
+{
+    if (!connected)
+        keyboard().unplug();
+    window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+    page<home_view>()->set_pause_function([](int) {});
+    if (connected)
+        QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+    keyboard().clear_out_reports();
+}
+
+void tst_shell_switching::pages_data()
+{
+    QTest::addColumn<bool>("settings_first");   // the settings page is open before
+    QTest::addColumn<QVector<int>>("indices");  // page indices from the tab bar, in order
+    QTest::addColumn<QVector<bool>>("shown");   // key assignment, lighting, macros, settings
+
+    using V = QVector<bool>;
+    QTest::newRow("KEYBOARD") << false << QVector<int>{1, 0} << V{true, false, false, false};
+    QTest::newRow("LIGHTING") << false << QVector<int>{1} << V{false, true, false, false};
+    QTest::newRow("MACROS over the settings page") << true << QVector<int>{2} << V{false, false, true, false};
+    QTest::newRow("CUSTOMIZE keeps the macro page as it was")
+        << false << QVector<int>{2, 3} << V{true, false, true, false};
+    QTest::newRow("CUSTOMIZE from LIGHTING") << false << QVector<int>{1, 3} << V{true, false, false, false};
+    QTest::newRow("an unknown index only closes the settings page")
+        << true << QVector<int>{7} << V{false, false, false, false};
+    QTest::newRow("settings page") << true << QVector<int>{} << V{false, false, false, true};
+}
+
+void tst_shell_switching::pages()
+{
+    QFETCH(bool, settings_first);
+    QFETCH(QVector<int>, indices);
+    QFETCH(QVector<bool>, shown);
+
+    build_window();
+    if (settings_first)
+        emit page<main_control_view>()->main_control_box_btn();
+    for (int index : indices)
+        emit page<main_menu>()->msg_to_nimb_set_view(index);
+    const QVector<bool> visible{!page<home_view>()->isHidden(), !page<light_control_view>()->isHidden(),
+                                !page<macro_control_view>()->isHidden(), !page<main_setting_view>()->isHidden()};
+    QCOMPARE(visible, shown);
+}
+
+// Fn + Page Up selects the third tab: the keyboard gets profile select 2 and
+// profile read, then the slot-array request and the folder's lighting.
+void tst_shell_switching::profile_tab_switches_keyboard_and_folder()
+{
+    build_window();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QCOMPARE(profile_commands(), (QVector<QByteArray>{"51 00 02", "50 00 00"}));
+    QCOMPARE(keyboard().firmware().profile, 2);
+    QCOMPARE(count_commands(0x40, 0x61), 1);
+    QVERIFY(count_commands(0xC0, 0xF0) > 0);
+    QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
+    QCOMPARE(profile_panel_folder(), QStringLiteral("PROFILE 3"));
+
+    // The tab already current switches nothing.
+    keyboard().clear_out_reports();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_shell_switching::factory_reset_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected") << true;
+    QTest::newRow("no keyboard") << false;
+}
+
+void tst_shell_switching::factory_reset()
+{
+    QFETCH(bool, connected);
+
+    build_window(connected);
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    for (const QString& profile : {QStringLiteral("PROFILE 2"), QStringLiteral("PROFILE 5")})
+        QVERIFY(readini::writeini_light_customized_color(profile, custom_colours, custom_colours, custom_colours));
+    page<main_menu>()->hot_key_change_profile_number(2);
+    keyboard().clear_out_reports();
+
+    emit page<main_control_view>()->main_control_re_btn();
+
+    // Profile 1 everywhere: the keyboard, the program, the tab bar, the panel.
+    QCOMPARE(current_profile_name, QStringLiteral("PROFILE 1"));
+    QCOMPARE(profile_panel_folder(), QStringLiteral("PROFILE 1"));
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 1"))->isChecked());
+    for (int n = 1; n <= 6; ++n) {
+        const std::array<QString, 3> colours = readini::readini_light_system_color_file(QStringLiteral("PROFILE %1").arg(n));
+        QVERIFY2(!colours[0].contains(QLatin1Char('9')), qPrintable(colours[0]));
+    }
+    if (!connected) {
+        QVERIFY(keyboard().commands().isEmpty());
+        return;
+    }
+    QVector<QByteArray> expected;
+    for (int slot = 0; slot < 6; ++slot)
+        expected << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00" << "50 10 00";
+    expected << "51 00 00" << "50 00 00";
+    QCOMPARE(profile_commands(), expected);
+    QCOMPARE(keyboard().firmware().profile, 0);
+
+    // The tab bar knows it is on profile 1: the third tab switches again.
+    keyboard().clear_out_reports();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QCOMPARE(profile_commands(), (QVector<QByteArray>{"51 00 02", "50 00 00"}));
+}
+
+void tst_shell_switching::language_change_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restart now") << int(QMessageBox::Ok);
+    QTest::newRow("prompt dismissed") << int(QMessageBox::Cancel);
+}
+
+// German is chosen on the settings page: its prompt is answered, and the
+// pages show German at once, read from the program's folder.
+void tst_shell_switching::language_change()
+{
+    QFETCH(int, answer);
+
+    int prompts = 0;
+    message_box::set_handler([&prompts, answer](const message_box::request&) {
+        ++prompts;
+        return QMessageBox::StandardButton(answer);
+    });
+    build_window();
+    window_->show();
+    application_folder = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+
+    page<main_setting_view>()->findChild<QComboBox*>()->setCurrentIndex(3);
+
+    QCOMPARE(prompts, 1);
+    QCOMPARE(ui_font_family, QStringLiteral("Arial Unicode MS"));
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("TASTATUR")));
+    QVERIFY(has_label(page<main_setting_view>(), QStringLiteral("SPRACHE")));
+    QCOMPARE(page<main_control_view>()->findChildren<QPushButton*>().first()->toolTip(),
+             QString::fromUtf8("Zurücksetzen"));
+    // The confirmed prompt ends the program, saying goodbye to the keyboard.
+    QCOMPARE(count_commands(0x41, 0x00), answer == QMessageBox::Ok ? 1 : 0);
+    QCOMPARE(window_->isVisible(), answer != QMessageBox::Ok);
+}
+
+void tst_shell_switching::language_without_translation_keeps_texts()
+{
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Cancel; });
+    build_window();
+    application_folder = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+    window_->main_setting_language_change_function(3);
+    QTemporaryDir empty;
+    application_folder = empty.path() + QLatin1Char('/');
+
+    window_->main_setting_language_change_function(7);
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("TASTATUR")));
+    QCOMPARE(ui_font_family, QStringLiteral("MS Mincho"));
+}
+
+QTEST_MAIN(tst_shell_switching)
+#include "tst_shell_switching.moc"
