@@ -1091,4 +1091,112 @@
         <translation>请在使用软件前选择正确的键盘布局语言，错误的选择可能导致意外的结果。</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>按键设定</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>单键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>按键功能</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>游戏设定</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>按键重置</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>指定</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>指定宏</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>重复选项</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>多次</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>按住 </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>直到再次按下</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>选择功能</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+</context>
 </TS>

@@ -1091,4 +1091,112 @@
         <translation>Seleccione el idioma correcto de la distribución del teclado antes de usar el software, ya que una selección incorrecta puede provocar resultados inesperados.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>ASIGNACIÓN DE TECLAS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tecla única</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>Función de tecla</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Iniciar aplicación</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>Perfil de juego</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>RESTABLECER TECLAS</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>ACTUAL</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>ASIGNAR</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>ASIGNAR MACRO</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>REPETICIÓN</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>Varias veces</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>Mantener pulsado </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>Hasta la siguiente pulsación</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELECCIONAR FUNCIÓN</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>SELECCIONAR ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+</context>
 </TS>

@@ -1091,4 +1091,112 @@
         <translation>Veuillez choisir la langue correspondant à la disposition de votre clavier avant d&apos;utiliser le logiciel : un mauvais choix peut entraîner des résultats inattendus.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>AFFECTATION DES TOUCHES</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Touche simple</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>Fonction de touche</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Lancer une application</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>Profil de jeu</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLIQUER</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>RÉINIT. TOUCHES</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>ACTUELLE</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>AFFECTER</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>AFFECTER UNE MACRO</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>RÉPÉTITION</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>Plusieurs fois</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>Maintenir </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>Jusqu'à la prochaine pression</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>CHOISIR LA FONCTION</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>CHOISIR UN FICHIER</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+</context>
 </TS>

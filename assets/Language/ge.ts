@@ -1091,4 +1091,112 @@
         <translation>Bitte wählen Sie vor der Nutzung die Sprache Ihres Tastaturlayouts richtig aus, da eine falsche Auswahl zu unerwarteten Ergebnissen führen kann.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>TASTENBELEGUNG</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Einzeltaste</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>Tastenfunktion</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Anwendung starten</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>Spielprofil</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>TASTEN ZURÜCKSETZEN</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>AKTUELL</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>ZUWEISEN</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>MAKRO ZUWEISEN</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>WIEDERHOLUNG</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>Mehrmals</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>Gedrückt halten </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>Bis zum nächsten Druck</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>FUNKTION WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>DATEI WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
 </TS>

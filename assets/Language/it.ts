@@ -1091,4 +1091,112 @@
         <translation>Selezionare la lingua corretta del layout di tastiera prima di usare il software: una scelta errata può causare risultati imprevisti.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>ASSEGNAZIONE TASTI</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tasto singolo</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>Funzione tasto</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>Profilo di gioco</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLICA</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>RIPRISTINA TASTI</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>ATTUALE</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>ASSEGNA</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>ASSEGNA MACRO</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>RIPETIZIONE</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>Più volte</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>Tieni premuto </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>Fino alla prossima pressione</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELEZIONA FUNZIONE</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>SELEZIONA FILE</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
 </TS>

@@ -1091,4 +1091,112 @@
         <translation>誤った選択は予期しない結果を招くおそれがあるため、ソフトウェアを使用する前に正しいキーボードレイアウトの言語を選択してください。</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>シングルキー</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>メディア</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>キー機能</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>アプリケーション起動</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>ゲームプロファイル</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>キーリセット</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>マクロ割り当て</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>複数回</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>押し続ける </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>次に押すまで</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>機能の選択</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>ウェブ</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>ファイル選択</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+</context>
 </TS>

@@ -1091,4 +1091,112 @@
         <translation>잘못 선택하면 예기치 않은 결과가 발생할 수 있으므로 소프트웨어를 사용하기 전에 올바른 키보드 레이아웃 언어를 선택하십시오.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>키 할당</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>단일 키</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>미디어</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>키 기능</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>게임 프로필</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>키 초기화</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>할당</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>매크로 할당</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>반복 옵션</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>여러 번</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>누르고 있기 </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>다시 누를 때까지</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>기능 선택</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>웹</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+</context>
 </TS>

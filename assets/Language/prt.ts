@@ -1091,4 +1091,112 @@
         <translation>Selecione o idioma correto do esquema do teclado antes de utilizar o software, pois uma seleção incorreta pode causar resultados inesperados.</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>ATRIBUIÇÃO DE TECLAS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tecla única</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>Função de tecla</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Abrir aplicativo</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>Perfil de jogo</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>REDEFINIR TECLAS</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>ATUAL</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>ATRIBUIR</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>ATRIBUIR MACRO</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>REPETIÇÃO</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>Várias vezes</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>Manter pressionado </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>Até o próximo toque</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>SELECIONAR FUNÇÃO</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>SELECIONAR ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+</context>
 </TS>

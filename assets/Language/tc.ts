@@ -1091,4 +1091,112 @@
         <translation>請在使用軟體前選擇正確的鍵盤配置語言，錯誤的選擇可能導致非預期的結果。</translation>
     </message>
 </context>
+<context>
+    <name>home_view</name>
+    <message>
+        <source>KEY ASSIGNMENT</source>
+        <translation>按鍵設定</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>單鍵</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Key Function</source>
+        <translation>按鍵功能</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>啟動程式</translation>
+    </message>
+    <message>
+        <source>Gaming Profile</source>
+        <translation>遊戲設定</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>KEY RESET</source>
+        <translation>按鍵重設</translation>
+    </message>
+</context>
+<context>
+    <name>home_signle_view</name>
+    <message>
+        <source>CURRENT</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>ASSIGN</source>
+        <translation>指定</translation>
+    </message>
+</context>
+<context>
+    <name>home_macro_view</name>
+    <message>
+        <source>ASSIGN MACRO</source>
+        <translation>指定巨集</translation>
+    </message>
+    <message>
+        <source>REPEAT OPTION</source>
+        <translation>重複選項</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Multiple Times</source>
+        <translation>多次</translation>
+    </message>
+    <message>
+        <source>Press &amp; Hold </source>
+        <translation>按住 </translation>
+    </message>
+    <message>
+        <source>Until Next Press</source>
+        <translation>直到再次按下</translation>
+    </message>
+</context>
+<context>
+    <name>home_launch_application_view</name>
+    <message>
+        <source>SELECT FUNCTION</source>
+        <translation>選擇功能</translation>
+    </message>
+    <message>
+        <source>Applecation</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>網頁</translation>
+    </message>
+    <message>
+        <source>SELECT FILE</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+</context>
 </TS>

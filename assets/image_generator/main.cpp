@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     draw_app_pictures(folder);
     draw_profile_pictures(folder);
     draw_shell_pictures(folder);
+    draw_keys_pictures(folder);
     draw_macro_pictures(folder);
     draw_panel_pictures(folder);
 

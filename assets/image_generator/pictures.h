@@ -11,3 +11,4 @@ void draw_profile_pictures(const QString& image_folder);
 void draw_macro_pictures(const QString& image_folder);
 void draw_panel_pictures(const QString& image_folder);
 void draw_shell_pictures(const QString& image_folder);
+void draw_keys_pictures(const QString& image_folder);
