@@ -10,6 +10,17 @@
 
 Q_LOGGING_CATEGORY(lcFunctionPanels, "z9.keys", QtInfoMsg)
 
+namespace {
+
+void set_pixel_size(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+} // namespace
+
 namespace function_panel_parts {
 
 void set_panel_background(QWidget* panel, const QRect& geometry)
@@ -24,6 +35,8 @@ QLabel* add_caption(QWidget* panel, const char* name, const QString& style, cons
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setStyleSheet(style);
+    // The rows are 11 to 15 pixels high: a 10-pixel font shows a caption whole.
+    set_pixel_size(label, 10);
     return label;
 }
 
@@ -33,6 +46,8 @@ QComboBox* add_list(QWidget* panel, const char* name, const QRect& place)
     list->setObjectName(QLatin1String(name));
     list->setGeometry(place);
     list->setEditable(false);
+    // Small enough that the longest captions fit the list's width.
+    set_pixel_size(list, 12);
     // A fixed family, not the UI font, as on the page's kind list.
     list->setStyleSheet(
         QStringLiteral("background-color: rgb(38,38,38); color:white; "
