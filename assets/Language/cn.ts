@@ -1199,4 +1199,95 @@
         <translation>打开文件</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>灯效</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>LED 重置</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>螺旋彩虹</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>光谱循环</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流动</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>贪吃蛇</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>声控</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>系统温度</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>图样</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>色阶控制</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>新增色阶</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>删除色阶</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>色码 :</translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation>Abrir archivo</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>EFECTO</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>RESTABLECER LED</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Ola</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>Arcoíris en espiral</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>Ciclo de espectro</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reactivo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Onda expansiva</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>Gotas de lluvia</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>Serpiente</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>Control de sonido</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>Temperatura del sistema</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>PATRÓN</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AÑADIR</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>BORRAR</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>PUNTOS DE COLOR</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>AÑADIR PUNTO</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>BORRAR PUNTO</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>CÓDIGO DE COLOR :</translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation>Ouvrir un fichier</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>EFFET</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLIQUER</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>RÉINIT. LED</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>Arc-en-ciel spirale</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>Cycle du spectre</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Réactif</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulation</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>Gouttes de pluie</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>Serpentin</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>Contrôle du son</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>Température système</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>MOTIF</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>SUPPR.</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>POINTS DE COULEUR</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>AJOUTER POINT</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>SUPPR. POINT</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>CODE COULEUR :</translation>
+    </message>
+</context>
 </TS>

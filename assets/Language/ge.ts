@@ -1199,4 +1199,95 @@
         <translation>Datei öffnen</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>EFFEKT</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>LED ZURÜCKSETZEN</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsieren</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>Spiralregenbogen</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reaktiv</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Wellenring</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>Regentropfen</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>Schlangenlauf</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>Sound-Steuerung</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>Systemtemperatur</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>MUSTER</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>FARBPUNKTE</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>PUNKT NEU</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>PUNKT LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>FARBCODE :</translation>
+    </message>
+</context>
 </TS>

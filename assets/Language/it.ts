@@ -1199,4 +1199,95 @@
         <translation>Apri file</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>EFFETTO</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLICA</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>RESET LED</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsazione</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>Arcobaleno a spirale</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>Ciclo spettro</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reattivo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flusso</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Increspatura</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>Gocce di pioggia</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>Serpentina</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>Controllo audio</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>Temperatura sistema</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>MOTIVO</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AGGIUNGI</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>PUNTI COLORE</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>AGGIUNGI PUNTO</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>ELIMINA PUNTO</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>CODICE COLORE :</translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation>ファイルを開く</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>LEDリセット</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>スパイラルレインボー</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>スペクトラムサイクル</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>リアクティブ</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>フロー</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>リップル</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>レインドロップ</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>スネークマーキー</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>サウンドコントロール</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>システム温度</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>カラーストップ</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>ストップ追加</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>ストップ削除</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>カラーコード :</translation>
+    </message>
+</context>
 </TS>

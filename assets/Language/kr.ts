@@ -1199,4 +1199,95 @@
         <translation>파일 열기</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>LED 초기화</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>펄스</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>스파이럴 레인보우</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>스펙트럼 사이클</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>리액티브</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>플로우</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>리플</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>빗방울</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>스네이크 마퀴</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>사운드 컨트롤</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>시스템 온도</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>색상 정지점</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>정지점 추가</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>정지점 삭제</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>색상 코드 :</translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation>Abrir arquivo</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>EFEITO</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APLICAR</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>REDEFINIR LED</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>Arco-íris em espiral</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>Ciclo de espectro</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reativo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulação</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>Gotas de chuva</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>Serpente</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>Controle de som</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>Temperatura do sistema</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>PADRÃO</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>ADICIONAR</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>EXCLUIR</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>PONTOS DE COR</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>ADICIONAR PONTO</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>EXCLUIR PONTO</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>CÓDIGO DE COR :</translation>
+    </message>
+</context>
 </TS>

@@ -1199,4 +1199,95 @@
         <translation>開啟檔案</translation>
     </message>
 </context>
+<context>
+    <name>light_effect_view</name>
+    <message>
+        <source>EFFECT</source>
+        <translation>燈效</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>LED RESET</source>
+        <translation>LED 重設</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Spiral Rainbow</source>
+        <translation>螺旋彩虹</translation>
+    </message>
+    <message>
+        <source>Spectrum Cycling</source>
+        <translation>光譜循環</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流動</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <source>Randrop</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Snake Marquee</source>
+        <translation>貪食蛇</translation>
+    </message>
+    <message>
+        <source>Sound  Control</source>
+        <translation>聲控</translation>
+    </message>
+    <message>
+        <source>System Temperature</source>
+        <translation>系統溫度</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>圖樣</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>STOPS CONTROL</source>
+        <translation>色階控制</translation>
+    </message>
+    <message>
+        <source>ADD STOP</source>
+        <translation>新增色階</translation>
+    </message>
+    <message>
+        <source>DEL STOP</source>
+        <translation>刪除色階</translation>
+    </message>
+    <message>
+        <source>COLOR CODE :</source>
+        <translation>色碼 :</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     draw_keyboard_pictures(folder);
     draw_app_pictures(folder);
     draw_profile_pictures(folder);
+    draw_lighting_pictures(folder);
     draw_shell_pictures(folder);
     draw_keys_pictures(folder);
     draw_macro_pictures(folder);

@@ -12,3 +12,4 @@ void draw_macro_pictures(const QString& image_folder);
 void draw_panel_pictures(const QString& image_folder);
 void draw_shell_pictures(const QString& image_folder);
 void draw_keys_pictures(const QString& image_folder);
+void draw_lighting_pictures(const QString& image_folder);

@@ -1,0 +1,184 @@
+// The effect settings page inside the real lighting page: a stored lighting
+// record restored onto the page, the chain from the colour editor and the
+// panels to the lighting page's settings, LED RESET, and a picture of the
+// whole page.
+#include "app/globals.h"
+#include "lighting/effects/light_music_view.h"
+#include "lighting/effects/light_wave_view.h"
+#include "lighting/light_control_view.h"
+#include "lighting/light_effect_color_label.h"
+#include "lighting/light_effect_view.h"
+#include "lighting/pattern_folder.h"
+#include "storage/first_run_data.h"
+#include "storage/readini.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString profile = QStringLiteral("PROFILE 1");
+
+void write_record(int effect, int mode, int speed, int bir, int pattern)
+{
+    readini_map map;
+    map[QStringLiteral("light")] = {
+        {QStringLiteral("effect"), QString::number(effect)}, {QStringLiteral("mode"), QString::number(mode)},
+        {QStringLiteral("mode2"), QStringLiteral("0")},     {QStringLiteral("color_r"), QStringLiteral("255")},
+        {QStringLiteral("color_g"), QStringLiteral("0")},   {QStringLiteral("color_b"), QStringLiteral("0")},
+        {QStringLiteral("speed"), QString::number(speed)},  {QStringLiteral("bir"), QString::number(bir)},
+        {QStringLiteral("pattern"), QString::number(pattern)}, {QStringLiteral("sync"), QStringLiteral("0")},
+    };
+    QVERIFY(readini::write_profile_light_cmd(profile, map));
+}
+
+void save_picture(const QImage& picture, const QString& name)
+{
+    QVERIFY(picture.save(QDir::temp().filePath(name)));
+    const QString folder = qEnvironmentVariable("Z9_EFFECT_PAGE_PICTURES");
+    if (!folder.isEmpty())
+        QVERIFY(picture.save(folder + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class tst_effect_page_in_lighting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void construction_loads_first_pattern();
+    void restore_selects_pattern_effect_and_panel_values();
+    void presets_reach_the_sound_control_rows();
+    void led_reset_returns_page_and_record_to_static();
+    void picture_of_the_lighting_page();
+
+private:
+    light_effect_view* settings() const { return page_->settings_page(); }
+    QComboBox* combo(const char* name) const { return settings()->findChild<QComboBox*>(QLatin1String(name)); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<light_control_view> page_;
+};
+
+void tst_effect_page_in_lighting::initTestCase()
+{
+    application_folder = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+    keyboard_layout_code = 0;
+}
+
+void tst_effect_page_in_lighting::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    data_folder = dir_->path();
+    current_profile_name = profile;
+    QVERIFY(prepare_data_folder());
+    page_ = std::make_unique<light_control_view>();
+}
+
+void tst_effect_page_in_lighting::cleanup()
+{
+    page_.reset();
+    dir_.reset();
+}
+
+void tst_effect_page_in_lighting::construction_loads_first_pattern()
+{
+    QCOMPARE(combo("pattern_combo")->count(), 6);
+    QCOMPARE(combo("pattern_combo")->currentIndex(), 0);
+    QCOMPARE(page_->pattern(), 0);
+    QCOMPARE(combo("effect_combo")->currentIndex(), 0);
+    QCOMPARE(settings()->stop_editor().pattern().colour(2).g, 255);   // pattern 1's yellow stop
+}
+
+void tst_effect_page_in_lighting::restore_selects_pattern_effect_and_panel_values()
+{
+    QVERIFY(pattern_folder::add(profile));
+    settings()->reload_pattern_combo();
+    write_record(2, 0, 1, 2, 6);
+    page_->read_light_apply();
+
+    QCOMPARE(combo("pattern_combo")->currentIndex(), 6);
+    QCOMPARE(page_->pattern(), 6);
+    QCOMPARE(combo("effect_combo")->currentIndex(), 2);
+    QCOMPARE(page_->current_effect_index(), 2);
+    QVERIFY(settings()->findChild<QLabel*>(QStringLiteral("stops_cover"))->isHidden());
+    auto* wave = settings()->findChild<light_wave_view*>();
+    QVERIFY(!wave->isHidden());
+    QCOMPARE(wave->findChild<QSlider*>(QStringLiteral("effect_speed_slider_function"))->value(), 1);
+    QCOMPARE(wave->findChild<QSlider*>(QStringLiteral("effect_brigtness_slider_function"))->value(), 2);
+    QVERIFY(wave->findChild<QPushButton*>(QStringLiteral("effect_btn_left_function"))->styleSheet().contains("out on"));
+    QCOMPARE(page_->settings().wave_speed, 1);
+    QCOMPARE(page_->settings().wave_bir, 2);
+    QCOMPARE(page_->settings().wave_direction, 0);
+    // A stored record names the pattern the stops come from.
+    QCOMPARE(readini::readini_profile_light_cmd(profile)[8], QStringLiteral("6"));
+}
+
+void tst_effect_page_in_lighting::presets_reach_the_sound_control_rows()
+{
+    settings()->set_effect_control_count(10);
+    QCOMPARE(page_->current_effect_index(), 10);
+    auto* music = settings()->findChild<light_music_view*>();
+    QTest::mouseClick(music->findChild<QLabel*>(QStringLiteral("swatch_4")), Qt::LeftButton);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_10")), Qt::LeftButton);
+    QVERIFY((page_->current_color() == rgb_color{255, 0, 108}));
+    QVERIFY((page_->settings().music_row_colors.at(4) == rgb_color{255, 0, 108}));
+    QVERIFY((page_->settings().music_row_colors.at(3) == rgb_color{0, 255, 0}));
+}
+
+void tst_effect_page_in_lighting::led_reset_returns_page_and_record_to_static()
+{
+    QVERIFY(pattern_folder::add(profile));
+    settings()->reload_pattern_combo();
+    settings()->set_effect_control_count(3);
+    settings()->set_pattern_index(6);
+    QTest::mouseClick(settings()->findChild<QPushButton*>(QStringLiteral("led_reset_button")), Qt::LeftButton);
+    QCOMPARE(combo("effect_combo")->currentIndex(), 0);
+    QCOMPARE(page_->current_effect_index(), 0);
+    QCOMPARE(combo("pattern_combo")->currentIndex(), 0);
+    QCOMPARE(page_->pattern(), 0);
+    QCOMPARE(readini::readini_profile_light_cmd(profile)[0], QStringLiteral("0"));
+    QCOMPARE(page_->settings().wave_direction, 0);
+}
+
+// Saves the page with Wave and an editable pattern selected (stop markers
+// shown), then with both covers up, to the temporary folder and, when the
+// environment names one, to Z9_EFFECT_PAGE_PICTURES for a person to look at.
+void tst_effect_page_in_lighting::picture_of_the_lighting_page()
+{
+    QVERIFY(pattern_folder::add(profile));
+    settings()->reload_pattern_combo();
+    settings()->set_effect_control_count(2);
+    settings()->set_pattern_index(6);
+    settings()->color_add_btn_function();
+    settings()->light_effect_color_label_effect_set_color(0, 160, 255);
+    page_->resize(960, 660);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    const QImage picture = page_->grab().toImage();
+    QCOMPARE(picture.size(), QSize(960, 660));
+    // The colour editor's ring shows the current colour left of the palette.
+    QCOMPARE(picture.pixelColor(517, 300 + 245), QColor(0, 160, 255));
+    save_picture(picture, QStringLiteral("lighting_page.png"));
+
+    // Spectrum Cycling takes no colour: both covers are up and the stop
+    // markers stay under theirs.
+    settings()->set_effect_control_count(4);
+    const QImage covered = page_->grab().toImage();
+    QCOMPARE(covered.pixelColor(colour_stop_editor::stop_x[1] + 5, 300 + 110), QColor(15, 15, 15));
+    save_picture(covered, QStringLiteral("lighting_page_covered.png"));
+}
+
+QTEST_MAIN(tst_effect_page_in_lighting)
+#include "tst_effect_page_in_lighting.moc"
