@@ -117,6 +117,7 @@ private slots:
     void drag_saves_once_at_release();
     void delete_stop_clears_selection();
     void stop_presses_ignored_under_cover();
+    void press_on_a_marker_reaches_the_editor();
 
     void patterns_add_and_delete();
     void patterns_full_list_refuses_add();
@@ -630,6 +631,24 @@ void tst_light_effect_view::stop_presses_ignored_under_cover()
     press(page_.get(), stop_point(0));
     release(page_.get(), stop_point(0));
     QVERIFY(!page_->stop_editor().stop_selected());
+}
+
+// A press lands on the marker label over the bar; the page takes it.
+void tst_light_effect_view::press_on_a_marker_reaches_the_editor()
+{
+    add_patterns(6);
+    select_editable_pattern(5);
+    const auto markers = page_->findChildren<QLabel*>(QStringLiteral("stop_marker"));
+    const auto end = std::find_if(markers.begin(), markers.end(), [](QLabel* m) {
+        return m->isVisible() && m->x() == colour_stop_editor::stop_x[10];
+    });
+    QVERIFY(end != markers.end());
+    QWidget* top = page_->childAt((*end)->geometry().center());
+    QCOMPARE(top, *end);
+    QTest::mouseClick(top, Qt::LeftButton);
+    QVERIFY(page_->stop_editor().stop_selected());
+    QCOMPARE(page_->stop_editor().selected_stop(), 10);
+    QVERIFY((*end)->styleSheet().contains(QLatin1String("white")));
 }
 
 // ---- saved patterns ------------------------------------------------------------------
