@@ -356,7 +356,7 @@ void light_effect_view::mousePressEvent(QMouseEvent* event)
         return;
     }
     // The stop editor takes presses only while it is uncovered.
-    if (!on_stop_zone(at) || stops_cover->isVisible())
+    if (!on_stop_zone(at) || !stops_cover->isHidden())
         return;
     if (stops_.press(at.x()) != colour_stop_editor::press_result::nothing)
         sync_markers();
@@ -420,7 +420,7 @@ void light_effect_view::sync_markers()
         marker->show();
     }
     // New markers must not show through the cover of the stop editor.
-    if (created && stops_cover->isVisible())
+    if (created && !stops_cover->isHidden())
         stops_cover->raise();
     add_stop_button->setVisible(stops_.editable());
     del_stop_button->setVisible(stops_.editable());

@@ -631,6 +631,14 @@ void tst_light_effect_view::stop_presses_ignored_under_cover()
     press(page_.get(), stop_point(0));
     release(page_.get(), stop_point(0));
     QVERIFY(!page_->stop_editor().stop_selected());
+
+    // Markers made while the page is hidden stay under the cover too.
+    page_->hide();
+    page_->set_pattern_index(0);
+    page_->set_pattern_index(5);
+    page_->show();
+    const QPoint end(colour_stop_editor::stop_x[10] + 5, colour_stop_editor::marker_y + 5);
+    QCOMPARE(page_->childAt(end), widget("stops_cover"));
 }
 
 // A press lands on the marker label over the bar; the page takes it.
