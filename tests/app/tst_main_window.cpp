@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -66,18 +67,36 @@ quint8 key_byte(int code)
     return quint8((code / 10) << 3 | (code % 10));
 }
 
+// Debug lines also come from the USB reader and the hot-plug thread, so the
+// captured list is only touched under its lock.
+QMutex captured_debug_mutex;
 QStringList captured_debug_lines;
 
 void capture_debug(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg)
+    if (type == QtDebugMsg) {
+        const QMutexLocker lock(&captured_debug_mutex);
         captured_debug_lines << message;
-    else
+    } else {
         fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+void clear_debug_lines()
+{
+    const QMutexLocker lock(&captured_debug_mutex);
+    captured_debug_lines.clear();
+}
+
+bool has_debug_line(const QString& line)
+{
+    const QMutexLocker lock(&captured_debug_mutex);
+    return captured_debug_lines.contains(line);
 }
 
 int debug_lines_starting(const QString& start)
 {
+    const QMutexLocker lock(&captured_debug_mutex);
     int count = 0;
     for (const QString& line : captured_debug_lines)
         count += line.startsWith(start);
@@ -148,7 +167,7 @@ void tst_main_window::initTestCase()
 void tst_main_window::init()
 {
     keyboard().reset();
-    captured_debug_lines.clear();
+    clear_debug_lines();
 }
 
 void tst_main_window::cleanup()
@@ -409,7 +428,7 @@ void tst_main_window::fn_profile_key_selects_profile()
     keyboard().inject_report(Emulator::key_report({{key_byte(70), 0xC0}}));
     keyboard().inject_report(Emulator::key_report({{0x5F, 0xC0}, {key_byte(70), 0xC0}}));
     QTRY_COMPARE_WITH_TIMEOUT(debug_lines_starting(QStringLiteral("hot_key_change_profile_number()")), 1, 10000);
-    QVERIFY(captured_debug_lines.contains(QStringLiteral("hot_key_change_profile_number() 0")));
+    QVERIFY(has_debug_line(QStringLiteral("hot_key_change_profile_number() 0")));
 }
 
 void tst_main_window::removal_and_arrival()
@@ -417,7 +436,7 @@ void tst_main_window::removal_and_arrival()
     build_window();
     QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
     QVERIFY(page<main_usb_view>()->isHidden());
-    captured_debug_lines.clear();
+    clear_debug_lines();
 
     keyboard().unplug();
     QTRY_VERIFY_WITH_TIMEOUT(on_top(page<main_usb_view>()), 10000);
