@@ -688,6 +688,9 @@ void light_control_view::restore_settings_page(const light_record& r)
     case effect_music: effect_view->restore_music_view(r.mode); break;
     default: break;
     }
+    // Only the steady and cycling effects keep their fan link in the record.
+    if (r.effect >= effect_static && r.effect <= effect_spectrum)
+        effect_view->restore_fan_link(r.effect, r.sync);
 }
 
 void light_control_view::write_default_light_apply()

@@ -407,6 +407,14 @@ void light_effect_view::restore_music_view(int mode)
     music_view->music_change_function(mode);
 }
 
+void light_effect_view::restore_fan_link(int effect, bool linked)
+{
+    if (effect < 0 || effect >= int(sub_pages.size()))
+        return;
+    if (auto* panel = qobject_cast<effect_panel*>(sub_pages[effect]))
+        panel->show_fan_link(linked);
+}
+
 // ---- language -------------------------------------------------------------------
 
 void light_effect_view::change_language()

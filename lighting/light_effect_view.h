@@ -73,6 +73,8 @@ public:
     void restore_rain_view(int zone, int bir, int speed);
     void restore_marquee_view(int zone, int direction, int bir, int speed);
     void restore_music_view(int mode);
+    // The fan link a record restores shows on the effect's panel too.
+    void restore_fan_link(int effect, bool linked);
 
     // Colour editor.
     // Sets the current colour without touching the edits and reports it back

@@ -4,6 +4,7 @@
 #include "lighting/effects/effect_panel_log.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -15,8 +16,11 @@ const QString on_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-201
 const QString off_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-2016_Keyboard_out off_573.490.png");
 
 constexpr int option_button_size = 20;
-// The caption boxes are 12 to 15 pixels high and sized for narrow fonts.
+// The caption boxes are 12 to 15 pixels high and sized for narrow fonts. A
+// caption whose translation is too wide for its box at the usual size is
+// drawn a pixel or a few smaller; only below the smallest size is it cut.
 constexpr int caption_pixel_size = 11;
+constexpr int smallest_caption_pixel_size = 8;
 constexpr int slider_width = 130;
 constexpr int slider_height = 10;
 
@@ -32,6 +36,30 @@ QString picture_url(const QString& picture)
     return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
 }
 
+QString with_pixel_size(const QString& style, int pixel_size)
+{
+    return style + QStringLiteral("; font-size:%1px").arg(pixel_size);
+}
+
+struct fitted_caption
+{
+    QString text;
+    int pixel_size;
+};
+
+// The caption as it fits `width` pixels in `family`: the largest pixel size
+// at which the whole text fits, else the smallest size with the text cut.
+fitted_caption fit_caption(const QString& family, const QString& text, int width)
+{
+    QFont font(family);
+    for (int size = caption_pixel_size; size >= smallest_caption_pixel_size; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return { text, size };
+    }
+    return { QFontMetrics(font).elidedText(text, Qt::ElideRight, width), smallest_caption_pixel_size };
+}
+
 } // namespace
 
 effect_panel::effect_panel(QWidget* parent, const QRect& geometry, caption_font family, backdrop fill)
@@ -40,15 +68,12 @@ effect_panel::effect_panel(QWidget* parent, const QRect& geometry, caption_font 
     , off_style_(picture_style(off_picture))
     , font_(family)
 {
-    label_style_ = current_label_style();
+    label_style_ = with_pixel_size(current_label_style(), caption_pixel_size);
     // An unlit button that shows the on picture while it is held down.
     held_off_style_ = QStringLiteral("QPushButton{border-image: ") + picture_url(off_picture)
                       + QStringLiteral("; background:transparent;}QPushButton:pressed{border-image: ")
                       + picture_url(on_picture) + QStringLiteral("; background:transparent;}");
     qCDebug(lcPanels) << "app_location" << application_folder;
-    QFont small = font();
-    small.setPixelSize(caption_pixel_size);
-    setFont(small);
     if (fill == backdrop::style_sheet) {
         // A QWidget subclass paints its style sheet background only when asked.
         setAttribute(Qt::WA_StyledBackground, true);
@@ -67,10 +92,24 @@ QString effect_panel::picture_style(const QString& picture)
     return QStringLiteral("border-image: ") + picture_url(picture) + QStringLiteral("; background:transparent;");
 }
 
+QString effect_panel::caption_family() const
+{
+    return font_ == caption_font::arial_unicode ? QStringLiteral("Arial Unicode MS") : ui_font_family;
+}
+
 QString effect_panel::current_label_style() const
 {
-    const QString family = font_ == caption_font::arial_unicode ? QStringLiteral("Arial Unicode MS") : ui_font_family;
-    return QStringLiteral("color:white;  font-family:") + family;
+    return QStringLiteral("color:white;  font-family:") + caption_family();
+}
+
+// The style carries the pixel size itself: a font set on the panel would
+// give way to the style sheet of the page the panel sits on.
+void effect_panel::show_caption(QLabel* label, const char* text) const
+{
+    const QString translated = QCoreApplication::translate(metaObject()->className(), text);
+    const fitted_caption fitted = fit_caption(caption_family(), translated, label->contentsRect().width());
+    label->setText(fitted.text);
+    label->setStyleSheet(with_pixel_size(current_label_style(), fitted.pixel_size));
 }
 
 QLabel* effect_panel::add_caption(const panel_caption& caption)
@@ -79,8 +118,7 @@ QLabel* effect_panel::add_caption(const panel_caption& caption)
         return nullptr;
     auto* label = new QLabel(this);
     label->setGeometry(caption.rect);
-    label->setStyleSheet(label_style_);
-    label->setText(QCoreApplication::translate(metaObject()->className(), caption.text));
+    show_caption(label, caption.text);
     captions_.append({ label, caption.text });
     return label;
 }
@@ -102,6 +140,8 @@ int effect_panel::add_option_row(const panel_option_row& row)
     }
     option_rows_.append(widgets);
     light_option(number, row.initially_on);
+    if (!row.options.empty() && row.options.front().code == panel_code::fan_link)
+        fan_link_row_ = number;
     return number;
 }
 
@@ -146,6 +186,12 @@ void effect_panel::press_option(int row, int index)
     send_setting_code(option.code);
 }
 
+void effect_panel::show_fan_link(bool linked)
+{
+    if (fan_link_row_ >= 0)
+        show_option(fan_link_row_, linked ? 1 : 0);
+}
+
 void effect_panel::show_option(int row, int value)
 {
     const option_row_widgets& widgets = option_rows_[row];
@@ -174,9 +220,7 @@ void effect_panel::set_row_visible(int row, bool visible)
 
 void effect_panel::retranslate_view()
 {
-    label_style_ = current_label_style();
-    for (const auto& caption : captions_) {
-        caption.first->setText(QCoreApplication::translate(metaObject()->className(), caption.second));
-        caption.first->setStyleSheet(label_style_);
-    }
+    label_style_ = with_pixel_size(current_label_style(), caption_pixel_size);
+    for (const auto& caption : captions_)
+        show_caption(caption.first, caption.second);
 }

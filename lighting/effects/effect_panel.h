@@ -25,6 +25,10 @@ public:
     // the context) and re-applies the caption style with the current UI font.
     void retranslate_view();
 
+    // Lights YES or NO of the panel's fan-link row, if it has one, for a
+    // link restored from a stored record. Sends nothing.
+    void show_fan_link(bool linked);
+
 protected:
     enum class caption_font { ui_font, arial_unicode };
     enum class backdrop { style_sheet, black_palette };
@@ -43,6 +47,7 @@ protected:
     void show_option(int row, int value);
     void set_row_visible(int row, bool visible);
 
+    // Caption style in the usual pixel size, for texts that always fit.
     const QString& label_style() const { return label_style_; }
 
     // Style sheet of a picture under Image/ as a border image on a
@@ -63,7 +68,10 @@ private:
 
     void press_option(int row, int index);
     void light_option(int row, int index);
+    QString caption_family() const;
     QString current_label_style() const;
+    // Sets the translated text in a pixel size that lets it fit its box.
+    void show_caption(QLabel* label, const char* text) const;
 
     // Members in the order the panels hold them: caption style, then the
     // on and off pictures of the option buttons.
@@ -73,5 +81,6 @@ private:
     QString held_off_style_;
     caption_font font_;
     QVector<option_row_widgets> option_rows_;
+    int fan_link_row_ = -1;
     QVector<QPair<QLabel*, const char*>> captions_;
 };

@@ -20,10 +20,12 @@
 #include "lighting/effects/light_spectrum_cmd.h"
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
+#include "lighting/effects/light_wave_view.h"
 #include "lighting/light_control_view.h"
 #include "storage/readini.h"
 #include "tests/support/fake_hidapi.h"
 
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -42,6 +44,15 @@ void code(light_control_view& page, int c)
 void colour(light_control_view& page, int r, int g, int b)
 {
     emit page.settings_page()->effect_color_code(r, g, b);
+}
+
+// Whether a panel's fan-link row shows YES: the lit button carries the "on" picture.
+bool panel_shows_fan_link(const QWidget* panel)
+{
+    const auto* yes = panel->findChild<QPushButton*>(QStringLiteral("effect_vyro_link_btn_function"));
+    const auto* no = panel->findChild<QPushButton*>(QStringLiteral("effect_vyro_unlink_btn_function"));
+    const auto lit = [](const QPushButton* b) { return b->styleSheet().contains(QLatin1String(" on_")); };
+    return lit(yes) && !lit(no);
 }
 
 void apply(light_control_view& page)
@@ -428,6 +439,7 @@ void tst_light_control_view::record_restored_on_profile_load()
     QCOMPARE(page->settings().wave_speed, 1);
     QCOMPARE(page->settings().wave_bir, 2);
     QVERIFY(page->settings().wave_link);
+    QVERIFY(panel_shows_fan_link(page->findChild<light_wave_view*>()));
     auto* wave = page->findChild<light_wave_cmd*>();
     QVERIFY(wave->is_running());
     QCOMPARE(page->streaming_engine(), wave);
