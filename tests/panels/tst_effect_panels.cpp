@@ -73,13 +73,20 @@ const panel_kind& kind_of(const QString& name)
 // A panel under a page of its own, shown, with a spy on its signal.
 struct panel_under_test
 {
-    explicit panel_under_test(const QString& name)
-        : page(new QWidget)
+    explicit panel_under_test(const QString& name, const QString& page_style = QString())
+        : page(styled_page(page_style))
         , panel(kind_of(name).make(page.get()))
         , codes(panel, kind_of(name).signal)
     {
         page->resize(960, 620);
         page->show();
+    }
+
+    static QWidget* styled_page(const QString& style)
+    {
+        auto* widget = new QWidget;
+        widget->setStyleSheet(style);
+        return widget;
     }
 
     QList<int> sent()
@@ -160,15 +167,23 @@ QStringList row_of(const QString& panel, const QString& button)
     return {};
 }
 
-// A translation that marks every text with the context it was asked in.
-class context_marking_translator : public QTranslator
+// A translation that knows the texts of one context only, each in lower
+// case, so they stay as narrow as the originals.
+class lower_case_translator : public QTranslator
 {
 public:
+    explicit lower_case_translator(const QString& context)
+        : context_(context)
+    {
+    }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
+        return context_ == QLatin1String(context) ? QString::fromUtf8(source).toLower() : QString();
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QString context_;
 };
 
 QColor pixel_at(const QImage& image, int x, int y)
@@ -207,6 +222,8 @@ private slots:
     void temperature_unit_toggle();
     void temperature_source_slots();
     void panels_show_their_pictures();
+    void captions_fit_their_boxes_data();
+    void captions_fit_their_boxes();
 };
 
 void tst_effect_panels::initTestCase()
@@ -644,23 +661,26 @@ void tst_effect_panels::retranslation_sets_every_caption_again()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(shown, expected);
 
-    context_marking_translator translator;
+    lower_case_translator translator(panel);
     QCoreApplication::installTranslator(&translator);
     ui_font_family = QStringLiteral("Noto Sans CJK JP");
     static_cast<effect_panel*>(t.panel)->retranslate_view();
     QCoreApplication::removeTranslator(&translator);
 
     const QString font = panel == "light_arrow_view" ? "Arial Unicode MS" : "Noto Sans CJK JP";
-    QStringList marked;
+    QStringList translated;
     for (QLabel* label : t.panel->findChildren<QLabel*>()) {
-        const QString prefix = '[' + panel + ']';
-        if (!label->text().startsWith(prefix))
+        if (label->text().isEmpty() || label->text() != label->text().toLower())
             continue;
-        marked.append(label->text().mid(prefix.size()));
-        QCOMPARE(label->styleSheet(), "color:white;  font-family:" + font);
+        translated.append(label->text());
+        QVERIFY(label->styleSheet().startsWith("color:white;  font-family:" + font + "; font-size:"));
     }
-    std::sort(marked.begin(), marked.end());
-    QCOMPARE(marked, expected);
+    QStringList lower;
+    for (const QString& caption : qAsConst(expected))
+        lower.append(caption.toLower());
+    std::sort(translated.begin(), translated.end());
+    std::sort(lower.begin(), lower.end());
+    QCOMPARE(translated, lower);
     QVERIFY(t.sent().isEmpty());
 }
 
@@ -870,6 +890,69 @@ void tst_effect_panels::panels_show_their_pictures()
             QVERIFY2(centre.red() > 150 && centre.green() < 100, kind.name);
         }
     }
+}
+
+void tst_effect_panels::captions_fit_their_boxes_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+
+    // Each shipped translation with the family the program asks for under
+    // it; on Linux these names are stood in for by whatever fontconfig has.
+    const struct {
+        const char* code;
+        const char* family;
+    } languages[] = {
+        { "en", "Arial Unicode MS" }, { "tc", "微軟正黑體" },      { "cn", "微軟正黑體" },
+        { "ge", "Arial Unicode MS" }, { "fr", "Arial Unicode MS" }, { "it", "Arial Unicode MS" },
+        { "jp", "MS Mincho" },        { "kr", "MS Mincho" },        { "prt", "Arial Unicode MS" },
+        { "es", "Arial Unicode MS" },
+    };
+    for (const auto& language : languages) {
+        for (const panel_kind& kind : panel_kinds()) {
+            QTest::addRow("%s %s", language.code, kind.name)
+                << kind.name << language.code << QString::fromUtf8(language.family);
+        }
+    }
+}
+
+// Under every shipped translation each caption's text fits the width of its
+// box in the font the caption is really drawn in. Set Z9_PANEL_GRABS to a
+// folder to keep a picture of each panel in each language.
+void tst_effect_panels::captions_fit_their_boxes()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+
+    QTranslator translator;
+    QVERIFY(translator.load(application_folder + "Language/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    ui_font_family = family;
+    // Built as the lighting page builds them: under a page with a style sheet
+    // of its own.
+    panel_under_test t(panel, QStringLiteral("QWidget{background-color: rgb(15, 15, 15);}"));
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList clipped;
+    for (QLabel* label : t.panel->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        label->ensurePolished();
+        const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (wide > label->contentsRect().width()) {
+            clipped.append(QStringLiteral("\"%1\" is %2 pixels wide in a %3-pixel box")
+                               .arg(label->text()).arg(wide).arg(label->contentsRect().width()));
+        }
+    }
+
+    const QString keep = qEnvironmentVariable("Z9_PANEL_GRABS");
+    if (!keep.isEmpty()) {
+        const QImage image = t.page->grab(t.panel->geometry()).toImage();
+        image.save(keep + '/' + panel + '_' + language + ".png");
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_effect_panels)
