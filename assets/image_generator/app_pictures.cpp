@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "picture_kit.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,25 +13,9 @@
 // a red accent, as the tabs and pressed buttons use red.
 namespace {
 
+using namespace picture_kit;
+
 const QColor backdrop(16, 17, 21);
-const QColor panel(27, 29, 35);
-const QColor accent(214, 32, 48);
-const QColor line_grey(58, 61, 70);
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QFont bold_font(int pixel_size)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(pixel_size);
-    return font;
-}
 
 // A fine grid of dots, darker than the surface it lies on.
 void draw_dot_texture(QPainter& p, const QRect& area, int step)
@@ -43,13 +29,10 @@ void draw_dot_texture(QPainter& p, const QRect& area, int step)
 
 QImage draw_background()
 {
-    QImage image = blank(1200, 800);
+    QImage image = blank_picture(1200, 800);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fall(0, 0, 0, 800);
-    fall.setColorAt(0.0, QColor(22, 23, 28));
-    fall.setColorAt(1.0, backdrop);
-    p.fillRect(image.rect(), fall);
+    p.fillRect(image.rect(), top_to_bottom(0, 800, QColor(22, 23, 28), backdrop));
     draw_dot_texture(p, QRect(0, 0, 1200, 800), 12);
 
     // A soft glow behind the content area.
@@ -60,7 +43,7 @@ QImage draw_background()
 
     // Panel behind the profile list and the bottom status strip.
     p.setPen(QPen(line_grey, 1));
-    p.setBrush(panel);
+    p.setBrush(panel_grey);
     p.drawRoundedRect(QRectF(14.5, 152.5, 207, 256), 6, 6);
     p.fillRect(QRect(0, 740, 1200, 60), QColor(12, 13, 16, 220));
     p.fillRect(QRect(0, 740, 1200, 1), line_grey);
@@ -75,13 +58,10 @@ QImage draw_background()
 
 QImage draw_header_band()
 {
-    QImage image = blank(1200, 110);
+    QImage image = blank_picture(1200, 110);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, 110);
-    band.setColorAt(0.0, QColor(30, 32, 39));
-    band.setColorAt(1.0, QColor(19, 20, 25));
-    p.fillRect(image.rect(), band);
+    p.fillRect(image.rect(), top_to_bottom(0, 110, QColor(30, 32, 39), QColor(19, 20, 25)));
     // Slanted stripes toward the right, fading out.
     for (int i = 0; i < 9; ++i) {
         QPainterPath stripe;
@@ -102,20 +82,16 @@ QImage draw_header_band()
 
 QImage draw_word_mark()
 {
-    QImage image = blank(202, 32);
+    QImage image = blank_picture(202, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(bold_font(22));
-    p.setPen(QColor(236, 238, 244));
+    p.setPen(title_white);
     p.drawText(QRectF(0, 0, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Z9 ORE"));
     p.setFont(bold_font(10));
     p.setPen(accent);
     p.drawText(QRectF(104, 0, 98, 28), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("RGB KEYBOARD"));
-    QLinearGradient rainbow(0, 0, 202, 0);
-    rainbow.setColorAt(0.0, QColor(255, 40, 90));
-    rainbow.setColorAt(0.5, QColor(40, 220, 160));
-    rainbow.setColorAt(1.0, QColor(60, 110, 255));
-    p.fillRect(QRect(0, 29, 202, 2), rainbow);
+    p.fillRect(QRect(0, 29, 202, 2), mark_glow(QPointF(0, 0), QPointF(202, 0)));
     return image;
 }
 
@@ -123,7 +99,7 @@ QImage draw_word_mark()
 // plug with its cable trailing down.
 QImage draw_plug_prompt()
 {
-    QImage image = blank(82, 94);
+    QImage image = blank_picture(82, 94);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor light(228, 231, 238);
@@ -144,10 +120,7 @@ QImage draw_plug_prompt()
     p.drawRoundedRect(QRectF(29, 31, 24, 14), 2, 2);           // metal shell
     p.setBrush(QColor(60, 63, 72));
     p.drawRoundedRect(QRectF(33, 35, 16, 5), 1, 1);            // contacts
-    QLinearGradient grip(0, 45, 0, 70);
-    grip.setColorAt(0.0, QColor(72, 76, 88));
-    grip.setColorAt(1.0, QColor(38, 40, 48));
-    p.setBrush(grip);
+    p.setBrush(top_to_bottom(45, 70, QColor(72, 76, 88), QColor(38, 40, 48)));
     p.drawRoundedRect(QRectF(25, 45, 32, 25), 5, 5);           // grip
     p.setBrush(accent);
     p.drawRect(QRectF(25, 55, 32, 3));                          // accent ring
@@ -158,15 +131,10 @@ QImage draw_plug_prompt()
 
 QImage draw_page_button()
 {
-    QImage image = blank(96, 22);
+    QImage image = blank_picture(96, 22);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, 22);
-    face.setColorAt(0.0, QColor(52, 20, 26));
-    face.setColorAt(1.0, QColor(26, 10, 13));
-    p.setBrush(face);
-    p.setPen(QPen(accent, 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 95, 21), 4, 4);
+    draw_framed_face(p, 96, 22, top_to_bottom(0, 22, QColor(52, 20, 26), QColor(26, 10, 13)), accent, 4);
     return image;
 }
 
@@ -174,10 +142,10 @@ QImage draw_page_button()
 
 void draw_app_pictures(const QString& image_folder)
 {
-    const QString folder = image_folder + QLatin1Char('/');
-    draw_background().save(folder + QStringLiteral("UI Design 2016_Keyboard_out_0.0.png"));
-    draw_header_band().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_0.27.png"));
-    draw_word_mark().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_972.75.png"));
-    draw_plug_prompt().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-J9-RGB_1113_03.png"));
-    draw_page_button().save(folder + QStringLiteral("UI-Design-2016_Keyboard_out_204_910.472.png"));
+    using picture_kit::save_picture;
+    save_picture(draw_background(), image_folder, QStringLiteral("UI Design 2016_Keyboard_out_0.0.png"));
+    save_picture(draw_header_band(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_0.27.png"));
+    save_picture(draw_word_mark(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_972.75.png"));
+    save_picture(draw_plug_prompt(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-J9-RGB_1113_03.png"));
+    save_picture(draw_page_button(), image_folder, QStringLiteral("UI-Design-2016_Keyboard_out_204_910.472.png"));
 }

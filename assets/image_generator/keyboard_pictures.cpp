@@ -1,12 +1,13 @@
 #include "pictures.h"
 
+#include "picture_kit.h"
+
 #include "layouts/key_hit_test.h"
 #include "layouts/keyboard_geometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -88,11 +89,8 @@ void clear_path(QPainter& p, const QPainterPath& path)
 void draw_case(QPainter& p)
 {
     const QRectF body(6.5, 40.5, 640, 227);
-    QLinearGradient shade(body.topLeft(), body.bottomLeft());
-    shade.setColorAt(0, case_top);
-    shade.setColorAt(1, case_bottom);
     p.setPen(QPen(case_edge, 1));
-    p.setBrush(shade);
+    p.setBrush(picture_kit::top_to_bottom(body.top(), body.bottom(), case_top, case_bottom));
     p.drawRoundedRect(body, 9, 9);
     p.setPen(QPen(QColor(255, 255, 255, 18), 1));
     p.setBrush(Qt::NoBrush);
@@ -102,11 +100,8 @@ void draw_case(QPainter& p)
 void draw_rim(QPainter& p, const QPainterPath& cap)
 {
     const QRectF box = cap.boundingRect();
-    QLinearGradient shade(box.topLeft(), box.bottomLeft());
-    shade.setColorAt(0, rim_light);
-    shade.setColorAt(1, rim_dark);
     p.setPen(QPen(QColor(12, 13, 15), 1));
-    p.setBrush(shade);
+    p.setBrush(picture_kit::top_to_bottom(box.top(), box.bottom(), rim_light, rim_dark));
     p.drawPath(cap);
 }
 
@@ -290,8 +285,7 @@ void draw_bar(QPainter& p, int layout, int part)
 
 QImage draw_keyboard(int layout, int picture_language)
 {
-    QImage image(picture_size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = picture_kit::blank_picture(picture_size.width(), picture_size.height());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     draw_case(p);
@@ -311,8 +305,7 @@ QImage draw_keyboard(int layout, int picture_language)
 // Its corners are fully transparent, which the callout cuts away as its mask.
 QImage draw_callout()
 {
-    QImage image(75, 75, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = picture_kit::blank_picture(75, 75);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath bubble = rounded(QRectF(1.5, 1.5, 72, 60), 8);
@@ -322,11 +315,8 @@ QImage draw_callout()
     pointer.lineTo(44, 60);
     pointer.closeSubpath();
     bubble = bubble.united(pointer).simplified();
-    QLinearGradient shade(0, 0, 0, 75);
-    shade.setColorAt(0, QColor(52, 56, 66));
-    shade.setColorAt(1, QColor(26, 28, 34));
     p.setPen(QPen(QColor(150, 156, 170), 1.5));
-    p.setBrush(shade);
+    p.setBrush(picture_kit::top_to_bottom(0, 75, QColor(52, 56, 66), QColor(26, 28, 34)));
     p.drawPath(bubble);
     return image;
 }
@@ -336,12 +326,12 @@ QImage draw_callout()
 void draw_keyboard_pictures(const QString& image_folder)
 {
     const auto save = [&image_folder](const QImage& image, const QString& relative) {
-        image.save(image_folder + QLatin1Char('/') + relative.section(QLatin1Char('/'), -1), "PNG");
+        picture_kit::save_picture(image, image_folder, relative.section(QLatin1Char('/'), -1), "PNG");
     };
     save(draw_keyboard(0, 0), picture_file(0, 0));
     for (int language : {3, 4, 5})
         save(draw_keyboard(1, language), picture_file(1, language));
     save(draw_keyboard(2, 0), picture_file(2, 0));
     save(draw_keyboard(3, 0), picture_file(3, 0));
-    draw_callout().save(image_folder + QStringLiteral("/UI-Design-2016_Keyboard_1121_03_315.196.png"), "PNG");
+    save(draw_callout(), QStringLiteral("UI-Design-2016_Keyboard_1121_03_315.196.png"));
 }

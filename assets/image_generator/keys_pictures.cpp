@@ -1,19 +1,19 @@
 #include "pictures.h"
 
-#include <QDir>
+#include "picture_kit.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
 // The key-assignment page's pictures: the thin divider between the page's
-// controls and its panels, and the key-cap frame behind the selected key's
+// controls and its panels (the effect settings page shows it too), and the key-cap frame behind the selected key's
 // caption.
 namespace {
 
 QImage draw_divider()
 {
-    QImage image(2, 220, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = picture_kit::blank_picture(2, 220);
     QPainter p(&image);
     QLinearGradient fade(0, 0, 0, image.height());
     fade.setColorAt(0.0, QColor(70, 70, 76, 0));
@@ -25,8 +25,7 @@ QImage draw_divider()
 
 QImage draw_key_cap()
 {
-    QImage image(60, 65, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = picture_kit::blank_picture(60, 65);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(96, 98, 108), 1.5));
@@ -42,8 +41,7 @@ QImage draw_key_cap()
 
 void draw_keys_pictures(const QString& image_folder)
 {
-    const QString folder = image_folder + QStringLiteral("/");
-    QDir().mkpath(folder + QStringLiteral("CUSTOMIZE_1212"));
-    draw_divider().save(folder + QStringLiteral("UI-Design-2016_Keyboard_1202_03_718.408.png"));
-    draw_key_cap().save(folder + QStringLiteral("CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_06_483.564.png"));
+    using picture_kit::save_picture;
+    save_picture(draw_divider(), image_folder, QStringLiteral("UI-Design-2016_Keyboard_1202_03_718.408.png"));
+    save_picture(draw_key_cap(), image_folder, QStringLiteral("CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_06_483.564.png"));
 }

@@ -1,12 +1,15 @@
 #include "pictures.h"
 
+#include "picture_kit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
 // Writes every picture of the program into the Image folder given as the only
-// argument, then touches a stamp file there so the build knows it is current.
+// argument, then touches a stamp file there so the build knows it is current;
+// a picture that cannot be written fails the build instead.
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,6 +32,8 @@ int main(int argc, char* argv[])
     draw_keys_pictures(folder);
     draw_macro_pictures(folder);
     draw_panel_pictures(folder);
+    if (picture_kit::failed_saves() > 0)
+        return 1;
 
     QFile stamp(folder + QStringLiteral("/.stamp"));
     return stamp.open(QIODevice::WriteOnly) ? 0 : 1;

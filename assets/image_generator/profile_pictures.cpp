@@ -1,37 +1,28 @@
 #include "pictures.h"
 
-#include <QDir>
+#include "picture_kit.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <functional>
 
 // The profile panel's pictures: five small icon buttons (new, delete, copy,
 // import, export), each drawn plain and pressed, and the frame of the
 // profile name field.
 namespace {
 
-const QColor face(44, 47, 56);
-const QColor face_pressed(214, 32, 48);
-const QColor edge(84, 88, 100);
-const QColor glyph(236, 238, 242);
+using namespace picture_kit;
 
 constexpr int button_width = 33;
 constexpr int button_height = 25;
 
-using glyph_painter = std::function<void(QPainter&)>;
-
 QImage draw_button(const glyph_painter& draw_glyph, bool pressed)
 {
-    QImage image(button_width, button_height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank_picture(button_width, button_height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(pressed ? face_pressed.lighter(130) : edge, 1));
-    p.setBrush(pressed ? face_pressed : face);
-    p.drawRoundedRect(QRectF(0.5, 0.5, button_width - 1, button_height - 1), 3, 3);
-    p.setPen(QPen(glyph, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw_button_face(p, button_width, button_height, pressed);
+    p.setPen(QPen(glyph_white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     draw_glyph(p);
     return image;
@@ -74,24 +65,11 @@ void draw_tray_arrow(QPainter& p, bool into)
     p.drawLine(QPointF(20, back), QPointF(16.5, tip));
 }
 
-QImage draw_name_field()
-{
-    QImage image(176, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(edge, 1));
-    p.setBrush(QColor(30, 32, 38));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 175, 23), 3, 3);
-    p.fillRect(QRectF(3, 22, 170, 1), face_pressed);
-    return image;
-}
-
 } // namespace
 
 void draw_profile_pictures(const QString& image_folder)
 {
-    const QString folder = image_folder + QLatin1Char('/');
+    using namespace picture_kit;
     const struct {
         const char* normal;
         const char* pressed;
@@ -106,9 +84,9 @@ void draw_profile_pictures(const QString& image_folder)
           [](QPainter& p) { draw_tray_arrow(p, false); } },
     };
     for (const auto& button : buttons) {
-        draw_button(button.glyph, false).save(folder + QLatin1String(button.normal));
-        draw_button(button.glyph, true).save(folder + QLatin1String(button.pressed));
+        save_both_states([&button](bool pressed) { return draw_button(button.glyph, pressed); }, image_folder,
+                         QLatin1String(button.normal), QLatin1String(button.pressed));
     }
-    QDir().mkpath(folder + QStringLiteral("CUSTOMIZE_1212"));
-    draw_name_field().save(folder + QStringLiteral("CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"));
+    save_picture(draw_underlined_field(176, 24), image_folder,
+                 QStringLiteral("CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"));
 }

@@ -1,13 +1,12 @@
 #include "pictures.h"
 
+#include "picture_kit.h"
+
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
-
-#include <functional>
 
 // The title bar's five buttons (plain and pressed), the tab bar's selected-tab
 // faces and logo, and the settings page's two web buttons. The same dark look
@@ -15,35 +14,17 @@
 // or pressed.
 namespace {
 
-const QColor accent(214, 32, 48);
+using namespace picture_kit;
+
 const QColor glyph_light(214, 218, 228);
 const QColor tab_face_top(46, 20, 25);
 const QColor tab_face_bottom(24, 12, 15);
-const QColor panel(27, 29, 35);
-const QColor line_grey(58, 61, 70);
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QFont bold_font(int pixel_size)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(pixel_size);
-    return font;
-}
 
 // ---- title bar: 32 x 33 round buttons with a line glyph ---------------------
 
-using glyph_painter = std::function<void(QPainter&)>;
-
 QImage draw_title_button(const glyph_painter& draw_glyph, bool pressed)
 {
-    QImage image = blank(32, 33);
+    QImage image = blank_picture(32, 33);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(16, 16.5);
@@ -119,13 +100,11 @@ void draw_gear(QPainter& p)
 // line along the bottom edge.
 QImage draw_section_tab()
 {
-    QImage image = blank(103, 24);
+    QImage image = blank_picture(103, 24);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, 24);
-    face.setColorAt(0.0, QColor(tab_face_top.red(), tab_face_top.green(), tab_face_top.blue(), 0));
-    face.setColorAt(1.0, tab_face_top);
-    p.fillRect(QRectF(0, 0, 103, 24), face);
+    const QColor clear(tab_face_top.red(), tab_face_top.green(), tab_face_top.blue(), 0);
+    p.fillRect(QRectF(0, 0, 103, 24), top_to_bottom(0, 24, clear, tab_face_top));
     p.fillRect(QRectF(0, 21, 103, 3), accent);
     return image;
 }
@@ -133,15 +112,10 @@ QImage draw_section_tab()
 // A selected profile: a rounded frame drawn in red.
 QImage draw_profile_tab()
 {
-    QImage image = blank(103, 24);
+    QImage image = blank_picture(103, 24);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, 24);
-    face.setColorAt(0.0, tab_face_top);
-    face.setColorAt(1.0, tab_face_bottom);
-    p.setBrush(face);
-    p.setPen(QPen(accent, 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 102, 23), 11.5, 11.5);
+    draw_framed_face(p, 103, 24, top_to_bottom(0, 24, tab_face_top, tab_face_bottom), accent, 11.5);
     return image;
 }
 
@@ -149,7 +123,7 @@ QImage draw_profile_tab()
 // page below.
 QImage draw_page_tab()
 {
-    QImage image = blank(103, 24);
+    QImage image = blank_picture(103, 24);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(4, 20, 95, 1.5), accent);
@@ -165,7 +139,7 @@ QImage draw_page_tab()
 // The logo beside the tabs: a hexagon ring around "Z9" with a red glow.
 QImage draw_logo()
 {
-    QImage image = blank(75, 75);
+    QImage image = blank_picture(75, 75);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(QPointF(37.5, 37.5), 37);
@@ -187,7 +161,7 @@ QImage draw_logo()
     p.setPen(QPen(accent, 2.5));
     p.drawPath(hexagon);
     p.setFont(bold_font(22));
-    p.setPen(QColor(236, 238, 244));
+    p.setPen(title_white);
     p.drawText(QRectF(0, 0, 75, 75), Qt::AlignCenter, QStringLiteral("Z9"));
     return image;
 }
@@ -196,13 +170,10 @@ QImage draw_logo()
 
 QImage draw_web_button(const glyph_painter& draw_glyph, const QString& caption)
 {
-    QImage image = blank(142, 35);
+    QImage image = blank_picture(142, 35);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, 35);
-    face.setColorAt(0.0, QColor(38, 41, 49));
-    face.setColorAt(1.0, panel);
-    p.fillRect(image.rect(), face);
+    p.fillRect(image.rect(), top_to_bottom(0, 35, QColor(38, 41, 49), panel_grey));
     p.fillRect(QRectF(0, 0, 3, 35), accent);
 
     p.save();
@@ -213,7 +184,7 @@ QImage draw_web_button(const glyph_painter& draw_glyph, const QString& caption)
     p.restore();
 
     p.setFont(bold_font(12));
-    p.setPen(QColor(236, 238, 244));
+    p.setPen(title_white);
     p.drawText(QRectF(38, 0, 100, 35), Qt::AlignLeft | Qt::AlignVCenter, caption);
     return image;
 }
@@ -241,7 +212,7 @@ void draw_share(QPainter& p)
 
 void draw_shell_pictures(const QString& image_folder)
 {
-    const QString folder = image_folder + QLatin1Char('/');
+    using namespace picture_kit;
     const struct {
         const char* normal;
         const char* pressed;
@@ -255,15 +226,15 @@ void draw_shell_pictures(const QString& image_folder)
         { "UI-Design-2016_Keyboard_out_11_W1141.16.png", "UI-Design-2016_Keyboard_out_11_R1141.16.png", draw_gear },
     };
     for (const auto& button : title_buttons) {
-        draw_title_button(button.glyph, false).save(folder + QLatin1String(button.normal));
-        draw_title_button(button.glyph, true).save(folder + QLatin1String(button.pressed));
+        save_both_states([&button](bool pressed) { return draw_title_button(button.glyph, pressed); },
+                         image_folder, QLatin1String(button.normal), QLatin1String(button.pressed));
     }
 
-    draw_section_tab().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_32.32.png"));
-    draw_profile_tab().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_144.67.png"));
-    draw_page_tab().save(folder + QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_144.104.png"));
-    draw_logo().save(folder + QStringLiteral("UI-Design-2016_Keyboard_out_458on_26.709.png"));
+    save_picture(draw_section_tab(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_32.32.png"));
+    save_picture(draw_profile_tab(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_144.67.png"));
+    save_picture(draw_page_tab(), image_folder, QStringLiteral("UI-Design-2017_ZQ-Volmira-Tamsel-RGB_on_144.104.png"));
+    save_picture(draw_logo(), image_folder, QStringLiteral("UI-Design-2016_Keyboard_out_458on_26.709.png"));
 
-    draw_web_button(draw_globe, QStringLiteral("CORVANE")).save(folder + QStringLiteral("zqeLogoA.png"));
-    draw_web_button(draw_share, QStringLiteral("SOCIAL")).save(folder + QStringLiteral("facebook.png"));
+    save_picture(draw_web_button(draw_globe, QStringLiteral("CORVANE")), image_folder, QStringLiteral("zqeLogoA.png"));
+    save_picture(draw_web_button(draw_share, QStringLiteral("SOCIAL")), image_folder, QStringLiteral("facebook.png"));
 }
