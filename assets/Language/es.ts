@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>KEY RESET</source>
-        <translation>RESTABLECER TECLAS</translation>
+        <translation>REINICIAR</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>LED RESET</source>
-        <translation>RESTABLECER LED</translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>Static</source>

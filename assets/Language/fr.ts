@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>KEY RESET</source>
-        <translation>RÉINIT. TOUCHES</translation>
+        <translation>RÉINIT.</translation>
     </message>
 </context>
 <context>

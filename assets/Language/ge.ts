@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>KEY RESET</source>
-        <translation>TASTEN ZURÜCKSETZEN</translation>
+        <translation>RESET</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>LED RESET</source>
-        <translation>LED ZURÜCKSETZEN</translation>
+        <translation>LED-RESET</translation>
     </message>
     <message>
         <source>Static</source>

@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>KEY RESET</source>
-        <translation>RIPRISTINA TASTI</translation>
+        <translation>RIPRISTINA</translation>
     </message>
 </context>
 <context>

@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>KEY RESET</source>
-        <translation>REDEFINIR TECLAS</translation>
+        <translation>REDEFINIR</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>LED RESET</source>
-        <translation>REDEFINIR LED</translation>
+        <translation>REDEFINIR</translation>
     </message>
     <message>
         <source>Static</source>
