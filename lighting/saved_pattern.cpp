@@ -15,8 +15,9 @@ const QString key_present = QStringLiteral("YValue");
 
 QString rgb_text(rgb_color c)
 {
-    // The comma after blue is part of the stored text form.
-    return QStringLiteral("rgb(%1,%2,%3,), ").arg(c.r).arg(c.g).arg(c.b);
+    // Three components only: a fourth, empty one makes Qt's style-sheet
+    // parser warn about a missing alpha value on every repaint.
+    return QStringLiteral("rgb(%1,%2,%3), ").arg(c.r).arg(c.g).arg(c.b);
 }
 
 } // namespace

@@ -183,15 +183,15 @@ void tst_effect_page_logic::gradient_text_of_two_ends()
     saved_pattern p;
     p.set_colour(0, {255, 0, 0});
     QCOMPARE(p.gradient_text(), QStringLiteral("qlineargradient(x1 : 0, y1 : 0, x2 : 1, y2 : 0, "
-                                               "stop : 0.0 rgb(255,0,0,), stop : 1 rgb(0,0,0,)); "));
+                                               "stop : 0.0 rgb(255,0,0), stop : 1 rgb(0,0,0)); "));
 }
 
 void tst_effect_page_logic::gradient_text_lists_middle_stops_in_order()
 {
     const saved_pattern p = pattern_with({7, 2});
     QCOMPARE(p.gradient_text(), QStringLiteral("qlineargradient(x1 : 0, y1 : 0, x2 : 1, y2 : 0, "
-                                               "stop : 0.0 rgb(0,0,0,), stop : 0.2 rgb(2,20,40,), "
-                                               "stop : 0.7 rgb(7,70,140,), stop : 1 rgb(10,100,200,)); "));
+                                               "stop : 0.0 rgb(0,0,0), stop : 0.2 rgb(2,20,40), "
+                                               "stop : 0.7 rgb(7,70,140), stop : 1 rgb(10,100,200)); "));
     const auto stops = p.gradient_stops();
     QCOMPARE(stops.size(), 4);
     QCOMPARE(stops[1].first, 0.2);

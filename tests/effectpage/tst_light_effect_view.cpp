@@ -541,8 +541,8 @@ void tst_light_effect_view::add_stop_saves_and_sends_the_stops()
     const auto sent = stops.at(0).at(0).value<colour_stop_values>();
     QCOMPARE(sent[0][1], 255);
     QVERIFY(flags.at(0).at(0).value<colour_stop_flags>()[1]);
-    QVERIFY(page_->refresh_stops_gradient().contains(QLatin1String("stop : 0.1 rgb(255,0,0,)")));
-    QVERIFY(widget("gradient_bar")->styleSheet().contains(QLatin1String("stop : 0.1 rgb(255,0,0,)")));
+    QVERIFY(page_->refresh_stops_gradient().contains(QLatin1String("stop : 0.1 rgb(255,0,0)")));
+    QVERIFY(widget("gradient_bar")->styleSheet().contains(QLatin1String("stop : 0.1 rgb(255,0,0)")));
 }
 
 void tst_light_effect_view::selected_stop_takes_picked_colour_and_file_follows_on_save()
