@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +46,13 @@ QLabel* macro_file_view::make_label(int x, int y, int width, int height)
 {
     auto* label = new QLabel(this);
     label->setGeometry(x, y, width, height);
+    // The largest font whose line fits the row, so the dots and accents
+    // above capitals (Ä, É) are not cut off; 9 pixels at the least.
     QFont font = label->font();
-    font.setPixelSize(std::max(height - 1, 9));
+    int pixels = std::max(height - 1, 9);
+    font.setPixelSize(pixels);
+    while (pixels > 9 && QFontMetrics(font).height() > height)
+        font.setPixelSize(--pixels);
     label->setFont(font);
     label->setStyleSheet(macro_label_style());
     return label;

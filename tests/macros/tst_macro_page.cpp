@@ -615,6 +615,12 @@ void tst_macro_page::german_texts()
     QCOMPARE(f.page->findChild<QPushButton*>("record_button")->text(), QStringLiteral("AUFNEHMEN"));
     QCOMPARE(f.page->findChild<QPushButton*>("new_text_button")->text(), QStringLiteral("NEUER TEXT"));
     QCOMPARE(f.page->findChild<QPushButton*>("clear_button")->text(), QStringLiteral("LEEREN"));
+    // A caption's line fits its row (give or take the pixel of leading), so
+    // the dots of VERZÖGERUNG show.
+    for (const QLabel* label : f.files()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(QFontMetrics(label->font()).height() <= label->height() + 1, qPrintable(label->text()));
+    }
     f.page->change_language_macro_ctrl();
     QCOMPARE(f.page->findChild<QPushButton*>("record_button")->text(), QStringLiteral("RECORD"));
 }
