@@ -92,13 +92,14 @@ void main_left_profile::init_view()
     connect(name_edit_, &QLineEdit::returnPressed, this, &main_left_profile::left_profile_name_edit_function);
 }
 
-// The captions stand in rows 11 pixels high: a 10-pixel font shows them whole.
+// The captions stand in rows 11 pixels high: a 9-pixel font shows them
+// whole, the dots over a capital Ä included.
 QLabel* main_left_profile::make_label(int y)
 {
     auto* label = new QLabel(this);
     label->setGeometry(14, y, 150, 11);
     QFont font = label->font();
-    font.setPixelSize(10);
+    font.setPixelSize(9);
     label->setFont(font);
     label->setStyleSheet(label_style_);
     return label;

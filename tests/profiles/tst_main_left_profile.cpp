@@ -422,6 +422,9 @@ void tst_main_left_profile::texts_follow_the_language()
     p.page->change_language_left_profile();
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(label_texts(), QStringList({ "PROFIL WÄHLEN", "PROFILNAME" }));
+    // The line fits its row (give or take the pixel of leading): the dots over Ä show.
+    for (const QLabel* label : p.page->findChildren<QLabel*>())
+        QVERIFY2(QFontMetrics(label->font()).height() <= label->height() + 1, qPrintable(label->text()));
     QCOMPARE(p.page->findChild<QPushButton*>("delete_button")->toolTip(), QString("Löschen"));
 }
 
