@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Up / Down</source>
-        <translation>Relâchée / Enfoncée</translation>
+        <translation>Haut / Bas</translation>
     </message>
     <message>
         <source>Delay Time</source>

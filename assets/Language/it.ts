@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Up / Down</source>
-        <translation>Rilascio / Pressione</translation>
+        <translation>Su / Giù</translation>
     </message>
     <message>
         <source>Delay Time</source>

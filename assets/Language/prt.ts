@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Up / Down</source>
-        <translation>Solta / Pressionada</translation>
+        <translation>Cima / Baixo</translation>
     </message>
     <message>
         <source>Delay Time</source>
