@@ -20,8 +20,12 @@ Q_LOGGING_CATEGORY(lcSetting, "z9.app.setting", QtInfoMsg)
 
 namespace {
 
-// The label rows are only 11 pixels high: a small font keeps every line whole.
+// The label rows are only 11 pixels high: a small font keeps every line whole,
+// and a 9-pixel one on the labels keeps the accents over capitals (RÉSEAUX,
+// VERSIÓN) too. The labels' style sheets name a font family, so they take
+// their size from their own font, not from the page's.
 constexpr int page_font_pixels = 10;
+constexpr int label_font_pixels = 9;
 constexpr int password_length = 4;
 
 const char software_version[] = "v1.9.0";
@@ -36,6 +40,9 @@ QLabel* make_label(QWidget* parent, const QRect& geometry, const QString& style)
 {
     auto* label = new QLabel(parent);
     label->setGeometry(geometry);
+    QFont font = label->font();
+    font.setPixelSize(label_font_pixels);
+    label->setFont(font);
     label->setStyleSheet(style);
     return label;
 }

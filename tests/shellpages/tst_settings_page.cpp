@@ -369,6 +369,17 @@ void tst_settings_page::retranslation()
         QVERIFY2(label(QString::fromUtf8(text)), text);
     QCOMPARE(password_->placeholderText(), QStringLiteral("請輸入四個字元"));
     QVERIFY(label(QStringLiteral("v1.9.0")));
+
+    // Each line fits its row (give or take the pixel of leading), so the
+    // accents over French capitals show.
+    QTranslator french;
+    QVERIFY(french.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + QStringLiteral("/Language/fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    page_->change_language_main_setting();
+    QCoreApplication::removeTranslator(&french);
+    QVERIFY(label(QStringLiteral("SITE OFFICIEL / RÉSEAUX SOCIAUX")));
+    for (const QLabel* line : page_->findChildren<QLabel*>())
+        QVERIFY2(QFontMetrics(line->font()).height() <= line->height() + 1, qPrintable(line->text()));
 }
 
 QTEST_MAIN(tst_settings_page)
