@@ -35,8 +35,9 @@ QLabel* add_caption(QWidget* panel, const char* name, const QString& style, cons
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setStyleSheet(style);
-    // The rows are 11 to 15 pixels high: a 10-pixel font shows a caption whole.
-    set_pixel_size(label, 10);
+    // The rows are 11 to 15 pixels high: a 9-pixel font shows a caption whole,
+    // the accents over capitals (ASIGNACIÓN) included.
+    set_pixel_size(label, 9);
     return label;
 }
 

@@ -317,6 +317,15 @@ void tst_function_panels::styles_and_sizes()
              QStringLiteral("color:white;  font-family:Start Font"));
     QVERIFY(list(&media, "main_combo")->styleSheet().endsWith("font-family: Arial Unicode MS"));
     QVERIFY(!list(&gaming, "item_combo")->isEditable());
+
+    // A caption's line fits its row (give or take the pixel of leading), so
+    // the accents over capitals show.
+    for (const QWidget* panel : {static_cast<QWidget*>(&gaming), static_cast<QWidget*>(&media),
+                                 static_cast<QWidget*>(&hotkeys)}) {
+        for (const QLabel* caption : panel->findChildren<QLabel*>())
+            QVERIFY2(QFontMetrics(caption->font()).height() <= caption->height() + 1,
+                     qPrintable(caption->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_function_panels)
