@@ -1287,7 +1287,7 @@
     </message>
     <message>
         <source>COLOR CODE :</source>
-        <translation>CÓDIGO DE COLOR :</translation>
+        <translation>CÓDIGO COLOR :</translation>
     </message>
 </context>
 </TS>
