@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,10 +25,12 @@ private slots:
     void cleanup();
     void command_log_data();
     void command_log();
+    void companion_and_key_reports_reach_the_keyboard();
 
 private:
     QString log_value(const QString& key) const;
     QStringList sent_heads() const;
+    void start_program(const QString& keyboard, int firmware, quint16 companion_port);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> program_;
@@ -97,19 +101,7 @@ void tst_end_to_end::command_log()
     QFETCH(int, macro_requests);
     QFETCH(bool, lighting);
 
-    const QString build = qEnvironmentVariable("Z9_PROGRAM_DIR");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), build + QStringLiteral("/tests/libz9_fake_usb.so"));
-    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD"), keyboard);
-    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_FW"), QString::number(firmware));
-    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_OUT_LOG"), dir_->path() + QStringLiteral("/out.log"));
-    env.insert(QStringLiteral("Z9_COMPANION_PORT"), QStringLiteral("0"));
-    program_ = std::make_unique<QProcess>();
-    program_->setProcessEnvironment(env);
-    program_->setProcessChannelMode(QProcess::ForwardedChannels);
-    program_->start(build + QStringLiteral("/z9-ore"), QStringList());
-    QVERIFY(program_->waitForStarted());
-
+    start_program(keyboard, firmware, 0);
     QTRY_COMPARE_WITH_TIMEOUT(log_value(settled_key), settled_value, 20000);
     if (firmware >= 29 && keyboard == QStringLiteral("normal"))
         QTRY_VERIFY_WITH_TIMEOUT(sent_heads().contains(QStringLiteral("40 61 00 00 00")), 20000);
@@ -131,6 +123,65 @@ void tst_end_to_end::command_log()
         QVERIFY(sent.isEmpty());
     else
         QCOMPARE(sent.last(), QString::fromLatin1(goodbye));
+}
+
+void tst_end_to_end::start_program(const QString& keyboard, int firmware, quint16 companion_port)
+{
+    const QString build = qEnvironmentVariable("Z9_PROGRAM_DIR");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), build + QStringLiteral("/tests/libz9_fake_usb.so"));
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD"), keyboard);
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_FW"), QString::number(firmware));
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_OUT_LOG"), dir_->path() + QStringLiteral("/out.log"));
+    env.insert(QStringLiteral("Z9_FAKE_KEYBOARD_INPUT"), dir_->path() + QStringLiteral("/keyboard"));
+    env.insert(QStringLiteral("Z9_COMPANION_PORT"), QString::number(companion_port));
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(build + QStringLiteral("/z9-ore"), QStringList());
+    QVERIFY(program_->waitForStarted());
+}
+
+// Across the process boundary: a companion client on loopback presses a key
+// through the live-key packets, and an Fn + Home report from the keyboard
+// switches it to profile 2.
+void tst_end_to_end::companion_and_key_reports_reach_the_keyboard()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    start_program(QStringLiteral("normal"), 29, port);
+    QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_do")),
+                              QStringLiteral("log_init_log_init_do_security"), 20000);
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(client.waitForConnected(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(client.bytesAvailable() > 0 && client.peek(4096).contains('&'), 10000);
+    client.readAll();
+    client.write(QByteArray(R"({"command":"66","Data":{"key":"4"}})").toBase64() + '&');
+    QVERIFY(client.waitForBytesWritten(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(sent_heads().contains(QStringLiteral("44 00 0c 00 04")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sent_heads().contains(QStringLiteral("44 10 00 00 00")), 20000);
+
+    // Fn (0x5F) and Home (row 7, column 1) held in one report, then released.
+    QFile fifo(dir_->path() + QStringLiteral("/keyboard"));
+    QVERIFY(fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    fifo.write("43 01 00 00 5f c0 39 c0\n43 01 00 00 5f 00 39 00\n");
+    fifo.close();
+    QTRY_VERIFY_WITH_TIMEOUT(sent_heads().contains(QStringLiteral("51 00 00 00 01")), 20000);
+
+    ::kill(pid_t(program_->processId()), SIGTERM);
+    QVERIFY(program_->waitForFinished(20000));
+    QCOMPARE(program_->exitCode(), 0);
+    const QStringList sent = sent_heads();
+    // The switch asks for the new profile's macro slots and restores its lighting.
+    const int switched = sent.indexOf(QStringLiteral("51 00 00 00 01"));
+    QCOMPARE(sent.mid(switched + 1, 2), (QStringList{"50 00 00 00 00", "40 61 00 00 00"}));
+    QCOMPARE(sent.last(), QString::fromLatin1(goodbye));
 }
 
 QTEST_GUILESS_MAIN(tst_end_to_end)
