@@ -28,13 +28,7 @@ void frame_writer::entry(int key, rgb_color color)
 
 void frame_writer::add(int led, rgb_color color)
 {
-    ++n_;
-    frame_step step;
-    step.kind = frame_step::entry;
-    step.n = n_;
-    step.led = led;
-    step.color = color;
-    frame_.steps.push_back(step);
+    frame_.add_entry(++n_, led, color);
     if (n_ == entries_per_packet)
         send();
 }
@@ -59,15 +53,11 @@ void frame_writer::send()
 {
     if (n_ == 0)
         return;
-    frame_step step;
-    step.kind = frame_step::send;
-    frame_.steps.push_back(step);
+    frame_.add_send();
     n_ = 0;
 }
 
 void frame_writer::finish()
 {
-    frame_step step;
-    step.kind = frame_step::finish;
-    frame_.steps.push_back(step);
+    frame_.add_finish();
 }

@@ -53,6 +53,15 @@ struct effect_frame
     {
         return steps.empty() && previews.empty() && !preview_all && !fan_ring && !fan_full;
     }
+
+    // Appends one step of the keyboard stream; each writer keeps its own
+    // numbering and decides when a packet is sent.
+    void add_entry(int n, int led, rgb_color color)
+    {
+        steps.push_back({frame_step::entry, n, led, color});
+    }
+    void add_send() { steps.push_back({frame_step::send, 0, 0, {}}); }
+    void add_finish() { steps.push_back({frame_step::finish, 0, 0, {}}); }
 };
 
 Q_DECLARE_METATYPE(fan_ring_colors)

@@ -10,19 +10,12 @@ void hello_zq_stream::entry(int led, rgb_color color)
         return;
     if (n_ == entries_per_packet)
         send();
-    frame_step step;
-    step.kind = frame_step::entry;
-    step.n = ++n_;
-    step.led = led;
-    step.color = color;
-    frame_.steps.push_back(step);
+    frame_.add_entry(++n_, led, color);
 }
 
 void hello_zq_stream::send()
 {
-    frame_step step;
-    step.kind = frame_step::send;
-    frame_.steps.push_back(step);
+    frame_.add_send();
     n_ = 0;
 }
 
@@ -34,9 +27,7 @@ void hello_zq_stream::batch()
 
 void hello_zq_stream::finish()
 {
-    frame_step step;
-    step.kind = frame_step::finish;
-    frame_.steps.push_back(step);
+    frame_.add_finish();
 }
 
 effect_frame hello_zq_stream::take()

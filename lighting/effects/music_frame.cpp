@@ -36,26 +36,18 @@ public:
         const int led = effect_led_of_key(layout_code, key);
         if (led < 0)
             return;
-        frame_step step;
-        step.n = ++n_;
-        step.led = led;
-        step.color = color;
-        frame_.steps.push_back(step);
+        frame_.add_entry(++n_, led, color);
     }
 
     void send()
     {
-        frame_step step;
-        step.kind = frame_step::send;
-        frame_.steps.push_back(step);
+        frame_.add_send();
         n_ = 0;
     }
 
     void finish()
     {
-        frame_step step;
-        step.kind = frame_step::finish;
-        frame_.steps.push_back(step);
+        frame_.add_finish();
     }
 
 private:
