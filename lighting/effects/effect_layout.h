@@ -13,6 +13,10 @@ bool effect_layout_known(int layout_code);
 // must never light another key's LED.
 int effect_led_of_key(int layout_code, int key);
 
+// The extra parts of a multi-part key (key numbers of the further swatches
+// that light with it on the picture); none for a key off the layout.
+const std::vector<int>& effect_extra_parts(int layout_code, int key);
+
 // The key numbers of the layout that have an LED of their own, ascending:
 // the keys that the whole-keyboard effects (Static, Pulse, Spectrum Cycling)
 // send one by one. Empty for an unknown layout.

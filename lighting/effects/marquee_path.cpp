@@ -1,43 +1,33 @@
 #include "lighting/effects/marquee_path.h"
 
 #include "layouts/key_table.h"
+#include "lighting/effects/effect_layout.h"
 
 #include <array>
 #include <vector>
 
 namespace {
 
-struct path_tables
-{
-    std::vector<int> key_of_step;
-    // Extra parts by main key number.
-    std::vector<std::vector<int>> parts_of_key;
-};
+// Per layout, the key at each step of the path.
+using path_table = std::vector<int>;
 
-std::array<path_tables, layout_count> build_tables()
+std::array<path_table, layout_count> build_paths()
 {
-    std::array<path_tables, layout_count> all;
+    std::array<path_table, layout_count> all;
     for (int layout = 0; layout < layout_count; ++layout) {
-        path_tables& t = all[layout];
-        const master_key_table table = master_table(layout);
-        t.key_of_step.assign(key_count(layout), -1);
-        t.parts_of_key.resize(table.size);
-        for (const master_key_row& row : table) {
-            if (row.is_key()) {
-                if (row.marquee_step >= 0 && row.marquee_step < int(t.key_of_step.size()))
-                    t.key_of_step[row.marquee_step] = row.key_number;
-            } else if (table.contains(row.main_key)) {
-                t.parts_of_key[row.main_key].push_back(row.key_number);
-            }
-        }
+        path_table& key_of_step = all[layout];
+        key_of_step.assign(key_count(layout), -1);
+        for (const master_key_row& row : master_table(layout))
+            if (row.is_key() && row.marquee_step >= 0 && row.marquee_step < int(key_of_step.size()))
+                key_of_step[row.marquee_step] = row.key_number;
     }
     return all;
 }
 
-const path_tables* tables_of(int layout_code)
+const path_table* path_of(int layout_code)
 {
-    static const auto all = build_tables();
-    if (layout_code < 0 || layout_code >= layout_count)
+    static const auto all = build_paths();
+    if (!effect_layout_known(layout_code))
         return nullptr;
     return &all[layout_code];
 }
@@ -46,24 +36,23 @@ const path_tables* tables_of(int layout_code)
 
 int marquee_step_count(int layout_code)
 {
-    const path_tables* t = tables_of(layout_code);
-    return t ? int(t->key_of_step.size()) : 0;
+    const path_table* path = path_of(layout_code);
+    return path ? int(path->size()) : 0;
 }
 
 int marquee_step_key(int layout_code, int step)
 {
-    const path_tables* t = tables_of(layout_code);
-    if (!t || step < 0 || step >= int(t->key_of_step.size()))
+    const path_table* path = path_of(layout_code);
+    if (!path || step < 0 || step >= int(path->size()))
         return -1;
-    return t->key_of_step[step];
+    return (*path)[step];
 }
 
 void marquee_light_key(frame_writer& out, int layout_code, int key, rgb_color color)
 {
-    const path_tables* t = tables_of(layout_code);
-    if (!t || key < 0 || key >= int(t->parts_of_key.size()))
+    if (!master_table(layout_code).contains(key))
         return;
-    for (int part : t->parts_of_key[key])
+    for (int part : effect_extra_parts(layout_code, key))
         out.preview(part, color);
     out.key(key, color);
 }

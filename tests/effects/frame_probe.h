@@ -3,6 +3,9 @@
 #include "lighting/effects/colour_gradient.h"
 #include "lighting/effects/effect_frame.h"
 
+#include <QTest>
+#include <QVector>
+
 #include <map>
 #include <vector>
 
@@ -88,6 +91,20 @@ inline rgb_color ramp_entry(int e)
     if (e == 22)
         return {120, 0, 120};
     return {12 * e, 0, 240 - 12 * e};
+}
+
+// Columns layout, key and picture, and rows of keys drawn in several pieces
+// and of a plain key: the keys the picture shows when the key lights, its
+// extra parts first.
+inline void add_extra_part_rows()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QVector<int>>("picture");
+    QTest::newRow("ISO Enter") << 1 << 54 << QVector<int>{40, 54};
+    QTest::newRow("JP Enter") << 2 << 55 << QVector<int>{41, 55};
+    QTest::newRow("US Esc") << 0 << 0 << QVector<int>{104, 105, 0};
+    QTest::newRow("US key 1") << 0 << 1 << QVector<int>{1};
 }
 
 } // namespace frame_probe

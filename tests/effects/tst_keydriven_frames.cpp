@@ -5,6 +5,7 @@
 #include "lighting/effects/flow_frame.h"
 #include "lighting/effects/light_ripple_cmd.h"
 #include "lighting/effects/reactive_frame.h"
+#include "lighting/effects/ripple_batch_writer.h"
 #include "lighting/effects/ripple_frame.h"
 
 #include <QTest>
@@ -48,6 +49,9 @@ private slots:
     void reactive_custom_colours_by_key_number();
     void reactive_random_colours();
     void reactive_presses_off_the_grid();
+
+    void pressed_key_mirrors_its_extra_parts_data();
+    void pressed_key_mirrors_its_extra_parts();
 };
 
 namespace {
@@ -686,6 +690,30 @@ void tst_keydriven_frames::reactive_presses_off_the_grid()
         QCOMPARE(idle.steps.size(), std::size_t(1));
         QCOMPARE(idle.steps[0].kind, frame_step::finish);
     }
+}
+
+void tst_keydriven_frames::pressed_key_mirrors_its_extra_parts_data()
+{
+    frame_probe::add_extra_part_rows();
+}
+
+// A lit LED shows on the picture on its key and on every extra part drawn
+// with that key.
+void tst_keydriven_frames::pressed_key_mirrors_its_extra_parts()
+{
+    QFETCH(int, layout);
+    QFETCH(int, key);
+    QFETCH(QVector<int>, picture);
+
+    const rgb_color lit{1, 2, 3};
+    const effect_frame frame
+        = ripple_batch_writer::single_key(layout, key_table::led_from_key(layout, key), lit);
+    QVector<int> shown;
+    for (const key_color& k : frame.previews) {
+        shown.push_back(k.key);
+        QVERIFY(k.color == lit);
+    }
+    QCOMPARE(shown, picture);
 }
 
 QTEST_GUILESS_MAIN(tst_keydriven_frames)

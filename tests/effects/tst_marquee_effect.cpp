@@ -130,13 +130,7 @@ void tst_marquee_effect::serpentine_path()
 
 void tst_marquee_effect::mirror_lights_extra_parts_data()
 {
-    QTest::addColumn<int>("layout");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QVector<int>>("picture");
-    QTest::newRow("ISO Enter") << 1 << 54 << QVector<int>{40, 54};
-    QTest::newRow("JP Enter") << 2 << 55 << QVector<int>{41, 55};
-    QTest::newRow("US Esc") << 0 << 0 << QVector<int>{104, 105, 0};
-    QTest::newRow("US key 1") << 0 << 1 << QVector<int>{1};
+    frame_probe::add_extra_part_rows();
     QTest::newRow("US extra part alone") << 0 << 104 << QVector<int>{};
 }
 
