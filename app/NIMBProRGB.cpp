@@ -22,6 +22,7 @@
 #include "storage/first_run_data.h"
 #include "storage/macro_reader.h"
 #include "storage/main_left_profile.h"
+#include "storage/profile_folders.h"
 #include "storage/readini.h"
 #include "update/AutoUpdate.h"
 
@@ -668,8 +669,6 @@ void change_page(QWidget* page, page_change change)
         page->hide();
 }
 
-constexpr int profile_count = 6;
-
 } // namespace
 
 void NIMBProRGB::main_menu_nimb_change_view(int page)
@@ -691,7 +690,7 @@ void NIMBProRGB::main_menu_nimb_change_view(int page)
 void NIMBProRGB::main_menu_nimb_change_use_file_neme(int profile)
 {
     qCDebug(lcMainWindow) << "main_menu_nimb_change_use_file_neme() " << profile;
-    if (profile < 1 || profile > profile_count)
+    if (profile < 1 || profile > profile_slot_count)
         return;
     const int slot = profile - 1;
     main_left_profile_->set_profile_link_file_name(slot);
@@ -732,7 +731,7 @@ void NIMBProRGB::main_control_box_btn_finction()
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
-    for (int slot = 0; slot < profile_count; ++slot) {
+    for (int slot = 0; slot < profile_slot_count; ++slot) {
         main_left_profile_->set_profile_link_file_name(slot);
         home_view_->set_fw_all_reset(slot);
         light_control_view_->reset_customized_color();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/profile_folders.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -24,7 +26,7 @@ public:
     static constexpr int page_macros = 2;
     static constexpr int page_customize = 3;
 
-    static constexpr int profile_count = 6;
+    static constexpr int profile_count = profile_slot_count;
 
     // Selects profile tab `index` (0..5) from an Fn profile key; reports the
     // profile only when it was not current already.

@@ -5,6 +5,7 @@
 #include "storage/ini_access.h"
 #include "storage/light_file_values.h"
 #include "storage/macro_file_values.h"
+#include "storage/profile_folders.h"
 #include "storage/readini.h"
 #include "storage/storage_log.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int profile_count = 6;
 constexpr int stop_count = 11;
 
 struct colour_stop {
@@ -98,10 +98,10 @@ bool prepare_data_folder()
         return ok;
     qCDebug(lcStorage) << "first run: creating the profile folders";
     readini_map map;
-    for (int n = 1; n <= profile_count; ++n) {
-        const QString name = QStringLiteral("PROFILE %1").arg(n);
+    for (int slot = 0; slot < profile_slot_count; ++slot) {
+        const QString name = default_profile_name(slot);
         ok = copy_missing_files(template_folder, data_file_path(QStringLiteral("/PROFILE/") + name)) && ok;
-        map[QStringLiteral("profile_file")][QString::number(n)] = name;
+        map[QStringLiteral("profile_file")][QString::number(slot + 1)] = name;
     }
     // The links come last, so a run cut short repeats the folders next time.
     return ok && readini::write_profile_connect(map);

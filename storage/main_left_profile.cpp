@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int slot_count = 6;
 
 QString picture_url(const QString& picture)
 {
@@ -134,14 +133,14 @@ void main_left_profile::change_language_left_profile()
 void main_left_profile::set_inster_left_profile_number(int slot)
 {
     qCDebug(lcStorage) << "set_inster_left_profile_number()" << slot;
-    slot_ = std::clamp(slot, 0, slot_count - 1);
+    slot_ = std::clamp(slot, 0, profile_slot_count - 1);
     left_profile_combo_inster(slot_);
 }
 
 void main_left_profile::set_profile_link_file_name(int slot)
 {
     qCDebug(lcStorage) << "set_profile_link_file_name()" << slot;
-    current_profile_name = links_[std::clamp(slot, 0, slot_count - 1)];
+    current_profile_name = links_[std::clamp(slot, 0, profile_slot_count - 1)];
 }
 
 void main_left_profile::read_profile_link_file()
@@ -171,7 +170,7 @@ readini_map main_left_profile::makeMap_profile_connect() const
 {
     qCDebug(lcStorage) << "makeMap_profile_connect()";
     QMap<QString, QString> links;
-    for (int slot = 0; slot < slot_count; ++slot)
+    for (int slot = 0; slot < profile_slot_count; ++slot)
         links.insert(QString::number(slot + 1), links_[slot]);
     return { { QStringLiteral("profile_file"), links } };
 }
@@ -275,7 +274,7 @@ void main_left_profile::left_profile_del_function()
     }
     // Otherwise every default folder no slot links is taken in turn, and the
     // last one met stays linked, as users of the panel are used to.
-    for (int slot = 0; slot < slot_count; ++slot) {
+    for (int slot = 0; slot < profile_slot_count; ++slot) {
         const QString name = default_profile_name(slot);
         if (is_linked(name))
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/profile_folders.h"
 #include "storage/readini_map.h"
 
 #include <QString>
@@ -64,7 +65,7 @@ private:
 
     bool list_reacts_ = true;
     QString label_style_;
-    std::array<QString, 6> links_;
+    std::array<QString, profile_slot_count> links_;
     int slot_ = 0;
     QLabel* select_label_ = nullptr;
     QComboBox* profile_list_ = nullptr;

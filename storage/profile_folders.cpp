@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int slot_count = 6;
 constexpr int max_new_profiles = 15;   // "PROFILE 1".."PROFILE 15"
 constexpr int max_copy_suffix = 14;    // "_01".."_14"
 // Add works up to 14 entries, Copy up to 12: Copy counted "." and ".." as
@@ -71,7 +70,7 @@ QString default_profile_name(int slot)
 
 bool is_default_profile_name(const QString& name)
 {
-    for (int slot = 0; slot < slot_count; ++slot) {
+    for (int slot = 0; slot < profile_slot_count; ++slot) {
         if (name == default_profile_name(slot))
             return true;
     }

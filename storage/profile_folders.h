@@ -20,6 +20,10 @@ QString profile_folder(const QString& name);
 // "PROFILE 2").
 QStringList profile_entries();
 
+// The six profile slots the keyboard holds and the tab bar and profile panel
+// link to folders.
+constexpr int profile_slot_count = 6;
+
 // The default folder of slot 0..5, "PROFILE 1".."PROFILE 6", and whether a
 // name is one of the six (exact, case-sensitive). Default folders can be
 // neither deleted nor renamed.
