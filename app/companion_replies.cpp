@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "storage/data_paths.h"
 #include "storage/ini_values.h"
+#include "storage/macro_names.h"
 
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -14,15 +14,6 @@ Q_LOGGING_CATEGORY(lcCompanionReplies, "z9.app.companion.replies", QtInfoMsg)
 namespace companion_replies {
 
 namespace {
-
-// A refused path ("") lists nothing, never the current folder.
-QStringList folder_entries(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
-                                  QDir::DirsFirst);
-}
 
 // The indented JSON text made one line: every run of blanks and line breaks,
 // in the names too, becomes one blank.
@@ -36,11 +27,8 @@ QString reply_text(const QString& field, const QJsonValue& value)
 
 QStringList macro_names()
 {
-    const QStringList entries = folder_entries(data_file_path(QStringLiteral("/macrofile")));
-    qCDebug(lcCompanionReplies) << "macro entries" << entries.size();
-    QStringList names;
-    for (const QString& entry : entries)
-        names.append(entry.split(QStringLiteral(".ini"), Qt::KeepEmptyParts, Qt::CaseSensitive).first());
+    const QStringList names = macro_entry_names();
+    qCDebug(lcCompanionReplies) << "macro entries" << names.size();
     return names;
 }
 

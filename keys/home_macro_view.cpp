@@ -1,14 +1,13 @@
 #include "keys/home_macro_view.h"
 
-#include "app/globals.h"
 #include "keys/function_panel_parts.h"
 #include "keys/home_log.h"
 #include "keys/home_panel_field.h"
 #include "keys/set_panel_style.h"
 #include "storage/ini_values.h"
+#include "storage/macro_names.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,19 +18,6 @@ namespace {
 constexpr int repeat_multiple = 1;
 constexpr int min_repeat_count = 1;
 constexpr int max_repeat_count = 50;
-}
-
-QStringList macro_list_names(const QString& folder)
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
-    QStringList names;
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        const int ini = name.indexOf(QLatin1String(".ini"));
-        names.append(ini < 0 ? name : name.left(ini));
-    }
-    return names;
 }
 
 home_macro_view::home_macro_view(QWidget* parent)
@@ -78,7 +64,7 @@ void home_macro_view::home_macro_repeat_combo_insert()
 {
     qCDebug(lcHome) << "home_macro_repeat_combo_insert()";
     macro_combo->clear();
-    const QStringList names = macro_list_names(data_folder + QStringLiteral("/macrofile"));
+    const QStringList names = macro_entry_names();
     qCDebug(lcHome) << names.size();
     macro_combo->addItems(names);
 }

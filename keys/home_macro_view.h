@@ -52,8 +52,3 @@ private:
     QComboBox* repeat_combo = nullptr;
     QLineEdit* count_edit = nullptr;
 };
-
-// The names the macro list shows for the entries of a macro folder: every
-// file and sub-folder (hidden ones too), sub-folders first, then by name,
-// each up to its first ".ini".
-QStringList macro_list_names(const QString& folder);

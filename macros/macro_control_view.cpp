@@ -7,6 +7,7 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
+#include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
@@ -68,7 +69,7 @@ void macro_control_view::change_language_macro_ctrl()
 
 void macro_control_view::macro_control_macro_file_read_data()
 {
-    const QStringList entries = macro_folder_entries(macro_folder_path());
+    const QStringList entries = macro_folder_entries();
     qCDebug(lcMacros) << "allFiles.count() : " << entries.size();
     file_view_->macro_name_combo_clear();
     for (int i = 0; i < entries.size(); ++i)

@@ -2,7 +2,6 @@
 
 #include "storage/ini_values.h"
 
-#include <QDir>
 
 namespace {
 
@@ -47,14 +46,6 @@ bool is_acceptable_macro_name(const QString& name)
 QString macro_list_name(const QString& file_name)
 {
     return file_name.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
-}
-
-QStringList macro_folder_entries(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::DirsFirst);
 }
 
 QString copy_base_name(const QString& name)

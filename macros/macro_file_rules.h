@@ -2,13 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
 // Rules of the macro folder as plain functions: which names a macro may
-// take, how copies are named, how folder entries are listed, and the text of
-// an exported macro.
+// take, how copies are named, what name a folder entry is listed under, and
+// the text of an exported macro.
 
 // The two macros that can be neither renamed nor deleted.
 bool is_protected_macro(const QString& name);
@@ -22,11 +21,6 @@ bool is_acceptable_macro_name(const QString& name);
 // The name a folder entry is listed under: the file name up to its first
 // "." with empty pieces skipped (".ini" lists as "ini").
 QString macro_list_name(const QString& file_name);
-
-// The entries of the macro folder as the list shows them: files (hidden ones
-// too) and sub-folders, sub-folders first, each group sorted by name with
-// upper case before lower case.
-QStringList macro_folder_entries(const QString& folder);
 
 // The macro a copy is named after: the name without a copy suffix "_01".."_09"
 // or "_10".."_14", so a copy of a copy counts on from the same base.

@@ -3,6 +3,7 @@
 #include "macros/macro_file_rules.h"
 #include "macros/macro_log.h"
 #include "storage/data_paths.h"
+#include "storage/macro_names.h"
 #include "storage/readini.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ QString macro_folder_path()
 
 int macro_folder_entry_count()
 {
-    return macro_folder_entries(macro_folder_path()).size();
+    return macro_folder_entries().size();
 }
 
 bool delete_macro(const QString& name)

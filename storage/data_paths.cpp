@@ -43,6 +43,14 @@ QString macro_file_path(const QString& name)
     return data_file_path(QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"));
 }
 
+QStringList folder_entries(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::DirsFirst);
+}
+
 bool entry_exists(const QString& path)
 {
     const QFileInfo info(path);

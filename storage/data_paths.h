@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Absolute paths of the stored files. Each returns "" (with a debug line) when
 // data_folder is not absolute or when a name would leave its folder, and every
@@ -17,6 +18,11 @@ QString pattern_file_path(int number, const QString& profile);
 
 // data_folder + "/macrofile/" + name + ".ini".
 QString macro_file_path(const QString& name);
+
+// The entries of folder: files (hidden ones too) and sub-folders, sub-folders
+// first, each group sorted by name with upper case before lower case. A refused path ("") lists nothing, never
+// the current folder.
+QStringList folder_entries(const QString& folder);
 
 // True when anything stands at path, a dangling symbolic link included, so
 // that no writer replaces it.
