@@ -5,6 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+QString repeated(const QString& item, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items.append(item);
+    return items.join(QLatin1Char(','));
+}
 
 storage_fixture::storage_fixture()
     : saved_data_folder_(data_folder)

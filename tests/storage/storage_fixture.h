@@ -6,6 +6,9 @@
 
 // A temporary data folder for one test function: data_folder points at it
 // while the fixture lives and is restored afterwards.
+// item written count times, separated by commas, as the INI lists hold values.
+QString repeated(const QString& item, int count);
+
 class storage_fixture
 {
 public:

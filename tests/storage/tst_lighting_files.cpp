@@ -7,14 +7,6 @@
 
 namespace {
 
-QString repeated(const QString& item, int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items.append(item);
-    return items.join(QLatin1Char(','));
-}
-
 QString numbers(int count, int offset = 0)
 {
     QStringList items;

@@ -7,14 +7,6 @@
 
 namespace {
 
-QString repeated(const QString& item, int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items.append(item);
-    return items.join(QLatin1Char(','));
-}
-
 const QString profile = QStringLiteral("PROFILE 2");
 const char* const key_assignment_file = "/PROFILE/PROFILE 2/macro/macro_file.ini";
 
