@@ -577,7 +577,10 @@ QString NIMBProRGB::autostart_label(bool on, bool after_toggle) const
 
 bool NIMBProRGB::isRegist() const
 {
-    return autostart_entry(autostart_entry::default_path(), QCoreApplication::applicationFilePath()).is_present();
+    const bool present =
+        autostart_entry(autostart_entry::default_path(), QCoreApplication::applicationFilePath()).is_present();
+    qCDebug(lcMainWindow) << "isRegist : " << present;
+    return present;
 }
 
 bool NIMBProRGB::isAutoRunEXE(bool on)
