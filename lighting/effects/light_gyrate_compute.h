@@ -8,10 +8,4 @@ class light_gyrate_compute : public gradient_frame_thread<gyrate_frame>
 {
 public:
     using gradient_frame_thread::gradient_frame_thread;
-
-    void mode_gyrate_set_color_and_mode(const colour_gradient& gradient, int direction,
-                                        bool link, int brightness)
-    {
-        set_color_and_mode(gradient, direction, link, brightness);
-    }
 };
