@@ -1,4 +1,5 @@
 #include "frame_probe.h"
+#include "frame_ticks.h"
 #include "packet_recorder.h"
 
 #include "app/globals.h"
@@ -86,19 +87,6 @@ void stop(light_threaded_effect_cmd* cmd, effect_kind kind)
         static_cast<light_gyrate_cmd*>(cmd)->mode_gyrate_stop();
     else
         static_cast<light_spectrum_cmd*>(cmd)->mode_spectrum_stop();
-}
-
-// Computes one frame on the frame thread and waits until it is in the queue.
-void compute_one_frame(light_threaded_effect_cmd* cmd)
-{
-    cmd->frame_tick();
-    cmd->frame_thread()->wait();
-}
-
-void run_one_frame(light_threaded_effect_cmd* cmd)
-{
-    compute_one_frame(cmd);
-    QCoreApplication::processEvents();
 }
 
 } // namespace

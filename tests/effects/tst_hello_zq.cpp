@@ -1,4 +1,5 @@
 #include "frame_probe.h"
+#include "frame_ticks.h"
 #include "packet_recorder.h"
 #include "queued_random.h"
 
@@ -353,9 +354,7 @@ void tst_hello_zq::command_runs_on_us_tables_and_stops()
     QVERIFY(cmd.is_running());
     QCOMPARE(cmd.frame_timer()->interval(), 50);
     cmd.frame_timer()->stop();   // frames by hand from here on
-    cmd.frame_tick();
-    cmd.frame_thread()->wait();
-    QCoreApplication::processEvents();
+    run_one_frame(&cmd);
     QCOMPARE(rec.packet_sizes(), (QVector<int>{1, 7, 7, 7}));
     QCOMPARE(rec.order, QString("PFPFPFPF"));
     QCOMPARE(rec.entries().front(), (std::pair<int, rgb_color>{led_of(15), {255, 0, 0}}));
@@ -363,8 +362,7 @@ void tst_hello_zq::command_runs_on_us_tables_and_stops()
     QVERIFY(rec.all_colors.isEmpty());
 
     rec.clear();
-    cmd.frame_tick();
-    cmd.frame_thread()->wait();
+    compute_one_frame(&cmd);
     cmd.mode_hello_zq_stop();
     QCoreApplication::processEvents();
     QVERIFY(rec.packets.isEmpty());

@@ -1,4 +1,5 @@
 #include "frame_probe.h"
+#include "frame_ticks.h"
 #include "packet_recorder.h"
 
 #include "app/globals.h"
@@ -125,19 +126,6 @@ int interval_of(effect_kind kind, int speed)
     const int flow_ms[] = {220, 170, 120, 70, 20};
     const int reactive_ms[] = {440, 340, 240, 140, 40};
     return kind == ripple ? ripple_ms[speed] : kind == flow ? flow_ms[speed] : reactive_ms[speed];
-}
-
-// Computes one frame on the frame thread and waits until it is queued.
-void compute_one_frame(ripple_press_cmd* cmd)
-{
-    cmd->frame_tick();
-    cmd->frame_thread()->wait();
-}
-
-void run_one_frame(ripple_press_cmd* cmd)
-{
-    compute_one_frame(cmd);
-    QCoreApplication::processEvents();
 }
 
 // The LEDs the recorder saw lit (not black).

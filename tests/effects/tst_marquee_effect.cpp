@@ -1,4 +1,5 @@
 #include "frame_probe.h"
+#include "frame_ticks.h"
 #include "packet_recorder.h"
 #include "queued_random.h"
 
@@ -62,13 +63,6 @@ std::vector<std::pair<int, rgb_color>> entries_of(const effect_frame& frame)
         if (step.kind == frame_step::entry)
             all.push_back({step.led, step.color});
     return all;
-}
-
-void run_one_frame(light_threaded_effect_cmd* cmd)
-{
-    cmd->frame_tick();
-    cmd->frame_thread()->wait();
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -334,8 +328,7 @@ void tst_marquee_effect::stop_drops_the_frame_in_flight()
     QCOMPARE(rec.order, QString("PF"));
 
     rec.clear();
-    cmd.frame_tick();
-    cmd.frame_thread()->wait();   // computed, not yet received
+    compute_one_frame(&cmd);
     cmd.mode_marquee_stop();
     cmd.mode_marquee_vyro_stop();
     QCoreApplication::processEvents();

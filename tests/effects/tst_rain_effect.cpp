@@ -1,4 +1,5 @@
 #include "frame_probe.h"
+#include "frame_ticks.h"
 #include "packet_recorder.h"
 #include "queued_random.h"
 
@@ -61,13 +62,6 @@ int ticks_to_frame(rain_frame& rain, effect_frame* frame = nullptr)
         }
     }
     return -1;
-}
-
-void run_one_tick(light_threaded_effect_cmd* cmd)
-{
-    cmd->frame_tick();
-    cmd->frame_thread()->wait();
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -241,14 +235,13 @@ void tst_rain_effect::command_ticks_every_10_ms_and_stops()
     QVERIFY(cmd.is_running());
     QCOMPARE(cmd.frame_timer()->interval(), 10);
     cmd.frame_timer()->stop();   // ticks by hand from here on
-    run_one_tick(&cmd);
+    run_one_frame(&cmd);
     QCOMPARE(rec.order, QString("PF"));
     QVERIFY(rec.keys.at(marquee_step_key(0, 0)) == (rgb_color{0, 170, 0}));
 
     // Stopped after the tick was computed, before it reached the command.
     rec.clear();
-    cmd.frame_tick();
-    cmd.frame_thread()->wait();
+    compute_one_frame(&cmd);
     cmd.mode_rain_stop();
     QCoreApplication::processEvents();
     QVERIFY(!cmd.is_running());
