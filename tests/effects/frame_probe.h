@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 // Reading a computed frame the way the keyboard and the picture would see it.
@@ -20,6 +21,18 @@ inline std::map<int, rgb_color> led_colors(const effect_frame& frame)
         if (step.kind == frame_step::entry)
             colors[step.led] = step.color;
     return colors;
+}
+
+// The frame's entries in sending order as (LED, colour).
+using entry_list = std::vector<std::pair<int, rgb_color>>;
+
+inline entry_list entries_of(const effect_frame& frame)
+{
+    entry_list all;
+    for (const frame_step& step : frame.steps)
+        if (step.kind == frame_step::entry)
+            all.push_back({step.led, step.color});
+    return all;
 }
 
 // The colour each key ends the frame with on the picture.

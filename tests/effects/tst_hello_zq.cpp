@@ -40,22 +40,14 @@ private:
 
 namespace {
 
-using entry_list = std::vector<std::pair<int, rgb_color>>;
+using frame_probe::entries_of;
+using frame_probe::entry_list;
 
 const int stage_frames[hello_zq_frame::stage_count] = {100, 155, 106, 106, 40, 40, 41, 51, 117};
 
 int led_of(int key)
 {
     return key_table::key_count_to_table(key);
-}
-
-entry_list entries_of(const effect_frame& frame)
-{
-    entry_list all;
-    for (const frame_step& step : frame.steps)
-        if (step.kind == frame_step::entry)
-            all.push_back({step.led, step.color});
-    return all;
 }
 
 // Sends, including empty ones, and flushes of a frame in order: "P" a

@@ -45,6 +45,8 @@ private:
 
 namespace {
 
+using frame_probe::entries_of;
+
 marquee_settings settings_of(int direction, rgb_color color, int brightness = 4, int zone = 0)
 {
     marquee_settings s;
@@ -53,16 +55,6 @@ marquee_settings settings_of(int direction, rgb_color color, int brightness = 4,
     s.brightness = brightness;
     s.color = marquee_frame::scaled_by_brightness(color, brightness);
     return s;
-}
-
-// The frame's entries in sending order as (LED, colour).
-std::vector<std::pair<int, rgb_color>> entries_of(const effect_frame& frame)
-{
-    std::vector<std::pair<int, rgb_color>> all;
-    for (const frame_step& step : frame.steps)
-        if (step.kind == frame_step::entry)
-            all.push_back({step.led, step.color});
-    return all;
 }
 
 } // namespace
