@@ -1,6 +1,7 @@
 #include "keys/home_view.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "keys/function_key_cmd.h"
 #include "keys/function_panel_parts.h"
 #include "keys/home_gameing_view.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-QString picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
-}
-
 const char* const button_picture = "Image/UI-Design-2016_Keyboard_out_204_910.472.png";
 
 // Function codes the function panels start from when they are shown.
@@ -40,8 +36,8 @@ home_view::home_view(QWidget* parent)
     : QWidget(parent)
     , pause_for([](int milliseconds) { QThread::msleep(unsigned(milliseconds)); })
 {
-    label_style = QStringLiteral("color:white;  font-family:") + ui_font_family;
-    const QString picture = picture_url(QLatin1String(button_picture));
+    label_style = style_text::white_label();
+    const QString picture = style_text::picture_url(QLatin1String(button_picture));
     button_style = QStringLiteral("QPushButton{border-image: ") + picture + QStringLiteral(";color:white;font-family:")
                    + ui_font_family + QStringLiteral(";}QPushButton:pressed{border-image: ") + picture
                    + QStringLiteral(";color:red;font-family:") + ui_font_family + QStringLiteral(";}");
@@ -71,14 +67,14 @@ void home_view::home_view_init_view()
     divider_label = new QLabel(this);
     divider_label->setGeometry(465, 310, 2, 220);
     divider_label->setStyleSheet(QStringLiteral("border-image: ")
-                                 + picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_1202_03_718.408.png")));
+                                 + style_text::picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_1202_03_718.408.png")));
 
     key_caption_label = new QLabel(this);
     key_caption_label->setGeometry(155, 375, 60, 65);
     key_caption_label->setAlignment(Qt::AlignCenter);
     key_caption_label->setStyleSheet(
         QStringLiteral("color: red; font-size: 12pt; border-image: ")
-        + picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_06_483.564.png")));
+        + style_text::picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_06_483.564.png")));
 
     kind_caption = function_panel_parts::add_caption(this, "kind_caption", label_style, QRect(249, 375, 150, 11));
     kind_combo = function_panel_parts::add_list(this, "kind_combo", QRect(249, 397, 175, 23));

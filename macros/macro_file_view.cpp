@@ -1,5 +1,6 @@
 #include "macros/macro_file_view.h"
 
+#include "app/style_text.h"
 #include "macros/macro_content.h"
 #include "macros/macro_file_rules.h"
 #include "macros/macro_folder.h"
@@ -29,7 +30,7 @@ QString check_style(bool checked)
 {
     const QString picture = checked ? QStringLiteral("Image/macro/macro_check_on.png")
                                     : QStringLiteral("Image/macro/macro_check_off.png");
-    return QStringLiteral("QPushButton{border-image: ") + macro_picture_url(picture) + QStringLiteral(";}");
+    return QStringLiteral("QPushButton{border-image: ") + style_text::picture_url(picture) + QStringLiteral(";}");
 }
 
 } // namespace
@@ -54,7 +55,7 @@ QLabel* macro_file_view::make_label(int x, int y, int width, int height)
     while (pixels > 9 && QFontMetrics(font).height() > height)
         font.setPixelSize(--pixels);
     label->setFont(font);
-    label->setStyleSheet(macro_label_style());
+    label->setStyleSheet(style_text::white_label());
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "macros/macro_record_view.h"
 
+#include "app/style_text.h"
 #include "layouts/key_table.h"
 #include "macros/macro_log.h"
 #include "macros/macro_record_btn.h"
@@ -77,7 +78,7 @@ void macro_record_view::init_view()
     before_box_->setObjectName(QStringLiteral("before_box"));
     before_box_->setGeometry(360, 63, 80, 24);
     for (QCheckBox* box : { after_box_, before_box_ }) {
-        box->setStyleSheet(macro_label_style());
+        box->setStyleSheet(style_text::white_label());
         box->hide();
     }
 

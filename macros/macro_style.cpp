@@ -1,6 +1,7 @@
 #include "macros/macro_style.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 
 #include <QWidget>
 
@@ -27,21 +28,11 @@ void set_black_background(QWidget* view)
     view->setAttribute(Qt::WA_StyledBackground);
 }
 
-QString macro_label_style()
-{
-    return QStringLiteral("color:white;  font-family:") + ui_font_family;
-}
-
-QString macro_picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
-}
-
 QString macro_button_style(button_look look)
 {
     const QString caption = QStringLiteral("; color:") + caption_colour(look) + QStringLiteral("; font-size:11px; font-family:")
                             + ui_font_family + QStringLiteral(";}");
-    return QStringLiteral("QPushButton{border-image: ") + macro_picture_url(QStringLiteral("Image/macro/macro_button.png"))
+    return QStringLiteral("QPushButton{border-image: ") + style_text::picture_url(QStringLiteral("Image/macro/macro_button.png"))
            + caption + QStringLiteral("QPushButton:pressed{border-image: ")
-           + macro_picture_url(QStringLiteral("Image/macro/macro_button_pressed.png")) + caption;
+           + style_text::picture_url(QStringLiteral("Image/macro/macro_button_pressed.png")) + caption;
 }

@@ -9,9 +9,6 @@
 class QWidget;
 void set_black_background(QWidget* view);
 
-// Captions: white text in the program's font.
-QString macro_label_style();
-
 // The caption colour of a push button: white when it acts, dimmed when it
 // does nothing, red while it is switched on (a running take, insert mode).
 enum class button_look { acts, dimmed, active };
@@ -19,6 +16,3 @@ enum class button_look { acts, dimmed, active };
 // A push button on the macro page's button picture with the caption in the
 // given look.
 QString macro_button_style(button_look look);
-
-// url("<application_folder><picture>") for a picture below Image/.
-QString macro_picture_url(const QString& picture);

@@ -1,6 +1,7 @@
 #include "macros/macro_text_view.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "macros/macro_content.h"
 #include "macros/macro_log.h"
 #include "macros/macro_style.h"
@@ -37,7 +38,7 @@ QLabel* macro_text_view::make_label(int y)
     QFont font = label->font();
     font.setPixelSize(11);
     label->setFont(font);
-    label->setStyleSheet(macro_label_style());
+    label->setStyleSheet(style_text::white_label());
     return label;
 }
 
@@ -54,7 +55,7 @@ void macro_text_view::init_view()
     start_label_ = make_label(30);
     end_label_ = make_label(63);
     const QString field_style = QStringLiteral("QLineEdit{border-image: ")
-                                + macro_picture_url(QStringLiteral("Image/macro/macro_key_field.png"))
+                                + style_text::picture_url(QStringLiteral("Image/macro/macro_key_field.png"))
                                 + QStringLiteral("; color:white; font-family:") + ui_font_family
                                 + QStringLiteral("}");
     start_field_ = new macro_text_lineedit(this);

@@ -1,6 +1,7 @@
 #include "storage/main_left_profile.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "storage/data_paths.h"
 #include "storage/file_dialog.h"
 #include "storage/profile_export_file.h"
@@ -18,17 +19,11 @@
 
 namespace {
 
-
-QString picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
-}
-
 QString button_style(const QString& normal, const QString& pressed)
 {
     const QString font = QStringLiteral("; font-family:") + ui_font_family + QStringLiteral(";}");
-    return QStringLiteral("QPushButton{border-image: ") + picture_url(normal) + font
-           + QStringLiteral("QPushButton:pressed{border-image: ") + picture_url(pressed) + font;
+    return QStringLiteral("QPushButton{border-image: ") + style_text::picture_url(normal) + font
+           + QStringLiteral("QPushButton:pressed{border-image: ") + style_text::picture_url(pressed) + font;
 }
 
 } // namespace
@@ -41,7 +36,7 @@ main_left_profile::main_left_profile(QWidget* parent)
     black.setBrush(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    label_style_ = QStringLiteral("color:white;  font-family:") + ui_font_family;
+    label_style_ = style_text::white_label();
     init_view();
     left_profile_combo_inster(slot_);
 }
@@ -77,7 +72,7 @@ void main_left_profile::init_view()
     name_edit_->setGeometry(14, 132, 176, 24);
     name_edit_->setAlignment(Qt::AlignCenter);
     name_edit_->setStyleSheet(QStringLiteral("border-image: ")
-                              + picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"))
+                              + style_text::picture_url(QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png"))
                               + QStringLiteral("; color:white; font-family: Arial Unicode MS"));
     retranslate();
 
