@@ -25,22 +25,29 @@ void tally(const effect_frame& frame, int& packets, int& entries)
     }
 }
 
+// One frame of `source` per iteration, counted.
+template <class Frames>
+void run_frames(benchmark::State& state, Frames& source)
+{
+    int packets = 0;
+    int entries = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const effect_frame frame = source.next();
+        tally(frame, packets, entries);
+        ++frames;
+        benchmark::DoNotOptimize(frame.steps.data());
+    }
+    count_steps(state, packets, entries, frames);
+}
+
 void BM_marquee_frame(benchmark::State& state)
 {
     marquee_frame marquee(int(state.range(0)));
     marquee_settings settings;
     settings.color = {255, 255, 255};
     marquee.start(settings);
-    int packets = 0;
-    int entries = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        const effect_frame frame = marquee.next();
-        tally(frame, packets, entries);
-        ++frames;
-        benchmark::DoNotOptimize(frame.steps.data());
-    }
-    count_steps(state, packets, entries, frames);
+    run_frames(state, marquee);
 }
 BENCHMARK(BM_marquee_frame)->DenseRange(0, 3);
 
@@ -54,16 +61,7 @@ void BM_rain_frame(benchmark::State& state)
     rain.start(settings);
     for (int i = 0; i < 60; ++i)   // 53 drops in flight from here on
         rain.next();
-    int packets = 0;
-    int entries = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        const effect_frame frame = rain.next();
-        tally(frame, packets, entries);
-        ++frames;
-        benchmark::DoNotOptimize(frame.steps.data());
-    }
-    count_steps(state, packets, entries, frames);
+    run_frames(state, rain);
 }
 BENCHMARK(BM_rain_frame)->DenseRange(0, 3);
 
