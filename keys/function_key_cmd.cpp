@@ -28,6 +28,6 @@ void function_key_cmd::send_sequence(const std::optional<key_sequence>& sequence
 {
     if (!sequence)
         return;
-    keyboard_packet packet = key_sequence_packet(*sequence);
+    keyboard_command packet = key_sequence_packet(*sequence);
     emit function_key_sand_cmd(packet.data());
 }

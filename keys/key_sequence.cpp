@@ -17,15 +17,13 @@ constexpr event_kind extended_events{0x3E, 0x5E, 32};
 
 } // namespace
 
-keyboard_packet key_sequence_packet(const key_sequence& sequence)
+keyboard_command key_sequence_packet(const key_sequence& sequence)
 {
     const event_kind kind =
         sequence.shape == key_sequence::form::extended ? extended_events : key_events;
     const int keys = sequence.key_count();
 
-    keyboard_packet packet{};
-    packet[0] = macro_data;
-    packet[1] = first_packet;
+    keyboard_command packet = make_keyboard_command(macro_data, first_packet);
     packet[2] = static_cast<unsigned char>(2 * keys);
 
     int at = 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/keyboard_command.h"
+
 #include <array>
 #include <cstdint>
 
@@ -41,5 +43,4 @@ constexpr bool operator==(const key_sequence& a, const key_sequence& b)
 // One macro-data command holding the whole sequence as the first and only
 // packet of its slot: 0x53 0x00, the event count, 0x00, then press events in
 // order and release events in reverse order, zeros after the last event.
-using keyboard_packet = std::array<unsigned char, 64>;
-keyboard_packet key_sequence_packet(const key_sequence& sequence);
+keyboard_command key_sequence_packet(const key_sequence& sequence);
