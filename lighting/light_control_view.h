@@ -5,7 +5,7 @@
 #include "lighting/effect_settings.h"
 #include "lighting/light_effect_view.h"
 #include "lighting/light_record.h"
-#include "lighting/lighting_packet.h"
+#include "lighting/effects/lighting_packet.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "lighting/effects/light_effect_cmd.h"
 
 #include "lighting/effects/effects_log.h"
+#include "lighting/effects/lighting_packet.h"
 
 namespace {
 
 constexpr char lighting_class = char(0xC0);
 constexpr char per_key_colors = 0x01;
-constexpr char whole_keyboard = 0x00;
 constexpr int max_entries = 15;
 
 char low_byte(int value)
@@ -56,13 +56,8 @@ void light_effect_cmd::set_led_finish()
 void light_effect_cmd::set_led_full(int r, int g, int b)
 {
     qCDebug(lcEffects) << "set_led_full()";
-    QByteArray packet(packet_size, '\0');
-    packet[0] = lighting_class;
-    packet[1] = whole_keyboard;
-    packet[4] = low_byte(r);
-    packet[5] = low_byte(g);
-    packet[6] = low_byte(b);
-    emit cmd_sand_cmd(packet);
+    const lighting_packet packet = lighting_packets::full_color(r, g, b);
+    emit cmd_sand_cmd(QByteArray(reinterpret_cast<const char*>(packet.data()), int(packet.size())));
 }
 
 void light_effect_cmd::play_frame(const effect_frame& frame)

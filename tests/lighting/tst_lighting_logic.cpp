@@ -3,7 +3,7 @@
 #include "lighting/customized_colors.h"
 #include "lighting/effect_settings.h"
 #include "lighting/light_record.h"
-#include "lighting/lighting_packet.h"
+#include "lighting/effects/lighting_packet.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "lighting/lighting_packet.h"
+#include "lighting/effects/lighting_packet.h"
 
 namespace lighting_packets {
 
