@@ -5,6 +5,7 @@
 #include "lighting/light_effect_view.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "lighting/effect_settings.h"
 #include "lighting/effects/light_arrow_view.h"
 #include "lighting/effects/light_cpu_view.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 
 namespace {
+
+using style_text::picture_url;
 
 // The effect list in effect_index order.
 const std::array<const char*, effect_count> effect_names{
@@ -53,11 +56,6 @@ int wave_button_for_direction(int direction)
 {
     static constexpr std::array<int, 4> buttons{2, 3, 0, 1};
     return direction >= 0 && direction < 4 ? buttons[std::size_t(direction)] : -1;
-}
-
-QString picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
 }
 
 } // namespace

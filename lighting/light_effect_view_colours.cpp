@@ -3,6 +3,7 @@
 #include "lighting/light_effect_view.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "lighting/colour_code.h"
 #include "lighting/effect_settings.h"
 #include "lighting/effects/light_cpu_view.h"
@@ -27,6 +28,8 @@
 
 namespace {
 
+using style_text::picture_url;
+
 // The palette picture and the click area that reads it.
 const QRect palette_rect(524, 175, 140, 140);
 bool on_palette(const QPoint& p)
@@ -42,11 +45,6 @@ bool on_stop_zone(const QPoint& p)
 bool on_drag_band(const QPoint& p)
 {
     return p.y() >= 106 && p.y() <= 115;
-}
-
-QString picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
 }
 
 QString handle_style()

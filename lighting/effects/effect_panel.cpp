@@ -1,6 +1,7 @@
 #include "lighting/effects/effect_panel.h"
 
 #include "app/globals.h"
+#include "app/style_text.h"
 #include "lighting/effects/effect_panel_log.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QSlider>
 
 namespace {
+
+using style_text::picture_url;
 
 const QString on_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-2016_Keyboard_out on_573.490.png");
 const QString off_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-2016_Keyboard_out off_573.490.png");
@@ -30,11 +33,6 @@ const QString slider_style = QStringLiteral(
     "QSlider::groove:horizontal{height:4px; background:rgb(58,61,70); border-radius:2px;}"
     "QSlider::sub-page:horizontal{background:rgb(214,32,48); border-radius:2px;}"
     "QSlider::handle:horizontal{width:10px; margin:-3px 0; border-radius:5px; background:white;}");
-
-QString picture_url(const QString& picture)
-{
-    return QStringLiteral("url(\"") + application_folder + picture + QStringLiteral("\")");
-}
 
 QString with_pixel_size(const QString& style, int pixel_size)
 {
