@@ -48,7 +48,6 @@ namespace {
 
 constexpr quint32 second_start_message = 0x8101;
 constexpr int start_open_delay_ms = 1000;
-const QString program_version = QStringLiteral("1.9.0");
 
 // The window moves with the cursor only while the cursor is in this band.
 constexpr int drag_band_bottom = 35;
@@ -305,7 +304,7 @@ void NIMBProRGB::init_usb()
 void NIMBProRGB::init_update()
 {
     auto_update_ = std::make_unique<AutoUpdate>();
-    auto_update_->setupVersion(program_version, readini::read_language().toInt());
+    auto_update_->setupVersion(program_version(), readini::read_language().toInt());
     auto_update_->checkOldVersion();
 }
 

@@ -25,3 +25,8 @@ QString default_application_folder()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
+
+QString program_version()
+{
+    return QStringLiteral(Z9_PROGRAM_VERSION);
+}

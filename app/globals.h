@@ -19,3 +19,7 @@ QString default_data_folder();
 
 // The executable's folder with a trailing "/".
 QString default_application_folder();
+
+// The program's version ("1.9.0"), the project's version in the build files:
+// the settings page shows it and the update check sends it.
+QString program_version();

@@ -1,5 +1,6 @@
 #include "main_setting_view.h"
 
+#include "app/globals.h"
 #include "app/language_choices.h"
 #include "app/maker_pages.h"
 #include "app/password_entry.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int page_font_pixels = 10;
 constexpr int label_font_pixels = 9;
 constexpr int password_length = 4;
-
-const char software_version[] = "v1.9.0";
 
 QString picture_button_style(const char* picture)
 {
@@ -87,7 +86,7 @@ main_setting_view::main_setting_view(QWidget* parent)
 
     software_label_ = make_label(this, QRect(315, 175, 180, 11), label_style_);
     software_version_ = make_label(this, QRect(500, 175, 100, 11), label_style_);
-    software_version_->setText(QLatin1String(software_version));
+    software_version_->setText(QStringLiteral("v") + program_version());
     firmware_label_ = make_label(this, QRect(315, 210, 180, 11), label_style_);
     firmware_version_ = make_label(this, QRect(500, 210, 100, 11), label_style_);
     firmware_version_->setText(QStringLiteral("0"));
