@@ -47,14 +47,6 @@ QVector<QByteArray> command_heads()
     return heads;
 }
 
-int count_commands(quint8 command_class, quint8 sub)
-{
-    int count = 0;
-    for (const QByteArray& command : keyboard().commands())
-        count += quint8(command[0]) == command_class && quint8(command[1]) == sub;
-    return count;
-}
-
 const QVector<QByteArray> handshake = {
     command_head(0x41, 0x03), command_head(0x43, 0x00, 0x01), command_head(0x51, 0x00),
     command_head(0x50, 0x00), command_head(0x12, 0x22),       command_head(0x52, 0x92),
@@ -150,7 +142,7 @@ private slots:
 
 private:
     void build_window();
-    bool connected_with_usable_firmware() const { return count_commands(0x40, 0x61) > 0; }
+    bool connected_with_usable_firmware() const { return keyboard().count_commands(0x40, 0x61) > 0; }
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     bool on_top(QWidget* widget) const;
 
@@ -343,7 +335,7 @@ void tst_main_window::firmware_decides_pages()
         QVERIFY(!page<main_menu>()->isHidden());
         QVERIFY(page<main_fw_updata_view>()->isHidden());
         QCOMPARE(command_heads().mid(0, handshake.size()), handshake);
-        QCOMPARE(count_commands(0x40, 0x61), 1);
+        QCOMPARE(keyboard().count_commands(0x40, 0x61), 1);
         QCOMPARE(log_value(QStringLiteral("log_init_do")), QStringLiteral("log_init_log_init_do_security"));
     }
 }
@@ -462,8 +454,8 @@ void tst_main_window::arrivals_within_the_delay_open_once()
     keyboard().unplug();
     keyboard().plug();
     QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
-    QCOMPARE(count_commands(0x41, 0x03), 1);
-    QCOMPARE(count_commands(0x40, 0x61), 1);
+    QCOMPARE(keyboard().count_commands(0x41, 0x03), 1);
+    QCOMPARE(keyboard().count_commands(0x40, 0x61), 1);
 }
 
 void tst_main_window::update_mode_arrival_shows_firmware_page()

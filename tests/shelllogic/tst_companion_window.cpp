@@ -97,14 +97,6 @@ QVector<QByteArray> packets(std::initializer_list<const char*> heads)
 
 const char* const run = "44 10 00 00 00 3C";
 
-int count_commands(quint8 command_class, quint8 sub)
-{
-    int count = 0;
-    for (const QByteArray& c : keyboard().commands())
-        count += quint8(c[0]) == command_class && quint8(c[1]) == sub;
-    return count;
-}
-
 // The effect the last apply stored in the current profile's lighting record.
 int applied_effect()
 {
@@ -182,7 +174,7 @@ void tst_companion_window::init()
     // Every window starts from a first run: no lighting record of an earlier case.
     QDir(default_data_folder()).removeRecursively();
     window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
 
     QDir(macro_folder()).removeRecursively();
     QVERIFY(QDir().mkpath(macro_folder() + QStringLiteral("/sub")));
@@ -261,7 +253,7 @@ void tst_companion_window::lighting_commands()
     QCOMPARE(lighting()->settings().wave_speed, wave_speed);
     QCOMPARE(lighting()->settings().wave_bir, wave_brightness);
     // Every apply starts with a flush of what was shown.
-    QVERIFY(count_commands(0xC0, 0xF0) > 0);
+    QVERIFY(keyboard().count_commands(0xC0, 0xF0) > 0);
     QVERIFY(live_packets().isEmpty());
 }
 
@@ -385,7 +377,7 @@ void tst_companion_window::held_keys_forgotten_when_the_keyboard_goes()
     QTRY_VERIFY_WITH_TIMEOUT(!window_->findChild<main_usb_view*>()->isHidden(), 10000);
     keyboard().clear_out_reports();
     keyboard().plug();
-    QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
     keyboard().clear_out_reports();
 
     // The new keyboard holds nothing: releasing sends no event, pressing

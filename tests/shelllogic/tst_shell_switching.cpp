@@ -38,14 +38,6 @@ QVector<QByteArray> profile_commands()
     return heads;
 }
 
-int count_commands(quint8 command_class, quint8 sub)
-{
-    int count = 0;
-    for (const QByteArray& c : keyboard().commands())
-        count += quint8(c[0]) == command_class && quint8(c[1]) == sub;
-    return count;
-}
-
 QPushButton* button_with_text(QWidget* parent, const QString& text)
 {
     for (QPushButton* button : parent->findChildren<QPushButton*>())
@@ -110,7 +102,7 @@ void tst_shell_switching::build_window(bool connected)
     window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
     page<home_view>()->set_pause_function([](int) {});
     if (connected)
-        QTRY_VERIFY_WITH_TIMEOUT(count_commands(0x40, 0x61) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
     keyboard().clear_out_reports();
 }
 
@@ -156,8 +148,8 @@ void tst_shell_switching::profile_tab_switches_keyboard_and_folder()
     page<main_menu>()->hot_key_change_profile_number(2);
     QCOMPARE(profile_commands(), (QVector<QByteArray>{"51 00 02", "50 00 00"}));
     QCOMPARE(keyboard().firmware().profile, 2);
-    QCOMPARE(count_commands(0x40, 0x61), 1);
-    QVERIFY(count_commands(0xC0, 0xF0) > 0);
+    QCOMPARE(keyboard().count_commands(0x40, 0x61), 1);
+    QVERIFY(keyboard().count_commands(0xC0, 0xF0) > 0);
     QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
     QCOMPARE(profile_panel_folder(), QStringLiteral("PROFILE 3"));
 
@@ -243,7 +235,7 @@ void tst_shell_switching::language_change()
     QCOMPARE(page<main_control_view>()->findChildren<QPushButton*>().first()->toolTip(),
              QString::fromUtf8("Zurücksetzen"));
     // The confirmed prompt ends the program, saying goodbye to the keyboard.
-    QCOMPARE(count_commands(0x41, 0x00), answer == QMessageBox::Ok ? 1 : 0);
+    QCOMPARE(keyboard().count_commands(0x41, 0x00), answer == QMessageBox::Ok ? 1 : 0);
     QCOMPARE(window_->isVisible(), answer != QMessageBox::Ok);
 }
 

@@ -222,6 +222,15 @@ QVector<QByteArray> KeyboardEmulator::commands() const
     return data;
 }
 
+int KeyboardEmulator::count_commands(quint8 command_class, quint8 sub_command) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return int(std::count_if(out_reports_.begin(), out_reports_.end(), [&](const OutReport& report) {
+        return report.data.size() >= 2 && quint8(report.data[0]) == command_class
+               && quint8(report.data[1]) == sub_command;
+    }));
+}
+
 void KeyboardEmulator::clear_out_reports()
 {
     std::lock_guard<std::mutex> lock(mutex_);

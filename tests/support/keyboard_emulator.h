@@ -43,7 +43,8 @@
 //   firmware(), with_firmware(f)   read or change the firmware state
 //   inject_report(r)     queue one IN report (may be shorter than 64 bytes)
 //   key_report(...)      builds a key report from (key byte, state) entries
-//   out_reports(), commands(), clear_out_reports()   what was written
+//   out_reports(), commands(), count_commands(class, sub), clear_out_reports()
+//                        what was written
 //   set_out_log_file(p)  also append every OUT report to p as one hex line
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
@@ -95,6 +96,7 @@ public:
 
     QVector<OutReport> out_reports() const;
     QVector<QByteArray> commands() const;      // the data of every OUT report
+    int count_commands(quint8 command_class, quint8 sub_command) const;   // OUT reports starting so
     void clear_out_reports();
     void set_out_log_file(const QString& path);
 
