@@ -1,4 +1,3 @@
-#include "profile_test_support.h"
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"

@@ -3,9 +3,30 @@
 #include "app/globals.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path.mid(folder.size()), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<link>"));
+    }
+    return files;
+}
+
+void make_folder_with_file(const QString& folder, const QString& file)
+{
+    QDir().mkpath(folder);
+    QFile f(folder + QLatin1Char('/') + file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("kept");
+}
 
 QString repeated(const QString& item, int count)
 {

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
 // A temporary data folder for one test function: data_folder points at it
 // while the fixture lives and is restored afterwards.
+// Every file under folder (hidden ones too, symbolic links not followed)
+// with its content, keyed by its path below folder, to compare two states.
+QMap<QString, QByteArray> snapshot(const QString& folder);
+
+// Creates the folder and one small file in it.
+void make_folder_with_file(const QString& folder, const QString& file = QStringLiteral("keep.txt"));
+
 // item written count times, separated by commas, as the INI lists hold values.
 QString repeated(const QString& item, int count);
 

@@ -8,20 +8,6 @@
 
 namespace {
 
-// Every file under the folder with its content, to compare two states.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(path.mid(folder.size()), file.readAll());
-    }
-    return files;
-}
-
 const QStringList profile_files { "/lightfile/CUSTOMIZED.ini", "/lightfile/light_apply.ini",
                                   "/lightfile/pattern/pattern1.ini", "/lightfile/pattern/pattern2.ini",
                                   "/lightfile/pattern/pattern3.ini", "/lightfile/pattern/pattern4.ini",
