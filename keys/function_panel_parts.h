@@ -9,11 +9,11 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-// The pieces the function panels are built from: their dark background, a
-// caption and a fixed-font, non-editable list.
 // Debug lines of the function panels.
 Q_DECLARE_LOGGING_CATEGORY(lcFunctionPanels)
 
+// The pieces the function panels are built from: their dark background, a
+// caption and a fixed-font, non-editable list.
 namespace function_panel_parts {
 
 void set_panel_background(QWidget* panel, const QRect& geometry);
