@@ -57,7 +57,7 @@ quint16 SocketHelper::serverPort() const
 
 void SocketHelper::newConnection()
 {
-    qCInfo(lcCompanion) << "Socket:newConnection";
+    qCDebug(lcCompanion) << "Socket:newConnection";
     while (server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
         if (!accept_client(socket)) {
@@ -141,7 +141,7 @@ QString SocketHelper::appSetupMode(const QList<QByteArray>& frames)
 
 void SocketHelper::disconnected(QTcpSocket* socket)
 {
-    qCInfo(lcCompanion) << "Socket:disconnected";
+    qCDebug(lcCompanion) << "Socket:disconnected";
     socket->deleteLater();
     const int before = clients_.size();
     clients_.erase(std::remove_if(clients_.begin(), clients_.end(),
