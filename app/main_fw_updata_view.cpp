@@ -1,6 +1,7 @@
 #include "main_fw_updata_view.h"
 
 #include "app/globals.h"
+#include "app/page_background.h"
 #include "app/style_text.h"
 #include "platform/external_program.h"
 #include "platform/message_box.h"
@@ -50,10 +51,7 @@ main_fw_updata_view::main_fw_updata_view(QWidget* parent)
             [this](bool ok, int) { updater_finished(ok); });
 
     setGeometry(0, 0, 1200, 680);
-    QPalette palette;
-    palette.setBrush(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fill_black_background(this);
     // The rows are only 11 pixels high: a small font keeps every line whole.
     QFont small = font();
     small.setPixelSize(page_font_pixels);

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/language_choices.h"
 #include "app/maker_pages.h"
+#include "app/page_background.h"
 #include "app/password_entry.h"
 #include "app/style_text.h"
 #include "platform/message_box.h"
@@ -61,10 +62,7 @@ main_setting_view::main_setting_view(QWidget* parent)
     , label_style_(style_text::white_label())
 {
     setGeometry(0, 0, 1200, 620);
-    QPalette palette;
-    palette.setBrush(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fill_black_background(this);
     QFont small = font();
     small.setPixelSize(page_font_pixels);
     setFont(small);

@@ -1,5 +1,6 @@
 #include "main_usb_view.h"
 
+#include "app/page_background.h"
 #include "app/style_text.h"
 
 #include <QLabel>
@@ -9,10 +10,7 @@ main_usb_view::main_usb_view(QWidget* parent)
     , label_style_(style_text::white_label())
 {
     setGeometry(0, 0, 1200, 620);
-    QPalette palette;
-    palette.setBrush(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fill_black_background(this);
 
     picture_ = new QLabel(this);
     picture_->setGeometry(450, 250, 82, 94);
