@@ -240,10 +240,12 @@ void tst_light_control_view::static_custom_colours_per_layout()
     code(*page, 42);
     apply(*page);
 
-    QVERIFY(!log->packets.isEmpty());
+    QVERIFY(log->packets.size() > 2);
     QCOMPARE(log->packets.first(), expected_packet::flush());
-    const per_key_entries e = read_per_key(log->packets.mid(1));
-    QVERIFY(e.all_per_key);  // no flush after the last packet
+    // The per-key packets, then the flush that shows them.
+    QCOMPARE(log->packets.last(), expected_packet::flush());
+    const per_key_entries e = read_per_key(log->packets.mid(1, log->packets.size() - 2));
+    QVERIFY(e.all_per_key);
     const std::vector<int>& keys = effect_lit_keys(layout);
     QCOMPARE(e.entries.size(), int(keys.size()));
     for (int i = 0; i < e.counts.size() - 1; ++i)
@@ -475,7 +477,8 @@ void tst_light_control_view::profile_change_never_stores_old_custom_colours()
     current_profile_name = "PROFILE 2";
     page->read_light_apply();
 
-    const per_key_entries e = read_per_key(log->packets.mid(1));
+    QCOMPARE(log->packets.last(), expected_packet::flush());
+    const per_key_entries e = read_per_key(log->packets.mid(1, log->packets.size() - 2));
     QVERIFY(e.all_per_key);
     QCOMPARE(e.entries.value(0), (QList<int>{effect_led_of_key(0, 0), 0, 0, 255}));
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[2], blue.join(','));
