@@ -74,9 +74,12 @@ void usb_drive_read::run()
         }
         changed_.notify_all();
 
-        if (result == 0)
+        // libusb may hand over bytes together with an error (a time-out that
+        // struck after part of the transfer): they are a report all the same,
+        // and dropping one can lose the answer to a query for good.
+        if (received > 0)
             emit_report(buffer.data(), received);
-        else if (result != LIBUSB_ERROR_TIMEOUT)
+        if (result != 0 && result != LIBUSB_ERROR_TIMEOUT)
             after_failed_read(result, generation);
     }
 }

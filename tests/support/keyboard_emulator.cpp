@@ -23,7 +23,7 @@ struct libusb_device
     bool attached = true;
     int references = 1;                 // the bus's own while attached
     quint8 address = 0;
-    std::deque<QByteArray> in_queue;
+    std::deque<KeyboardEmulator::InReport> in_queue;
     libusb_device_handle* claimed_by = nullptr;
     bool kernel_driver_bound = true;    // the HID driver holds the interface
     int readers = 0;
@@ -78,6 +78,7 @@ void KeyboardEmulator::clear_locked()
 {
     firmware_ = KeyboardFirmware();
     init_error_ = 0;
+    open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
     out_log_file_.clear();
@@ -161,6 +162,12 @@ void KeyboardEmulator::set_init_error(int error)
     init_error_ = error;
 }
 
+void KeyboardEmulator::set_open_error(int error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    open_error_ = error;
+}
+
 void KeyboardEmulator::set_claim_error(int error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -180,14 +187,14 @@ KeyboardFirmware KeyboardEmulator::firmware() const
     return firmware_;
 }
 
-void KeyboardEmulator::inject_report(const QByteArray& report)
+void KeyboardEmulator::inject_report(const QByteArray& report, int ends_with)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!keyboard_) {
         std::fprintf(stderr, "KeyboardEmulator: report injected while no keyboard is plugged in, dropped\n");
         return;
     }
-    keyboard_->in_queue.push_back(report);
+    keyboard_->in_queue.push_back({ report, ends_with });
     changed_.notify_all();
 }
 
@@ -404,6 +411,8 @@ int KeyboardEmulator::usb_open(libusb_device* device, libusb_device_handle** han
     std::lock_guard<std::mutex> lock(mutex_);
     if (!device->attached)
         return LIBUSB_ERROR_NO_DEVICE;
+    if (device->keyboard && open_error_ != 0)
+        return open_error_;
     auto opened = std::make_unique<libusb_device_handle>();
     opened->device = device;
     ++device->references;
@@ -574,14 +583,14 @@ int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_dev
     }
     if (device->in_queue.empty())
         return LIBUSB_ERROR_TIMEOUT;
-    const QByteArray report = device->in_queue.front();
+    const InReport report = device->in_queue.front();
     device->in_queue.pop_front();
-    const int size = std::min(length, int(report.size()));
-    std::memcpy(data, report.constData(), size_t(size));
+    const int size = std::min(length, int(report.data.size()));
+    std::memcpy(data, report.data.constData(), size_t(size));
     if (transferred)
         *transferred = size;
     ++in_reads_;
-    return LIBUSB_SUCCESS;
+    return report.ends_with;
 }
 
 int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
@@ -613,7 +622,7 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
     }
     if (device->product == product_id) {
         for (const QByteArray& answer : firmware_.handle_command(command))
-            device->in_queue.push_back(answer);
+            device->in_queue.push_back({ answer, LIBUSB_SUCCESS });
         changed_.notify_all();
     }
     if (transferred)

@@ -38,10 +38,15 @@
 //   add_device(...)      another device on the bus (listed in attach order),
 //                        e.g. a second keyboard or one whose descriptor fails
 //   set_init_error(e)    libusb_init returns e (0: succeeds)
-//   set_claim_error(e)   claiming the keyboard's interface returns e (0: works)
+//   set_open_error(e)    opening the keyboard returns e (0: works), as
+//                        LIBUSB_ERROR_ACCESS without the udev rule
+//   set_claim_error(e)   claiming the keyboard's interface returns e (0: works),
+//                        as LIBUSB_ERROR_BUSY while another program holds it
 //   set_writes_stalled() OUT transfers wait for their time-out and fail
 //   firmware(), with_firmware(f)   read or change the firmware state
-//   inject_report(r)     queue one IN report (may be shorter than 64 bytes)
+//   inject_report(r, e)  queue one IN report (may be shorter than 64 bytes);
+//                        the read that delivers it returns e (default success),
+//                        e.g. LIBUSB_ERROR_TIMEOUT with the bytes
 //   key_report(...)      builds a key report from (key byte, state) entries
 //   out_reports(), commands(), count_commands(class, sub), clear_out_reports()
 //                        what was written
@@ -57,6 +62,14 @@ class KeyboardEmulator
 {
 public:
     enum class Mode { Normal, FirmwareUpdate };
+
+    // An IN report and the result of the transfer that delivers it: libusb
+    // may report bytes it received together with an error (a time-out).
+    struct InReport
+    {
+        QByteArray data;
+        int ends_with;
+    };
 
     struct OutReport
     {
@@ -81,6 +94,7 @@ public:
     void add_device(quint16 vendor, quint16 product, bool descriptor_fails = false);
 
     void set_init_error(int error);
+    void set_open_error(int error);
     void set_claim_error(int error);
     void set_writes_stalled(bool stalled);
 
@@ -91,7 +105,7 @@ public:
         change(firmware_);
     }
 
-    void inject_report(const QByteArray& report);
+    void inject_report(const QByteArray& report, int ends_with = LIBUSB_SUCCESS);
     static QByteArray key_report(const QVector<QPair<quint8, quint8>>& entries);
 
     QVector<OutReport> out_reports() const;
@@ -182,6 +196,7 @@ private:
 
     KeyboardFirmware firmware_;
     int init_error_ = 0;
+    int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
     QString out_log_file_;
