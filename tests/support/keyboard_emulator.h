@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -54,10 +55,19 @@
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
 //                        observations
+//   wake_ups()           how often a waiting call returned (event handling, a
+//                        synchronous read): a program that sleeps while
+//                        nothing happens adds none
 //   misuse()             every misuse seen (a transfer on a closed handle, a
 //                        second concurrent reader, closing a handle while its
-//                        transfer runs, double close...); each is also printed
-//                        to standard error at once
+//                        transfer runs, double close, freeing a transfer in
+//                        flight...); each is also printed to standard error at
+//                        once
+//
+// Asynchronous transfers: an interrupt transfer from the IN endpoint without
+// a time-out (the emulator keeps no timers) is completed by the next report,
+// by cancelling it or by unplugging; its callback runs, as in libusb, inside
+// whichever thread handles events next.
 class KeyboardEmulator
 {
 public:
@@ -121,6 +131,7 @@ public:
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
+    int wake_ups() const;
     QStringList misuse() const;
 
     // The libusb side, called by fake_libusb.cpp only.
@@ -148,6 +159,10 @@ public:
                              libusb_hotplug_callback_fn callback, void* user_data,
                              libusb_hotplug_callback_handle* handle);
     void usb_hotplug_deregister(libusb_context* context, libusb_hotplug_callback_handle handle);
+    libusb_transfer* usb_alloc_transfer(int iso_packets);
+    void usb_free_transfer(libusb_transfer* transfer);
+    int usb_submit_transfer(libusb_transfer* transfer);
+    int usb_cancel_transfer(libusb_transfer* transfer);
     int usb_handle_events(libusb_context* context, const timeval* timeout, int* completed);
     void usb_interrupt_event_handler(libusb_context* context);
 
@@ -164,6 +179,15 @@ private:
         bool active;
     };
 
+    // What the emulator knows of a transfer it allocated: in flight from the
+    // submit until its callback runs.
+    struct TransferState
+    {
+        bool in_flight = false;
+        bool completed = false;   // finished, callback not run yet
+        bool freed = false;
+    };
+
     KeyboardEmulator();
 
     libusb_context* context_or_default(libusb_context* context);
@@ -172,11 +196,16 @@ private:
     void queue_hotplug_locked(libusb_device* device, libusb_hotplug_event event);
     bool handle_usable_locked(libusb_device_handle* handle, const char* operation);
     void report_misuse_locked(const QString& what);
+    TransferState* allocated_locked(const libusb_transfer* transfer, const char* operation);
+    void begin_read_locked(libusb_device_handle* handle);
+    std::pair<int, int> take_report_locked(libusb_device* device, unsigned char* data, int length);
     int read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, unsigned char* data,
                     int length, int* transferred, unsigned int timeout_ms);
     int write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
                      const unsigned char* data, int length, int* transferred, unsigned int timeout_ms);
     void dispatch(libusb_context* context, libusb_device* device, libusb_hotplug_event event);
+    void complete_reads_locked(libusb_device* device);
+    void finish_transfer_locked(libusb_transfer* transfer, libusb_transfer_status status);
     void clear_locked();
 
     mutable std::mutex mutex_;
@@ -187,6 +216,9 @@ private:
     std::vector<std::unique_ptr<libusb_context>> contexts_;
     std::vector<std::unique_ptr<libusb_device>> devices_;
     std::vector<std::unique_ptr<libusb_device_handle>> handles_;
+    std::vector<std::unique_ptr<unsigned char[]>> transfer_memory_;
+    std::map<const libusb_transfer*, TransferState> transfers_;
+    std::deque<libusb_transfer*> done_;       // completed transfers whose callbacks wait
     libusb_context* default_context_ = nullptr;
     std::vector<libusb_device*> bus_;         // attached devices, in attach order
     libusb_device* keyboard_ = nullptr;       // the attached keyboard, if any
@@ -207,4 +239,5 @@ private:
     int failed_in_reads_ = 0;
     int timed_out_writes_ = 0;
     std::vector<std::thread::id> reader_threads_;
+    int wake_ups_ = 0;
 };
