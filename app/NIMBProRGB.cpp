@@ -342,6 +342,7 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         main_usb_view_->hide();
     } else {
         main_menu_->hide();
+        main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
         main_usb_view_->show();
         main_usb_view_->raise();
     }

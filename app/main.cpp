@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <limits>
+
 namespace {
 
 constexpr quint32 second_start_message = 0x8101;
@@ -18,10 +20,22 @@ quint16 companion_port_from_environment()
     return ok && port <= 0xFFFF ? quint16(port) : companion_port;
 }
 
+// Qt's network stack loads its bearer plugins with the first network object
+// and, without a network manager service to tell it of changes, polls the
+// network interfaces every ten seconds for the whole run. The program does
+// not follow the network's state, so the poll is put off for as long as a
+// timer allows; a value the user set stays.
+void switch_off_bearer_polling()
+{
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    switch_off_bearer_polling();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
 

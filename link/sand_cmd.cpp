@@ -68,6 +68,11 @@ void sand_cmd::stop_usb_timer()
     usb_drive_->stop_usb_timer();
 }
 
+bool sand_cmd::keyboard_open_refused() const
+{
+    return usb_drive_->open_refused();
+}
+
 void sand_cmd::return_keyboard_cmd(int code)
 {
     qCDebug(lcLink) << "return_keyboard_cmd()" << code;

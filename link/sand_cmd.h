@@ -29,6 +29,10 @@ public:
     void init_lib_usb();
     void stop_usb_timer();
 
+    // The keyboard is plugged in, but the last open was refused (no access,
+    // or held by another program); see USB_drive::open_refused().
+    bool keyboard_open_refused() const;
+
 signals:
     void return_key_flag();                        // the code is in last_key_report_code
     void sand_cmd_return_macro_array(QByteArray report);

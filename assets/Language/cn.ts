@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>请插入 Corvane 设备以开始使用</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>已找到键盘，但无法打开：当前用户无权使用它，或其他程序正在占用它。请执行一次以下命令授予访问权限
+%1
+然后拔下键盘并重新插入。</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

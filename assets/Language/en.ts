@@ -41,6 +41,12 @@
         <source>Please plug in Corvane device to get started</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Conecte un dispositivo Corvane para empezar</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Se encontró el teclado, pero no se pudo abrir: este usuario no tiene permiso para usarlo u otro programa lo está usando. Conceda el acceso una vez con
+%1
+y luego desconecte el teclado y vuelva a conectarlo.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

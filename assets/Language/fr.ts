@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Veuillez brancher un appareil Corvane pour commencer</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Le clavier a été trouvé mais n'a pas pu être ouvert : cet utilisateur n'a pas le droit de l'utiliser, ou un autre programme l'occupe. Autorisez l'accès une fois avec
+%1
+puis débranchez le clavier et rebranchez-le.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Bitte schließen Sie ein Corvane-Gerät an, um zu beginnen</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Die Tastatur wurde gefunden, konnte aber nicht geöffnet werden: Dieser Benutzer darf sie nicht verwenden, oder ein anderes Programm belegt sie. Erlauben Sie den Zugriff einmalig mit
+%1
+und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

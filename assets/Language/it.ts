@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Collega un dispositivo Corvane per iniziare</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>La tastiera è stata trovata ma non è stato possibile aprirla: questo utente non può usarla oppure un altro programma la sta usando. Consenti l'accesso una volta con
+%1
+poi scollega la tastiera e ricollegala.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Corvane デバイスを接続してください</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>キーボードは見つかりましたが、開けませんでした。このユーザーに使用権限がないか、別のプログラムが使用中です。次のコマンドで一度アクセスを許可してください
+%1
+その後、キーボードを抜いて再度接続してください。</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>시작하려면 Corvane 장치를 연결하세요</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>키보드를 찾았지만 열 수 없습니다. 이 사용자에게 사용 권한이 없거나 다른 프로그램이 사용 중입니다. 다음 명령으로 한 번 접근을 허용하세요
+%1
+그런 다음 키보드를 뽑았다가 다시 연결하세요.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

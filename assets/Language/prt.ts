@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>Ligue um dispositivo Corvane para começar</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>O teclado foi encontrado, mas não foi possível abri-lo: este utilizador não tem permissão para o usar ou outro programa está a usá-lo. Permita o acesso uma vez com
+%1
+e depois desligue o teclado e volte a ligá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -41,6 +41,14 @@
         <source>Please plug in Corvane device to get started</source>
         <translation>請插入 Corvane 裝置以開始使用</translation>
     </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>已找到鍵盤，但無法開啟：目前使用者無權使用它，或其他程式正在佔用它。請執行一次以下指令授予存取權限
+%1
+然後拔下鍵盤並重新插入。</translation>
+    </message>
 </context>
 <context>
     <name>main_fw_updata_view</name>

@@ -117,6 +117,8 @@ private slots:
     void layout_after_construction_data();
     void layout_after_construction();
     void start_without_keyboard();
+    void unopenable_keyboard_names_the_access_command_data();
+    void unopenable_keyboard_names_the_access_command();
     void language_and_layout_at_start_data();
     void language_and_layout_at_start();
     void firmware_decides_pages_data();
@@ -145,6 +147,7 @@ private:
     bool connected_with_usable_firmware() const { return keyboard().count_commands(0x40, 0x61) > 0; }
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     bool on_top(QWidget* widget) const;
+    bool access_help_shown() const;
 
     std::unique_ptr<NIMBProRGB> window_;
 };
@@ -190,6 +193,17 @@ bool tst_main_window::on_top(QWidget* widget) const
             return false;
     }
     return !widget->isHidden();
+}
+
+// The plug-in page's line about a keyboard it could not open, with the
+// command that installs the udev rule.
+bool tst_main_window::access_help_shown() const
+{
+    for (const QLabel* label : page<main_usb_view>()->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String(main_usb_view::access_command)))
+            return !label->isHidden();
+    }
+    return false;
 }
 
 void tst_main_window::layout_after_construction_data()
@@ -254,8 +268,41 @@ void tst_main_window::start_without_keyboard()
     for (const auto& crumb : breadcrumbs)
         QCOMPARE(log_value(crumb.first), crumb.second);
     QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(!access_help_shown());
     QVERIFY(page<main_menu>()->isHidden());
     QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::unopenable_keyboard_names_the_access_command_data()
+{
+    QTest::addColumn<bool>("open_refused");
+    QTest::newRow("no access to the device") << true;
+    QTest::newRow("held by another program") << false;
+}
+
+void tst_main_window::unopenable_keyboard_names_the_access_command()
+{
+    QFETCH(bool, open_refused);
+    if (open_refused)
+        keyboard().set_open_error(LIBUSB_ERROR_ACCESS);
+    else
+        keyboard().set_claim_error(LIBUSB_ERROR_BUSY);
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(access_help_shown(), 10000);
+    QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(page<main_menu>()->isHidden());
+
+    // Pulled out: the plain prompt again.
+    keyboard().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!access_help_shown(), 10000);
+    QVERIFY(on_top(page<main_usb_view>()));
+
+    // Access granted and plugged in again: the keyboard is used.
+    keyboard().set_open_error(0);
+    keyboard().set_claim_error(0);
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QVERIFY(page<main_usb_view>()->isHidden());
 }
 
 void tst_main_window::language_and_layout_at_start_data()

@@ -822,7 +822,7 @@ void tst_light_control_view::fans_follow_only_the_applied_effect()
     code(*page, 51);
     apply(*page);
     for (int port = 0; port < 5; ++port)
-        QCOMPARE(fan_led(port, 0), QColor(191, 96, 0));
+        QTRY_COMPARE(fan_led(port, 0), QColor(191, 96, 0));
 
     // Spectrum Cycling with the fan link mirrors its colour on the fans.
     select(*page, 4);
@@ -834,15 +834,19 @@ void tst_light_control_view::fans_follow_only_the_applied_effect()
     // and Wave's own fan ring passes.
     select(*page, 2);
     apply(*page);
-    const QColor before = fan_led(2, 5);
+    const int reports_before = FakeHidapi::instance().reports().size();
     emit page->findChild<light_spectrum_cmd*>()->cmd_change_vyro_full_color(1, 2, 3);
-    QCOMPARE(fan_led(2, 5), before);
     fan_ring_colors ring;
     ring.r.fill(9);
     ring.g.fill(8);
     ring.b.fill(7);
     emit page->findChild<light_wave_cmd*>()->cmd_vyro_compute_color_sand_cmd(ring);
-    QCOMPARE(fan_led(2, 5), QColor(9, 8, 7));
+    // The fan link writes in order: once Wave's ring is there, the late
+    // colour would have been written before it.
+    QTRY_COMPARE(fan_led(2, 5), QColor(9, 8, 7));
+    const QVector<FakeHidapi::Report> reports = FakeHidapi::instance().reports();
+    for (int i = reports_before; i < reports.size(); ++i)
+        QVERIFY(reports.at(i).data.mid(5, 3) != QByteArray::fromHex("020103"));
 }
 
 void tst_light_control_view::key_driven_effects_answer_presses_data()
