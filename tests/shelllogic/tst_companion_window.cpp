@@ -284,7 +284,7 @@ void tst_companion_window::replies()
 {
     QFile(macro_folder() + QStringLiteral("/two  blanks.ini")).open(QIODevice::WriteOnly);
     client_->send(command(20));
-    const QByteArray names = "{ \"Data\": { \"Macro_name\": \"sub,Macro 1,Text 1,notes.txt,two blanks\" } }";
+    const QByteArray names = "{ \"Data\": { \"Macro_name\": \"Macro 1,Text 1,two blanks\" } }";
     QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
     QCOMPARE(client_->received, names.toBase64() + '&');
 
