@@ -1,10 +1,12 @@
-// The file dialogs as the pages open them, drawn for real: every text of the
-// dialog and of its "replace?" question must stand out from its background,
-// whatever style sheet the page that opened it carries.
+// The file dialogs as the pages open them and the message boxes, drawn for
+// real: every text of the dialog, of its "replace?" question and of a box
+// must stand out from its background, whatever style sheet the page that
+// opened it carries.
 #include "tests/storage/storage_fixture.h"
 
 #include "keys/home_launch_application_view.h"
 #include "macros/macro_file_view.h"
+#include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "storage/main_left_profile.h"
 
@@ -120,6 +122,7 @@ private slots:
     void dialogs_are_readable_data();
     void dialogs_are_readable();
     void replace_question_is_readable();
+    void message_box_is_readable();
 };
 
 void tst_file_dialogs::dialogs_are_readable_data()
@@ -188,6 +191,19 @@ void tst_file_dialogs::replace_question_is_readable()
     static_cast<QDialog*>(dialog.get())->accept();
     QVERIFY(asked);
     QVERIFY(dialog->isVisible());
+}
+
+void tst_file_dialogs::message_box_is_readable()
+{
+    macro_file_view page(nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const std::unique_ptr<QMessageBox> box = message_box::make_box(
+        { QMessageBox::Warning, QStringLiteral("Language"), QStringLiteral("The program restarts in the new language."),
+          QMessageBox::Ok | QMessageBox::Cancel });
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    verify_readable(box.get());
 }
 
 QTEST_MAIN(tst_file_dialogs)
