@@ -914,10 +914,9 @@ void NIMBProRGB::real_time_macro_nime(const QString& name)
         qCDebug(lcMainWindow) << "real_time_macro_nime() not a listed macro, ignored" << name;
         return;
     }
-    const QString type = readini::read_macro_file_type(name);
-    if (type == QLatin1String("0"))
+    if (is_key_macro(name))
         real_time_macro_macro(name);
-    else if (type == QLatin1String("1"))
+    else
         real_time_macro_text(name);
 }
 

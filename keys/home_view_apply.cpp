@@ -246,7 +246,7 @@ void home_view::apply_by_disable_key(int kind_before, int owned_slot)
 // macro repeats as chosen and carries its recorded or a fixed delay.
 void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int mode)
 {
-    if (number_from_text(readini::read_macro_file_type(name)) != 0) {
+    if (!is_key_macro(name)) {
         set_fw_macro_choose(key, slot, bind_once, 0);
         set_fw_write_macro_text(read_text_macro(name));
         return;

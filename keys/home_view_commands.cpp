@@ -75,12 +75,6 @@ void home_view::set_fw_write_macro_flash_by_dle_type_2(const key_macro_content& 
 void home_view::set_fw_write_macro_text(const text_macro_content& macro)
 {
     qCDebug(lcHome) << "set_fw_write_macro_text()";
-    QVector<std::uint8_t> codes;
-    if (macro.start_code != 0)
-        codes.append(macro.start_code);
-    codes += macro.codes;
-    if (macro.end_code != 0)
-        codes.append(macro.end_code);
-    for (const keyboard_command& packet : text_macro_packets(codes))
+    for (const keyboard_command& packet : text_macro_packets(typed_events(macro)))
         send(packet);
 }

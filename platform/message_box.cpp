@@ -11,12 +11,16 @@ handler& current_handler()
 
 } // namespace
 
+std::unique_ptr<QMessageBox> make_box(const request& box)
+{
+    return std::make_unique<QMessageBox>(box.icon, box.title, box.text, box.buttons);
+}
+
 QMessageBox::StandardButton show(const request& box)
 {
     if (current_handler())
         return current_handler()(box);
-    QMessageBox dialog(box.icon, box.title, box.text, box.buttons);
-    return static_cast<QMessageBox::StandardButton>(dialog.exec());
+    return static_cast<QMessageBox::StandardButton>(make_box(box)->exec());
 }
 
 void set_handler(handler answer)

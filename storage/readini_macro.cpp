@@ -91,7 +91,7 @@ std::array<QString, 8> readini::readini_file(const QString& name)
 {
     qCDebug(lcStorage) << "readini_file()" << name;
     const QString path = macro_file_path(name);
-    const bool key_macro = ini_read_text(path, QStringLiteral("macro_type")) == QLatin1String("0");
+    const bool key_macro = is_key_macro_type(ini_read_text(path, QStringLiteral("macro_type")));
     const QStringList values = key_macro ? bounded_key_macro(ini_read_texts(path, key_macro_read_keys()))
                                          : bounded_text_macro(ini_read_texts(path, text_macro_read_keys()));
     return text_array<8>(values);
@@ -187,8 +187,8 @@ bool readini::import_macro_file(const QString& path, const QString& name)
     const std::optional<QStringList> values = ini_read_foreign_texts(path, source_keys);
     if (!values)
         return false;
-    // macro_type is the first key of both lists; a missing or non-numeric type reads as a key macro.
-    const bool text_macro = number_from_text(values->at(0)) != 0;
+    // macro_type is the first key of both lists.
+    const bool text_macro = !is_key_macro_type(values->at(0));
     const QStringList copied = text_macro ? values->mid(key_keys.size()) : values->mid(0, key_keys.size());
     return create_macro_file(name, paired_entries(text_macro ? text_keys : key_keys, copied));
 }

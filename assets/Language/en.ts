@@ -463,6 +463,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>CLEAR</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

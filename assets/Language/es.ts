@@ -465,6 +465,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>CLEAR</source>
         <translation>BORRAR</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>El teclado no puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Demasiado largo: %1 pulsaciones, como máximo %2 (una mayúscula o un símbolo con Mayús cuenta dos)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

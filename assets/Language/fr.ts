@@ -465,6 +465,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>CLEAR</source>
         <translation>EFFACER</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>Le clavier ne peut pas taper : %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Trop long : %1 frappes, au plus %2 (une majuscule ou un symbole avec Maj compte pour deux)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

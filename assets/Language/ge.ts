@@ -465,6 +465,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>CLEAR</source>
         <translation>LEEREN</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>Die Tastatur kann nicht tippen: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Zu lang: %1 Tastenanschläge, höchstens %2 (ein Großbuchstabe oder Umschaltzeichen zählt doppelt)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

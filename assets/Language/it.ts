@@ -465,6 +465,14 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>CLEAR</source>
         <translation>CANCELLA</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>La tastiera non può digitare: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Troppo lungo: %1 battute, al massimo %2 (una maiuscola o un simbolo con Maiusc conta due)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

@@ -465,6 +465,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>CLEAR</source>
         <translation>クリア</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>キーボードで入力できない文字：%1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>長すぎます：%1 打鍵、最大 %2（大文字や Shift を使う記号は 2 打鍵）</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

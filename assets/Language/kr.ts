@@ -465,6 +465,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>CLEAR</source>
         <translation>지우기</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>키보드로 입력할 수 없는 문자: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>너무 깁니다: %1회 입력, 최대 %2회 (대문자나 Shift 기호는 2회)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

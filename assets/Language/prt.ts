@@ -465,6 +465,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>CLEAR</source>
         <translation>LIMPAR</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>O teclado não consegue digitar: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Longo demais: %1 teclas, no máximo %2 (uma maiúscula ou um símbolo com Shift conta duas)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>

@@ -465,6 +465,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>CLEAR</source>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>鍵盤無法輸入：%1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>太長：%1 次按鍵，最多 %2 次（大寫字母或需按 Shift 的符號算兩次）</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
