@@ -27,11 +27,27 @@ home_fixture::home_fixture(int layout_code)
     keyboard_layout_code = layout;
     current_profile_name = QStringLiteral("PROFILE 1");
     page_ = std::make_unique<home_view>();
+    clock.start();
     QObject::connect(page_.get(), &home_view::home_view_sand_cmd, [this](unsigned char* command) {
         log.append(hex(command));
+        sent_at.append(clock.elapsed());
         firmware.handle_command(QByteArray(reinterpret_cast<const char*>(command), KeyboardFirmware::report_size));
     });
-    page_->set_pause_function([this](int ms) { log.append("pause " + QByteArray::number(ms)); });
+}
+
+void home_fixture::clear_log()
+{
+    log.clear();
+    sent_at.clear();
+}
+
+qint64 home_fixture::settle()
+{
+    if (!page_->sending())
+        return 0;
+    const bool done = QTest::qWaitFor([this] { return !page_->sending(); }, 10000);
+    QTEST_ASSERT(done);
+    return sent_at.isEmpty() ? 0 : clock.elapsed() - sent_at.last();
 }
 
 home_fixture::~home_fixture()
@@ -63,6 +79,7 @@ void home_fixture::apply(int usage, int kind)
     select(usage);
     choose_kind(kind);
     page_->custumize_apply_function();
+    settle();
 }
 
 void home_fixture::capture(int qt_key)

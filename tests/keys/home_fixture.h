@@ -6,14 +6,15 @@
 #include "tests/support/keyboard_firmware.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
 #include <memory>
 
 // A key-assignment page on a temporary data folder and a layout, whose
-// commands go straight into an emulated keyboard's firmware. Pauses are
-// recorded, not waited for.
+// commands go straight into an emulated keyboard's firmware, each noted with
+// the time it was sent.
 class home_fixture
 {
 public:
@@ -23,17 +24,23 @@ public:
     home_view& page() { return *page_; }
     KeyboardFirmware firmware;
 
-    // Every command sent, as hex without its trailing zero bytes, and each
-    // pause as "pause <ms>" in its place among them.
+    // Every command sent, as hex without its trailing zero bytes, and when it
+    // was sent (milliseconds since the fixture was made).
     QList<QByteArray> log;
-    void clear_log() { log.clear(); }
+    QList<qint64> sent_at;
+    void clear_log();
+
+    // Waits until the page has sent everything and its last pause is over;
+    // returns how long that was after the last command (0 when the page was
+    // done already).
+    qint64 settle();
 
     // The key number of a usage code on the fixture's layout.
     int key(int usage) const;
     // A click on that key of the picture.
     void select(int usage);
     void choose_kind(int kind);
-    // Chooses a kind for a key and applies it.
+    // Chooses a kind for a key and applies it, and waits until it is sent.
     void apply(int usage, int kind);
     // Captures a key on the Single Key panel.
     void capture(int qt_key);
@@ -51,6 +58,7 @@ public:
 
 private:
     storage_fixture storage;
+    QElapsedTimer clock;
     int saved_layout;
     int layout;
     std::unique_ptr<home_view> page_;

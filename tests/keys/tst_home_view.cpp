@@ -33,7 +33,9 @@ struct assignment
     QString macro_name = QStringLiteral("Keys");
 };
 
-void fill_and_apply(home_fixture& f, int usage, const assignment& a)
+// Returns how long the page went on after the last command (a pause the
+// keyboard needs before the next one).
+qint64 fill_and_apply(home_fixture& f, int usage, const assignment& a)
 {
     f.select(usage);
     f.choose_kind(a.kind);
@@ -51,6 +53,7 @@ void fill_and_apply(home_fixture& f, int usage, const assignment& a)
         file_dialog::set_handler({});
     }
     page.custumize_apply_function();
+    return f.settle();
 }
 
 void put_text_macro(home_fixture& f)
@@ -108,6 +111,7 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<assignment>("change");
     QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<int>("hold");   // ms the keyboard needs after the last command
 
     const auto a = [](int kind, int repeat = 0, const QString& count = QStringLiteral("1"),
                       const QString& name = QStringLiteral("Keys")) {
@@ -120,39 +124,39 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     };
     const QByteArray bind_once = "51 18 00 00 kk 3c";
     QTest::newRow("US single key L Ctrl") << 0 << 0x04 << int(def) << a(single)
-                                          << QList<QByteArray>{ "51 20 kk 00 e0", "50 55" };
+                                          << QList<QByteArray>{ "51 20 kk 00 e0", "50 55" } << 0;
     QTest::newRow("ISO macro once on a disabled key") << 1 << 0x1E << int(disable) << a(macro)
-        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, three_events, "50 55" };
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, three_events, "50 55" } << 0;
     QTest::newRow("JP macro 12 times") << 2 << 0x05 << int(def) << a(macro, 1, "12")
-                                       << QList<QByteArray>{ "51 18 00 00 kk 9c 0c", three_events, "50 55" };
+                                       << QList<QByteArray>{ "51 18 00 00 kk 9c 0c", three_events, "50 55" } << 0;
     QTest::newRow("KR macro, count empty") << 3 << 0x06 << int(def) << a(macro, 1, "")
-                                           << QList<QByteArray>{ "51 18 00 00 kk 9c", three_events, "50 55" };
+                                           << QList<QByteArray>{ "51 18 00 00 kk 9c", three_events, "50 55" } << 0;
     QTest::newRow("US macro while held") << 0 << 0x07 << int(def) << a(macro, 2)
-                                         << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+                                         << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
     QTest::newRow("US macro until next press") << 0 << 0x07 << int(def) << a(macro, 3)
-                                               << QList<QByteArray>{ "51 18 00 00 kk 7c", three_events, "50 55" };
+                                               << QList<QByteArray>{ "51 18 00 00 kk 7c", three_events, "50 55" } << 0;
     QTest::newRow("US text macro until next press plays once") << 0 << 0x08 << int(def) << a(macro, 3, "1", "Text")
-        << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" };
+        << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" } << 0;
     QTest::newRow("US macro again on its own slot") << 0 << 0x09 << int(macro) << a(macro, 2)
-                                                    << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+                                                    << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
     QTest::newRow("US media on a disabled key") << 0 << 0x0A << int(disable) << a(media)
-        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" };
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" } << 0;
     QTest::newRow("ISO key function pauses") << 1 << 0x0B << int(def) << a(key_function)
-        << QList<QByteArray>{ bind_once, "53 00 02 00 ed 3c 03 00 ed 5c 03", "50 55", "pause 1000" };
+        << QList<QByteArray>{ bind_once, "53 00 02 00 ed 3c 03 00 ed 5c 03", "50 55" } << 1000;
     QTest::newRow("JP gaming pauses") << 2 << 0x0C << int(def) << a(gaming)
-        << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55", "pause 1000" };
+        << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55" } << 1000;
     QTest::newRow("KR launch on a macro key frees its slot") << 3 << 0x0D << int(macro) << a(launch)
-                                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+                                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US disable a macro key") << 0 << 0x0E << int(macro) << a(disable)
-                                            << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+                                            << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US default on a disabled key") << 0 << 0x0F << int(disable) << a(def)
-                                                  << QList<QByteArray>{ "51 20 kk 00 ff", "50 55" };
+                                                  << QList<QByteArray>{ "51 20 kk 00 ff", "50 55" } << 0;
     QTest::newRow("ISO default on a macro key") << 1 << 0x10 << int(macro) << a(def)
-                                                << QList<QByteArray>{ "51 18 00 00 ff ff", "50 55" };
+                                                << QList<QByteArray>{ "51 18 00 00 ff ff", "50 55" } << 0;
     QTest::newRow("US Menu key disabled") << 0 << 0x65 << int(def) << a(disable)
-                                          << QList<QByteArray>{ "51 20 kk", "50 55" };
+                                          << QList<QByteArray>{ "51 20 kk", "50 55" } << 0;
     QTest::newRow("ISO right Shift disabled") << 1 << 0xE5 << int(def) << a(disable)
-                                              << QList<QByteArray>{ "51 20 kk", "50 55" };
+                                              << QList<QByteArray>{ "51 20 kk", "50 55" } << 0;
 }
 
 void tst_home_view::apply_sends_the_kind_commands()
@@ -162,6 +166,7 @@ void tst_home_view::apply_sends_the_kind_commands()
     QFETCH(int, before);
     QFETCH(assignment, change);
     QFETCH(QList<QByteArray>, expected);
+    QFETCH(int, hold);
 
     home_fixture f(layout);
     QVERIFY(f.key(usage) != 300);
@@ -170,8 +175,12 @@ void tst_home_view::apply_sends_the_kind_commands()
     if (before != def)
         fill_and_apply(f, usage, assignment{ before, 0, QStringLiteral("1"), QStringLiteral("Keys") });
     f.clear_log();
-    fill_and_apply(f, usage, change);
+    const qint64 held = fill_and_apply(f, usage, change);
     QCOMPARE(f.log, with_key(expected, usage));
+    if (hold > 0)
+        QVERIFY2(held >= hold, qPrintable(QString::number(held)));
+    else
+        QCOMPARE(held, 0);
     QCOMPARE(f.page().assignments().kind_of(f.key(usage)), change.kind);
 }
 
@@ -422,7 +431,9 @@ void tst_home_view::profile_switch_and_reset()
     fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
     f.clear_log();
     f.page().set_fw_all_reset(4);
-    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "pause 500", "50 10" }));
+    f.settle();
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "50 10" }));
+    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= 500);
     QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
     QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
 }
