@@ -352,13 +352,8 @@ void home_view::set_key_show_view()
 // Every key's swatch and text as the table has it.
 void home_view::show_table()
 {
-    for (int key_number = 0; key_number <= last_key(); ++key_number) {
-        if (assign_table.kind_of(key_number) == key_assign_table::kind_default)
-            keyboard_picture->change_signle_color(key_number, 0, 0, 0);
-        else
-            keyboard_picture->change_signle_color(key_number, 255, 0, 0);
-    }
-    set_key_show_view();
+    for (int key_number = 0; key_number <= last_key(); ++key_number)
+        mark_key(key_number);
 }
 
 void home_view::paint_all_keys(int r, int g, int b)

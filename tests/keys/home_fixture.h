@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A key-assignment page on a temporary data folder and a layout, whose
@@ -23,6 +24,12 @@ public:
 
     home_view& page() { return *page_; }
     KeyboardFirmware firmware;
+    // A command this returns true for is not taken: the page hears that the
+    // link could not write it.
+    std::function<bool(const QByteArray& command)> refuses;
+
+    // A new page on the same folder, as after a restart of the program.
+    void restart();
 
     // Every command sent, as hex without its trailing zero bytes, and when it
     // was sent (milliseconds since the fixture was made).
@@ -52,8 +59,9 @@ public:
     void put_macro(const QString& name, const QList<QPair<QString, QString>>& settings);
     // A key macro of n events (press of key 4 + i, 300 ms each).
     void put_key_macro(const QString& name, int events, int del_type = 0, int user_delay = 10);
-    // The profile's macro_file.ini, three lists.
-    void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces);
+    // The profile's macro_file.ini: three lists, and the repeat counts when given.
+    void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
+                         const QStringList& counts = {});
     QStringList stored_list(const QString& key) const;
 
 private:
