@@ -4,6 +4,8 @@
 #include "app/main_menu.h"
 #include "app/main_setting_view.h"
 #include "keys/home_view.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
@@ -71,6 +73,7 @@ private slots:
     void factory_reset_data();
     void factory_reset();
     void factory_reset_declined();
+    void key_assignment_outlasts_a_stalled_keyboard();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -240,6 +243,30 @@ void tst_shell_switching::factory_reset_declined()
     QVERIFY(!page<home_view>()->sending());
     QVERIFY(keyboard().commands().isEmpty());
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
+}
+
+// The keyboard stalls as a key assignment goes out, and the link drops
+// writes for a while: the whole sequence follows once the keyboard takes
+// output again, and only then is it stored.
+void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
+{
+    build_window();
+    home_view* keys = page<home_view>();
+    const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    emit keys->keyboard()->keyboard_press_key_number(key_number);
+    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
+    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
+    keys->kind_list()->setCurrentIndex(key_assign_table::kind_disable);
+
+    keyboard().set_writes_stalled(true);
+    QTimer::singleShot(1500, [] { keyboard().set_writes_stalled(false); });
+    emit keys->apply_button()->released();
+    QCOMPARE(readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number), QStringLiteral("0"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    QVERIFY(keyboard().timed_out_writes() > 0);
+    QCOMPARE(keyboard().firmware().flash[0].remap[0x04], 0x00);
+    QCOMPARE(readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number), QStringLiteral("7"));
 }
 
 void tst_shell_switching::language_change_data()
