@@ -73,6 +73,7 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
     slot_state.clear();
 
     for (int k = 0; k <= last_key(); ++k) {
+        assign_table.repeat_count[k] = counts.at(k);
         // Slot kinds wait for the keyboard's word on their slot.
         if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
             assign_table.kind[k] = QStringLiteral("0");
