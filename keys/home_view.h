@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keys/key_assign_commands.h"
-#include "keys/key_command_queue.h"
 #include "keys/key_assign_table.h"
+#include "keys/key_command_queue.h"
 #include "keys/macro_slots.h"
 
 #include <QByteArray>

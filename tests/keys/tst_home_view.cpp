@@ -143,7 +143,7 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     QTest::newRow("US text macro until next press plays once") << 0 << 0x08 << int(def) << a(macro, 3, "1", "Text")
         << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" } << 0;
     QTest::newRow("US macro again on its own slot") << 0 << 0x09 << int(macro) << a(macro, 2)
-                                                    << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
+        << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
     QTest::newRow("US media on a disabled key") << 0 << 0x0A << int(disable) << a(media)
         << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" } << 0;
     QTest::newRow("ISO key function pauses") << 1 << 0x0B << int(def) << a(key_function)
@@ -151,7 +151,7 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     QTest::newRow("JP gaming pauses") << 2 << 0x0C << int(def) << a(gaming)
         << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55" } << 1000;
     QTest::newRow("KR launch on a macro key frees its slot") << 3 << 0x0D << int(macro) << a(launch)
-                                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
+        << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US disable a macro key") << 0 << 0x0E << int(macro) << a(disable)
                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US default on a disabled key") << 0 << 0x0F << int(disable) << a(def)

@@ -260,13 +260,16 @@ void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
 
     keyboard().set_writes_stalled(true);
     QTimer::singleShot(1500, [] { keyboard().set_writes_stalled(false); });
+    const auto stored_kind = [key_number] {
+        return readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number);
+    };
     emit keys->apply_button()->released();
-    QCOMPARE(readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number), QStringLiteral("0"));
+    QCOMPARE(stored_kind(), QStringLiteral("0"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
     QVERIFY(keyboard().timed_out_writes() > 0);
     QCOMPARE(keyboard().firmware().flash[0].remap[0x04], 0x00);
-    QCOMPARE(readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number), QStringLiteral("7"));
+    QCOMPARE(stored_kind(), QStringLiteral("7"));
 }
 
 void tst_shell_switching::language_change_data()
