@@ -18,6 +18,7 @@
 #include "link/sand_cmd.h"
 #include "macros/macro_control_view.h"
 #include "platform/autostart_entry.h"
+#include "platform/message_box.h"
 #include "storage/breadcrumbs.h"
 #include "storage/first_run_data.h"
 #include "storage/macro_reader.h"
@@ -260,6 +261,7 @@ void NIMBProRGB::init_connect()
     connect(main_menu_, &main_menu::main_menu_sat_use_file_name, this, &NIMBProRGB::main_menu_nimb_change_use_file_neme);
     connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
     connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
@@ -728,25 +730,41 @@ void NIMBProRGB::main_control_box_btn_finction()
     main_menu_->main_menu_set_all_close();
 }
 
-// Factory reset of all six profiles: each slot's folder loses its key
-// assignments and custom colours, the keyboard its on-board profiles; the
-// program ends on profile 1 with the factory lighting.
+// Factory reset of all six profiles, once the user has agreed: each slot's
+// folder loses its key assignments and custom colours, the keyboard its
+// on-board profiles; the program ends on profile 1 with the factory lighting.
+// The keyboard's profile resets wait for each other without blocking the
+// window; profile 1 and its lighting follow them.
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
+    if (!confirm_reset())
+        return;
     for (int slot = 0; slot < profile_slot_count; ++slot) {
         main_left_profile_->set_profile_link_file_name(slot);
         home_view_->set_fw_all_reset(slot);
         light_control_view_->reset_customized_color();
     }
-    const keyboard_command select = make_keyboard_command(0x51, 0x00);
-    connect_sand_cmd_function(select.data());
-    const keyboard_command read = make_keyboard_command(0x50, 0x00);
-    connect_sand_cmd_function(read.data());
     main_left_profile_->set_profile_link_file_name(0);
     light_control_view_->write_default_light_apply();
-    light_control_view_->read_light_apply();
     show_first_profile();
+    home_view_->after_key_commands([this] {
+        const keyboard_command select = make_keyboard_command(0x51, 0x00);
+        connect_sand_cmd_function(select.data());
+        const keyboard_command read = make_keyboard_command(0x50, 0x00);
+        connect_sand_cmd_function(read.data());
+        light_control_view_->read_light_apply();
+    });
+}
+
+bool NIMBProRGB::confirm_reset()
+{
+    message_box::request box;
+    box.icon = QMessageBox::Warning;
+    box.title = QStringLiteral("Z9 ORE");
+    box.text = tr("Reset all six profiles? Their key assignments and custom colours will be lost.");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    return message_box::show(box) == QMessageBox::Yes;
 }
 
 // The tab bar and the profile panel follow the keyboard to profile 1. The

@@ -118,6 +118,7 @@ private:
     void init_do();
     void arrival_settled();
     void keyboard_removed();
+    bool confirm_reset();
     void show_firmware_page(int version);
     void run_key_actions(int code);
     void show_first_profile();

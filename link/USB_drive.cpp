@@ -152,7 +152,8 @@ void USB_drive::report_not_found()
 void USB_drive::sand_cmd_to_keyboard(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_cmd_to_keyboard()" << Qt::hex << command[0] << command[1];
-    writer_->write_to_keyboard(command);
+    if (writer_->write_to_keyboard(command) < 0)
+        emit usb_drive_write_failed();
 }
 
 void USB_drive::stop_usb_timer()

@@ -33,7 +33,8 @@ public:
     // holds it. Cleared by the next attempt and by stop_usb_timer().
     bool open_refused() const { return open_refused_; }
 
-    // Writes one 64-byte command; a failed write is dropped.
+    // Writes one 64-byte command; a failed write is dropped and reported by
+    // usb_drive_write_failed before this returns.
     void sand_cmd_to_keyboard(const unsigned char* command);
 
     // The keyboard was removed: let go of its handle so it is closed as soon
@@ -49,6 +50,7 @@ signals:
     void usb_drive_read_win_lock_type(int value);
     void usb_drive_fw_is_death();
     void usb_drive_key_fn_type(bool down);
+    void usb_drive_write_failed();
 
 public slots:
     void return_read_key_code(int code);

@@ -40,6 +40,7 @@ sand_cmd::sand_cmd(QObject* parent)
     connect(usb_drive_, &USB_drive::usb_drive_read_game_type, this, &sand_cmd::return_game_type);
     connect(usb_drive_, &USB_drive::usb_drive_read_win_lock_type, this, &sand_cmd::return_win_lock_type);
     connect(usb_drive_, &USB_drive::usb_drive_key_fn_type, this, &sand_cmd::return_key_fn_type);
+    connect(usb_drive_, &USB_drive::usb_drive_write_failed, this, &sand_cmd::return_usb_write_failed);
 }
 
 void sand_cmd::sand_data(const unsigned char* command)

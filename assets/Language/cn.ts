@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>重置全部六个配置文件？其按键分配和自定义颜色将会丢失。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 键盘</translation>
     </message>
@@ -1109,6 +1113,10 @@ then unplug the keyboard and plug it in again.</source>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>键盘未接受按键分配。请检查连接后重试。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按键设定</translation>

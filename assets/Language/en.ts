@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1107,6 +1111,10 @@ then unplug the keyboard and plug it in again.</source>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation type="unfinished"></translation>

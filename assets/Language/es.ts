@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>¿Restablecer los seis perfiles? Se perderán sus asignaciones de teclas y colores personalizados.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Teclado Z9 ORE</translation>
     </message>
@@ -1109,6 +1113,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>El teclado no aceptó la asignación de teclas. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASIGNACIÓN DE TECLAS</translation>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Réinitialiser les six profils ? Leurs attributions de touches et couleurs personnalisées seront perdues.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Clavier Z9 ORE</translation>
     </message>
@@ -1109,6 +1113,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>AFFECTATION DES TOUCHES</translation>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Alle sechs Profile zurücksetzen? Ihre Tastenbelegungen und benutzerdefinierten Farben gehen verloren.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE Tastatur</translation>
     </message>
@@ -1109,6 +1113,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>Die Tastatur hat die Tastenbelegung nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>TASTENBELEGUNG</translation>

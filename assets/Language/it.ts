@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Ripristinare tutti e sei i profili? Le assegnazioni dei tasti e i colori personalizzati andranno persi.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Tastiera Z9 ORE</translation>
     </message>
@@ -1109,6 +1113,10 @@ poi scollega la tastiera e ricollegala.</translation>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASSEGNAZIONE TASTI</translation>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>6つのプロファイルをすべてリセットしますか？キー割り当てとカスタムカラーは失われます。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE キーボード</translation>
     </message>
@@ -1109,6 +1113,10 @@ then unplug the keyboard and plug it in again.</source>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>キーボードがキー割り当てを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>キー割り当て</translation>

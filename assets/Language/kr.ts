@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>6개 프로필을 모두 초기화하시겠습니까? 키 할당과 사용자 지정 색상이 사라집니다.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 키보드</translation>
     </message>
@@ -1109,6 +1113,10 @@ then unplug the keyboard and plug it in again.</source>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>키보드가 키 할당을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>키 할당</translation>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Redefinir todos os seis perfis? As atribuições de teclas e as cores personalizadas serão perdidas.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Teclado Z9 ORE</translation>
     </message>
@@ -1109,6 +1113,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>O teclado não aceitou a atribuição de teclas. Verifique a ligação e tente novamente.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ATRIBUIÇÃO DE TECLAS</translation>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>重設全部六個設定檔？其按鍵指派和自訂顏色將會遺失。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 鍵盤</translation>
     </message>
@@ -1109,6 +1113,10 @@ then unplug the keyboard and plug it in again.</source>
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>鍵盤未接受按鍵指派。請檢查連線後再試一次。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按鍵設定</translation>

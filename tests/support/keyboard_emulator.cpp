@@ -646,7 +646,7 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
     }
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
-    out_reports_.append({ endpoint, command, std::this_thread::get_id() });
+    out_reports_.append({ endpoint, command, std::this_thread::get_id(), std::chrono::steady_clock::now() });
     if (!out_log_file_.isEmpty()) {
         QFile log(out_log_file_);
         if (log.open(QIODevice::Append))

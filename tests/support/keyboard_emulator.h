@@ -9,6 +9,7 @@
 
 #include <libusb.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -26,8 +27,9 @@
 // The keyboard: vendor 0x7C3E, product 0x3013 (0x3012 in firmware-update
 // mode), interface 1 (bound to a kernel driver until a claim with
 // auto-detach), OUT endpoint 0x04, IN endpoint 0x83, 64-byte reports.
-// Every OUT report is recorded with the thread that wrote it and handed to
-// the firmware (KeyboardFirmware), whose answers are queued as IN reports.
+// Every OUT report is recorded with the thread that wrote it and the time it
+// arrived, and handed to the firmware (KeyboardFirmware), whose answers are
+// queued as IN reports.
 //
 // Test API, all of it thread-safe:
 //   instance()           the one emulator of the process
@@ -86,6 +88,7 @@ public:
         quint8 endpoint;
         QByteArray data;
         std::thread::id thread;
+        std::chrono::steady_clock::time_point at;   // when the transfer was taken
     };
 
     static constexpr quint16 vendor_id = 0x7C3E;
