@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>固件更新失败，请重试。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的固件可用，请更新您的键盘。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到固件更新程序：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

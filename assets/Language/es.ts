@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>La actualización del firmware falló. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Hay una versión de firmware más reciente. Actualice su teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Falta el programa de actualización del firmware:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

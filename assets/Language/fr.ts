@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>La mise à jour du micrologiciel a échoué. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Une version plus récente du micrologiciel est disponible. Veuillez mettre à jour votre clavier.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Le programme de mise à jour du micrologiciel est introuvable :</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>Das Firmware-Update ist fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Eine neuere Firmware-Version ist verfügbar. Bitte aktualisieren Sie Ihre Tastatur.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Das Firmware-Aktualisierungsprogramm fehlt:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

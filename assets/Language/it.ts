@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>Aggiornamento del firmware non riuscito. Riprova.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>È disponibile una versione più recente del firmware. Aggiorna la tastiera.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Il programma di aggiornamento del firmware non è presente:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>ファームウェアの更新に失敗しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>新しいファームウェアがあります。キーボードを更新してください。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>ファームウェア更新プログラムが見つかりません:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>새 펌웨어 버전이 있습니다. 키보드를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>펌웨어 업데이트 프로그램이 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>A atualização do firmware falhou. Tente novamente.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Está disponível uma versão mais recente do firmware. Atualize o seu teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>O programa de atualização do firmware não foi encontrado:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>

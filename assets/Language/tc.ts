@@ -80,6 +80,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>韌體更新失敗，請再試一次。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的韌體可用，請更新您的鍵盤。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到韌體更新程式：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
