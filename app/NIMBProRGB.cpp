@@ -429,11 +429,14 @@ void NIMBProRGB::set_win_lock_type_cmd()
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
+    if (quitting_)
+        return;
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();
     quitting_ = true;
     close();
+    emit quit_done();
 }
 
 // The device watcher's thread is joined here, before the window goes; the
