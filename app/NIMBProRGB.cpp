@@ -156,7 +156,10 @@ void NIMBProRGB::init_language()
 
 void NIMBProRGB::init_icon()
 {
-    tray_icon_ = new QSystemTrayIcon(QIcon(application_folder + QStringLiteral("Image/CMS.ico")), this);
+    const QIcon icon(application_folder + QStringLiteral("Image/CMS.ico"));
+    // Task bars and window switchers show the window's own icon.
+    setWindowIcon(icon);
+    tray_icon_ = new QSystemTrayIcon(icon, this);
     tray_icon_->setToolTip(tr("Z9 ORE Keyboard"));
     tray_icon_->setVisible(true);
 
@@ -278,6 +281,8 @@ void NIMBProRGB::init_control_view()
 {
     qCDebug(lcMainWindow) << "init_control_view()";
     main_control_view_->setGeometry(980, 15, 200, 45);
+    // The plug-in prompt shows until a keyboard is served.
+    hide_settings_under_cover();
 }
 
 void NIMBProRGB::init_left_profile_view()
@@ -342,6 +347,7 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         main_usb_view_->hide();
     } else {
         main_menu_->hide();
+        hide_settings_under_cover();
         main_usb_view_->show();
         main_usb_view_->raise();
     }
@@ -356,6 +362,7 @@ void NIMBProRGB::return_usb_fw_version_function(int version)
     if (version >= lowest_usable_firmware) {
         write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
         main_menu_->show();
+        main_control_view_->set_settings_button_shown(true);
         main_fw_updata_view_->hide();
         init_do();
     } else {
@@ -373,9 +380,17 @@ void NIMBProRGB::return_usb_drive_fw_is_death_function()
 void NIMBProRGB::show_firmware_page(int version)
 {
     main_menu_->hide();
+    hide_settings_under_cover();
     main_fw_updata_view_->set_main_fw_context_user_2_version(version);
     main_fw_updata_view_->show();
     main_fw_updata_view_->raise();
+}
+
+// The plug-in prompt and the firmware page cover the whole window and leave
+// no way back from the settings page: it is not offered while they show.
+void NIMBProRGB::hide_settings_under_cover()
+{
+    main_control_view_->set_settings_button_shown(false);
 }
 
 void NIMBProRGB::init_do()
@@ -624,9 +639,9 @@ void NIMBProRGB::hideMainView()
 void NIMBProRGB::instance_message_function(quint32 message, qint32 wparam, qint32 lparam)
 {
     qCDebug(lcMainWindow) << "instance_message_function()" << Qt::hex << message << wparam << lparam;
-    // With a notification area the running window stays where it is; without
-    // one, the second start is the only way back to a minimised window.
-    if (message != second_start_message || QSystemTrayIcon::isSystemTrayAvailable())
+    // Starting the program again means the user wants its window: it comes
+    // back from the notification area or from the task bar.
+    if (message != second_start_message)
         return;
     showNormal();
     raise();

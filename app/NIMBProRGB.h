@@ -124,6 +124,7 @@ private:
     void arrival_settled();
     void keyboard_removed();
     void show_firmware_page(int version);
+    void hide_settings_under_cover();
     void run_key_actions(int code);
     void show_first_profile();
     const language_entry* load_language(int index);
