@@ -588,8 +588,8 @@ QString NIMBProRGB::autostart_label(bool on, bool after_toggle) const
 {
     const QString mark = on ? QStringLiteral("\u25A0") : QStringLiteral("\u25A1");
     if (after_toggle)
-        return mark + QStringLiteral(" Z9 ORE Program when Windows starts");
-    return mark + tr(" Load on Windows Startup");
+        return mark + tr(" Start Z9 ORE with the desktop session");
+    return mark + tr(" Start with the Desktop Session");
 }
 
 bool NIMBProRGB::isRegist() const

@@ -19,8 +19,8 @@
         <translation>打开 Z9 ORE 键盘</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 开机时自动启动</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 随桌面会话启动</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 随桌面会话启动 Z9 ORE</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>选择配置文件</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>配置文件名称</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + 空格 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空格 + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自动检测延迟时间</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>顺时针</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆时针</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>J9 APP 密码设置 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>请输入四个字符</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>选择功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>

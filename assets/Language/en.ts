@@ -19,7 +19,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
+        <source> Start with the Desktop Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -32,6 +32,10 @@
     </message>
     <message>
         <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -96,7 +100,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -19,8 +19,8 @@
         <translation>Abrir el teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Cargar al iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar con la sesión de escritorio</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar Z9 ORE con la sesión de escritorio</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>SELECCIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOMBRE DEL PERFIL</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Espacio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espacio + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Mayús + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RETARDO DETECTADO AUTOMÁTICAMENTE</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>HORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORARIO</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>Contraseña de la app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduzca cuatro caracteres</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>SELECCIONAR FUNCIÓN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>

@@ -19,8 +19,8 @@
         <translation>Ouvrir le clavier Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Lancer au démarrage</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Lancer avec la session de bureau</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Lancer Z9 ORE avec la session de bureau</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>CHOISIR UN PROFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOM DU PROFIL</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Espace + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espace + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Maj + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>EXPORTER</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>DÉLAI DÉTECTÉ AUTOMATIQUEMENT</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>PERSONNALISÉ</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>HORAIRE</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORAIRE</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>Mot de passe de l&apos;app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Saisir quatre caractères</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>CHOISIR LA FONCTION</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>

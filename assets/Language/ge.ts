@@ -19,8 +19,8 @@
         <translation>Z9 ORE Tastatur öffnen</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Beim Systemstart laden</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Mit der Desktop-Sitzung starten</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Z9 ORE mit der Desktop-Sitzung starten</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>PROFIL WÄHLEN</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>PROFILNAME</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Leertaste + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Leertaste + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Strg + Umschalt + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>EXPORT</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>VERZÖGERUNG AUTOMATISCH ERKENNEN</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>ANGEPASST</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>IM UHRZEIGERSINN</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>GEGEN DEN UHRZEIGERSINN</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>J9-App-Passwort : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Vier Zeichen eingeben</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>FUNKTION WÄHLEN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>

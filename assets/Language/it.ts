@@ -19,8 +19,8 @@
         <translation>Apri la tastiera Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Avvia all'accensione</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Avvia con la sessione desktop</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Avvia Z9 ORE con la sessione desktop</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>SELEZIONA PROFILO</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME PROFILO</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Spazio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Spazio + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Maiusc + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Aumenta zoom</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Riduci zoom</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>ESPORTA</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RITARDO RILEVATO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>PERSONALIZZATO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>ORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIORARIO</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>Password app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Inserire quattro caratteri</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>SELEZIONA FUNZIONE</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Applicazione</translation>
     </message>
     <message>

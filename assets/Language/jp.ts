@@ -19,8 +19,8 @@
         <translation>Z9 ORE キーボードを開く</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 起動時に読み込む</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> デスクトップ セッションと同時に起動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> デスクトップ セッションと同時に Z9 ORE を起動</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>プロファイル選択</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>プロファイル名</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>遅延時間を自動検出</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>時計回り</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>反時計回り</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>J9 アプリのパスワード設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>4文字を入力してください</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>機能の選択</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>アプリケーション</translation>
     </message>
     <message>

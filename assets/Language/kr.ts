@@ -19,8 +19,8 @@
         <translation>Z9 ORE 키보드 열기</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 시작 시 실행</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 데스크톱 세션과 함께 시작</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 데스크톱 세션과 함께 Z9 ORE 시작</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>프로필 선택</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>프로필 이름</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>확대</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>축소</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>지연 시간 자동 감지</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>시계 방향</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>반시계 방향</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>J9 앱 비밀번호 설정 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>네 글자를 입력하세요</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>기능 선택</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>응용 프로그램</translation>
     </message>
     <message>

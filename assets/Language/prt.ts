@@ -19,8 +19,8 @@
         <translation>Abrir o teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Carregar ao iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar com a sessão do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar o Z9 ORE com a sessão do ambiente de trabalho</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>SELECIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME DO PERFIL</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + Espaço + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espaço + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>ATRASO DETECTADO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>HORÁRIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTI-HORÁRIO</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>Palavra-passe da app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduza quatro caracteres</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>SELECIONAR FUNÇÃO</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>

@@ -19,8 +19,8 @@
         <translation>開啟 Z9 ORE 鍵盤</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 開機時自動啟動</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 隨桌面工作階段啟動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -33,6 +33,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 隨桌面工作階段啟動 Z9 ORE</translation>
     </message>
 </context>
 <context>
@@ -96,7 +100,7 @@
         <translation>選擇設定檔</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>設定檔名稱</translation>
     </message>
     <message>
@@ -305,7 +309,7 @@
         <translation>Alt + 空白鍵 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空白鍵 + N</translation>
     </message>
     <message>
@@ -317,11 +321,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -380,7 +384,7 @@
         <translation>匯出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自動偵測延遲時間</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@
         <translation>自訂</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -618,7 +622,7 @@
         <translation>順時針</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆時針</translation>
     </message>
     <message>
@@ -634,7 +638,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -794,7 +798,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -833,7 +837,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -884,7 +888,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1087,7 +1091,7 @@
         <translation>J9 APP 密碼設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>請輸入四個字元</translation>
     </message>
     <message>
@@ -1191,7 +1195,7 @@
         <translation>選擇功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>應用程式</translation>
     </message>
     <message>

@@ -639,12 +639,12 @@ void tst_main_window::autostart_label_tells_the_truth_data()
     QTest::addColumn<QString>("at_start");
     QTest::addColumn<QString>("after_click");
 
-    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Load on Windows Startup")
-                               << QString::fromUtf8("■ Z9 ORE Program when Windows starts");
-    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Load on Windows Startup")
-                                << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
-    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Load on Windows Startup")
-                                      << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
+    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Start with the Desktop Session")
+                               << QString::fromUtf8("■ Start Z9 ORE with the desktop session");
+    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Start with the Desktop Session")
+                                << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
+    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Start with the Desktop Session")
+                                      << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
 }
 
 void tst_main_window::autostart_label_tells_the_truth()
