@@ -68,6 +68,19 @@ void class_breadcrumb(const char* value)
     write_breadcrumb(breadcrumb::class_key, value);
 }
 
+// The picture is 256 pixels square, more than one X request may carry, and
+// the window's icon would be dropped whole: it is offered in the usual sizes.
+QIcon program_icon()
+{
+    const QPixmap picture(application_folder + QStringLiteral("Image/CMS.ico"));
+    QIcon icon;
+    if (picture.isNull())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return icon;
+}
+
 } // namespace
 
 NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
@@ -156,7 +169,7 @@ void NIMBProRGB::init_language()
 
 void NIMBProRGB::init_icon()
 {
-    const QIcon icon(application_folder + QStringLiteral("Image/CMS.ico"));
+    const QIcon icon = program_icon();
     // Task bars and window switchers show the window's own icon.
     setWindowIcon(icon);
     tray_icon_ = new QSystemTrayIcon(icon, this);
