@@ -95,14 +95,18 @@ void tst_program_exit::answered_box_while_in_tray_keeps_running()
         box.show();
         QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     });
-    // Long after the box has gone, the tray's Exit ends the program.
+    // A while after the box has gone, the tray's Exit ends the program.
+    bool ran_until_exit = false;
     QTimer exit_later;
     exit_later.setSingleShot(true);
-    connect(&exit_later, &QTimer::timeout, window_.get(), &NIMBProRGB::quit_function);
-    exit_later.start(500);
+    connect(&exit_later, &QTimer::timeout, window_.get(), [this, &ran_until_exit] {
+        ran_until_exit = true;
+        window_->quit_function();
+    });
+    connect(&box, &QMessageBox::finished, &exit_later, [&exit_later] { exit_later.start(300); });
 
     QVERIFY(run_until_the_end());
-    QVERIFY(box.isHidden());
+    QVERIFY(ran_until_exit);
     QVERIFY(goodbye_was_last());
 }
 
