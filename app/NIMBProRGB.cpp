@@ -69,6 +69,19 @@ void class_breadcrumb(const char* value)
     write_breadcrumb(breadcrumb::class_key, value);
 }
 
+// The picture is 256 pixels square, more than one X request may carry, and
+// the window's icon would be dropped whole: it is offered in the usual sizes.
+QIcon program_icon()
+{
+    const QPixmap picture(application_folder + QStringLiteral("Image/CMS.ico"));
+    QIcon icon;
+    if (picture.isNull())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return icon;
+}
+
 } // namespace
 
 NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
@@ -157,7 +170,10 @@ void NIMBProRGB::init_language()
 
 void NIMBProRGB::init_icon()
 {
-    tray_icon_ = new QSystemTrayIcon(QIcon(application_folder + QStringLiteral("Image/CMS.ico")), this);
+    const QIcon icon = program_icon();
+    // Task bars and window switchers show the window's own icon.
+    setWindowIcon(icon);
+    tray_icon_ = new QSystemTrayIcon(icon, this);
     tray_icon_->setToolTip(tr("Z9 ORE Keyboard"));
     tray_icon_->setVisible(true);
 
@@ -280,6 +296,8 @@ void NIMBProRGB::init_control_view()
 {
     qCDebug(lcMainWindow) << "init_control_view()";
     main_control_view_->setGeometry(980, 15, 200, 45);
+    // The plug-in prompt shows until a keyboard is served.
+    hide_settings_under_cover();
 }
 
 void NIMBProRGB::init_left_profile_view()
@@ -345,6 +363,7 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
     } else {
         main_menu_->hide();
         main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
+        hide_settings_under_cover();
         main_usb_view_->show();
         main_usb_view_->raise();
     }
@@ -359,6 +378,7 @@ void NIMBProRGB::return_usb_fw_version_function(int version)
     if (version >= lowest_usable_firmware) {
         write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
         main_menu_->show();
+        main_control_view_->set_settings_button_shown(true);
         main_fw_updata_view_->hide();
         init_do();
     } else {
@@ -376,9 +396,17 @@ void NIMBProRGB::return_usb_drive_fw_is_death_function()
 void NIMBProRGB::show_firmware_page(int version)
 {
     main_menu_->hide();
+    hide_settings_under_cover();
     main_fw_updata_view_->set_main_fw_context_user_2_version(version);
     main_fw_updata_view_->show();
     main_fw_updata_view_->raise();
+}
+
+// The plug-in prompt and the firmware page cover the whole window and leave
+// no way back from the settings page: it is not offered while they show.
+void NIMBProRGB::hide_settings_under_cover()
+{
+    main_control_view_->set_settings_button_shown(false);
 }
 
 void NIMBProRGB::init_do()
@@ -432,11 +460,14 @@ void NIMBProRGB::set_win_lock_type_cmd()
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
+    if (quitting_)
+        return;
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();
     quitting_ = true;
     close();
+    emit quit_done();
 }
 
 // The device watcher's thread is joined here, before the window goes; the
@@ -573,8 +604,8 @@ QString NIMBProRGB::autostart_label(bool on, bool after_toggle) const
 {
     const QString mark = on ? QStringLiteral("\u25A0") : QStringLiteral("\u25A1");
     if (after_toggle)
-        return mark + QStringLiteral(" Z9 ORE Program when Windows starts");
-    return mark + tr(" Load on Windows Startup");
+        return mark + tr(" Start Z9 ORE with the desktop session");
+    return mark + tr(" Start with the Desktop Session");
 }
 
 bool NIMBProRGB::isRegist() const
@@ -624,9 +655,9 @@ void NIMBProRGB::hideMainView()
 void NIMBProRGB::instance_message_function(quint32 message, qint32 wparam, qint32 lparam)
 {
     qCDebug(lcMainWindow) << "instance_message_function()" << Qt::hex << message << wparam << lparam;
-    // With a notification area the running window stays where it is; without
-    // one, the second start is the only way back to a minimised window.
-    if (message != second_start_message || QSystemTrayIcon::isSystemTrayAvailable())
+    // Starting the program again means the user wants its window: it comes
+    // back from the notification area or from the task bar.
+    if (message != second_start_message)
         return;
     showNormal();
     raise();

@@ -1,6 +1,6 @@
 #include "app/NIMBProRGB.h"
+#include "app/program_exit.h"
 #include "platform/single_instance_guard.h"
-#include "platform/termination_signal.h"
 
 #include <QApplication>
 
@@ -48,9 +48,7 @@ int main(int argc, char* argv[])
     NIMBProRGB window(nullptr, companion_port_from_environment());
     QObject::connect(&guard, &single_instance_guard::message_received,
                      &window, &NIMBProRGB::instance_message_function);
-    // Logout and shutdown end the program the way the tray's Exit does.
-    termination_signal termination;
-    QObject::connect(&termination, &termination_signal::requested, &window, &NIMBProRGB::quit_function);
+    program_exit ending(app, window);
     window.show();
     return app.exec();
 }

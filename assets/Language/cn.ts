@@ -23,8 +23,8 @@
         <translation>打开 Z9 ORE 键盘</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 开机时自动启动</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 随桌面会话启动</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 随桌面会话启动 Z9 ORE</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>The firmware update has failed. Please try again.</source>
         <translation>固件更新失败，请重试。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的固件可用，请更新您的键盘。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到固件更新程序：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>选择配置文件</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>配置文件名称</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Alt + 空格 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空格 + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>导出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自动检测延迟时间</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>顺时针</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆时针</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>J9 APP 密码设置 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>请输入四个字符</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>选择功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>

@@ -23,7 +23,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
+        <source> Start with the Desktop Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -36,6 +36,10 @@
     </message>
     <message>
         <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,6 +94,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>The firmware update has failed. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -98,7 +110,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -307,7 +319,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -319,11 +331,11 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -382,7 +394,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -491,7 +503,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -628,7 +640,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -644,7 +656,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -804,7 +816,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -843,7 +855,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -894,7 +906,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1097,7 +1109,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1205,7 +1217,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Abrir el teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Cargar al iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar con la sesión de escritorio</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar Z9 ORE con la sesión de escritorio</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>The firmware update has failed. Please try again.</source>
         <translation>La actualización del firmware falló. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Hay una versión de firmware más reciente. Actualice su teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Falta el programa de actualización del firmware:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>SELECCIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOMBRE DEL PERFIL</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>Alt + Espacio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espacio + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>Ctrl + Mayús + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RETARDO DETECTADO AUTOMÁTICAMENTE</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>HORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORARIO</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>Contraseña de la app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduzca cuatro caracteres</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>SELECCIONAR FUNCIÓN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Ouvrir le clavier Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Lancer au démarrage</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Lancer avec la session de bureau</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Lancer Z9 ORE avec la session de bureau</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>The firmware update has failed. Please try again.</source>
         <translation>La mise à jour du micrologiciel a échoué. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Une version plus récente du micrologiciel est disponible. Veuillez mettre à jour votre clavier.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Le programme de mise à jour du micrologiciel est introuvable :</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>CHOISIR UN PROFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOM DU PROFIL</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Alt + Espace + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espace + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Ctrl + Maj + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>EXPORTER</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>DÉLAI DÉTECTÉ AUTOMATIQUEMENT</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>PERSONNALISÉ</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>HORAIRE</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORAIRE</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Mot de passe de l&apos;app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Saisir quatre caractères</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>CHOISIR LA FONCTION</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>

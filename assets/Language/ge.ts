@@ -23,8 +23,8 @@
         <translation>Z9 ORE Tastatur öffnen</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Beim Systemstart laden</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Mit der Desktop-Sitzung starten</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Z9 ORE mit der Desktop-Sitzung starten</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>The firmware update has failed. Please try again.</source>
         <translation>Das Firmware-Update ist fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Eine neuere Firmware-Version ist verfügbar. Bitte aktualisieren Sie Ihre Tastatur.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Das Firmware-Aktualisierungsprogramm fehlt:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>PROFIL WÄHLEN</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>PROFILNAME</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Alt + Leertaste + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Leertaste + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Strg + Umschalt + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>EXPORT</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>VERZÖGERUNG AUTOMATISCH ERKENNEN</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>ANGEPASST</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>IM UHRZEIGERSINN</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>GEGEN DEN UHRZEIGERSINN</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>J9-App-Passwort : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Vier Zeichen eingeben</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>FUNKTION WÄHLEN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Apri la tastiera Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Avvia all'accensione</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Avvia con la sessione desktop</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Avvia Z9 ORE con la sessione desktop</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>The firmware update has failed. Please try again.</source>
         <translation>Aggiornamento del firmware non riuscito. Riprova.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>È disponibile una versione più recente del firmware. Aggiorna la tastiera.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Il programma di aggiornamento del firmware non è presente:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>SELEZIONA PROFILO</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME PROFILO</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Alt + Spazio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Spazio + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Ctrl + Maiusc + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Aumenta zoom</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Riduci zoom</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>ESPORTA</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RITARDO RILEVATO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>PERSONALIZZATO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>ORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIORARIO</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Password app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Inserire quattro caratteri</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>SELEZIONA FUNZIONE</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Applicazione</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Z9 ORE キーボードを開く</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 起動時に読み込む</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> デスクトップ セッションと同時に起動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> デスクトップ セッションと同時に Z9 ORE を起動</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>The firmware update has failed. Please try again.</source>
         <translation>ファームウェアの更新に失敗しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>新しいファームウェアがあります。キーボードを更新してください。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>ファームウェア更新プログラムが見つかりません:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>プロファイル選択</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>プロファイル名</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>遅延時間を自動検出</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>時計回り</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>反時計回り</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>J9 アプリのパスワード設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>4文字を入力してください</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>機能の選択</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>アプリケーション</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Z9 ORE 키보드 열기</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 시작 시 실행</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 데스크톱 세션과 함께 시작</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 데스크톱 세션과 함께 Z9 ORE 시작</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>The firmware update has failed. Please try again.</source>
         <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>새 펌웨어 버전이 있습니다. 키보드를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>펌웨어 업데이트 프로그램이 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>프로필 선택</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>프로필 이름</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>확대</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>축소</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>지연 시간 자동 감지</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>시계 방향</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>반시계 방향</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>J9 앱 비밀번호 설정 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>네 글자를 입력하세요</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>기능 선택</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>응용 프로그램</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
         <translation>Abrir o teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Carregar ao iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar com a sessão do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar o Z9 ORE com a sessão do ambiente de trabalho</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>The firmware update has failed. Please try again.</source>
         <translation>A atualização do firmware falhou. Tente novamente.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Está disponível uma versão mais recente do firmware. Atualize o seu teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>O programa de atualização do firmware não foi encontrado:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>SELECIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME DO PERFIL</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Alt + Espaço + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espaço + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>ATRASO DETECTADO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>HORÁRIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTI-HORÁRIO</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Palavra-passe da app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduza quatro caracteres</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>SELECIONAR FUNÇÃO</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>

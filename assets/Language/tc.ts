@@ -23,8 +23,8 @@
         <translation>開啟 Z9 ORE 鍵盤</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 開機時自動啟動</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 隨桌面工作階段啟動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -37,6 +37,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 隨桌面工作階段啟動 Z9 ORE</translation>
     </message>
 </context>
 <context>
@@ -92,6 +96,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>The firmware update has failed. Please try again.</source>
         <translation>韌體更新失敗，請再試一次。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的韌體可用，請更新您的鍵盤。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到韌體更新程式：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -100,7 +112,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>選擇設定檔</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>設定檔名稱</translation>
     </message>
     <message>
@@ -309,7 +321,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Alt + 空白鍵 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空白鍵 + N</translation>
     </message>
     <message>
@@ -321,11 +333,11 @@ then unplug the keyboard and plug it in again.</source>
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -384,7 +396,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自動偵測延遲時間</translation>
     </message>
     <message>
@@ -493,7 +505,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>自訂</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -630,7 +642,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>順時針</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆時針</translation>
     </message>
     <message>
@@ -646,7 +658,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -806,7 +818,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -845,7 +857,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -896,7 +908,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1099,7 +1111,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>J9 APP 密碼設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>請輸入四個字元</translation>
     </message>
     <message>
@@ -1207,7 +1219,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>選擇功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>應用程式</translation>
     </message>
     <message>

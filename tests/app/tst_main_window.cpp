@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMutex>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -135,6 +136,11 @@ private slots:
     void quit_while_disconnected_sends_nothing();
     void close_request_is_refused();
     void close_button_without_tray_minimises();
+    void second_start_brings_the_window_back_data();
+    void second_start_brings_the_window_back();
+    void window_carries_the_program_icon();
+    void settings_offered_only_over_the_pages_data();
+    void settings_offered_only_over_the_pages();
     void tray_brings_the_window_back_data();
     void tray_brings_the_window_back();
     void autostart_label_tells_the_truth_data();
@@ -569,6 +575,79 @@ void tst_main_window::close_button_without_tray_minimises()
     QVERIFY(window_->isVisible());
 }
 
+void tst_main_window::second_start_brings_the_window_back_data()
+{
+    QTest::addColumn<bool>("in_tray");
+    QTest::newRow("hidden in the notification area") << true;
+    QTest::newRow("minimised") << false;
+}
+
+void tst_main_window::second_start_brings_the_window_back()
+{
+    QFETCH(bool, in_tray);
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    if (in_tray)
+        window_->hide();
+    else
+        window_->showMinimized();
+    window_->instance_message_function(0x8101, 1, 1);
+    QVERIFY(window_->isVisible());
+    QVERIFY(!window_->isMinimized());
+}
+
+// Task bars show the window's icon; it is the one in the notification area.
+void tst_main_window::window_carries_the_program_icon()
+{
+    keyboard().unplug();
+    build_window();
+    auto* tray = window_->findChild<QSystemTrayIcon*>();
+    QVERIFY(tray);
+    QCOMPARE(window_->windowIcon().cacheKey(), tray->icon().cacheKey());
+}
+
+void tst_main_window::settings_offered_only_over_the_pages_data()
+{
+    QTest::addColumn<QString>("keyboard_state");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no keyboard") << "none" << false;
+    QTest::newRow("firmware-update mode") << "update mode" << false;
+    QTest::newRow("old firmware") << "28" << false;
+    QTest::newRow("usable firmware") << "29" << true;
+}
+
+// The plug-in prompt and the firmware page cover the settings page: the
+// gear is not offered there, and no settings page pops up later.
+void tst_main_window::settings_offered_only_over_the_pages()
+{
+    QFETCH(QString, keyboard_state);
+    QFETCH(bool, offered);
+    keyboard().unplug();
+    if (keyboard_state == QStringLiteral("update mode")) {
+        keyboard().plug(Emulator::Mode::FirmwareUpdate);
+    } else if (keyboard_state != QStringLiteral("none")) {
+        const int version = keyboard_state.toInt();
+        keyboard().with_firmware([version](KeyboardFirmware& f) { f.firmware_version = version; });
+        keyboard().plug();
+    }
+    build_window();
+    QPushButton* gear = nullptr;
+    for (QPushButton* button : page<main_control_view>()->findChildren<QPushButton*>())
+        if (button->toolTip() == QStringLiteral("Settings"))
+            gear = button;
+    QVERIFY(gear);
+    if (keyboard_state == QStringLiteral("none"))
+        QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                                  QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    else if (offered)
+        QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_fw_updata_view>()->isHidden(), 10000);
+    QCOMPARE(!gear->isHidden(), offered);
+    QVERIFY(page<main_setting_view>()->isHidden());
+}
+
 void tst_main_window::tray_brings_the_window_back_data()
 {
     QTest::addColumn<QString>("how");
@@ -607,12 +686,12 @@ void tst_main_window::autostart_label_tells_the_truth_data()
     QTest::addColumn<QString>("at_start");
     QTest::addColumn<QString>("after_click");
 
-    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Load on Windows Startup")
-                               << QString::fromUtf8("■ Z9 ORE Program when Windows starts");
-    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Load on Windows Startup")
-                                << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
-    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Load on Windows Startup")
-                                      << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
+    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Start with the Desktop Session")
+                               << QString::fromUtf8("■ Start Z9 ORE with the desktop session");
+    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Start with the Desktop Session")
+                                << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
+    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Start with the Desktop Session")
+                                      << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
 }
 
 void tst_main_window::autostart_label_tells_the_truth()
