@@ -63,8 +63,10 @@ void tst_usb_event_threads::idle_threads_sleep()
     QVERIFY(watcher.start());
     QSignalSpy keys(link.get(), &sand_cmd::return_key_flag);
 
-    // Nothing happens for a while: no thread comes back from libusb. A
-    // thread that polled would return several times meanwhile.
+    // Once the handshake's answers are all delivered nothing happens for a
+    // while: no thread comes back from libusb. A thread that polled would
+    // return several times meanwhile.
+    QTRY_VERIFY(keyboard.settled());
     const int wake_ups = keyboard.wake_ups();
     QTest::qWait(500);
     QCOMPARE(keyboard.wake_ups(), wake_ups);

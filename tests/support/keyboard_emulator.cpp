@@ -14,6 +14,7 @@ struct libusb_context
     std::deque<std::pair<libusb_device*, libusb_hotplug_event>> pending;
     bool interrupted = false;
     int interrupts = 0;   // handled interrupts: every thread waiting then returns
+    bool handling = false;   // a thread holds the event lock
 };
 
 struct libusb_device
@@ -283,6 +284,15 @@ int KeyboardEmulator::in_reads() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return in_reads_;
+}
+
+bool KeyboardEmulator::settled() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto nothing_queued = [](const libusb_device* device) { return device->in_queue.empty(); };
+    const auto nothing_pending = [](const auto& context) { return context->pending.empty(); };
+    return done_.empty() && std::all_of(bus_.begin(), bus_.end(), nothing_queued)
+           && std::all_of(contexts_.begin(), contexts_.end(), nothing_pending);
 }
 
 int KeyboardEmulator::failed_in_reads() const
@@ -701,19 +711,29 @@ int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* 
     {
         std::unique_lock<std::mutex> lock(mutex_);
         context = context_or_default(context);
-        if (completed && *completed)
+        const auto deadline = timeout ? clock_type::now() + std::chrono::seconds(timeout->tv_sec)
+                                            + std::chrono::microseconds(timeout->tv_usec)
+                                      : clock_type::time_point();
+        const auto wait = [&](auto until) {
+            if (!timeout) {
+                changed_.wait(lock, until);
+                return true;
+            }
+            return changed_.wait_until(lock, deadline, until);
+        };
+        // Like libusb's event lock: one thread handles events at a time, so
+        // callbacks run one after another in the order of their events. The
+        // others wait for their turn or for their completion flag.
+        const auto turn = [&] { return !context->handling || (completed && *completed); };
+        if (!wait(turn) || (completed && *completed))
             return LIBUSB_SUCCESS;
+        context->handling = true;
         const int interrupts = context->interrupts;
         const auto ready = [&] {
             return !context->pending.empty() || !done_.empty() || context->interrupted
                    || context->interrupts != interrupts || (completed && *completed);
         };
-        if (timeout) {
-            const auto wait = std::chrono::seconds(timeout->tv_sec) + std::chrono::microseconds(timeout->tv_usec);
-            changed_.wait_for(lock, wait, ready);
-        } else {
-            changed_.wait(lock, ready);
-        }
+        wait(ready);
         if (context->interrupted) {
             context->interrupted = false;
             ++context->interrupts;
@@ -733,11 +753,11 @@ int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* 
         dispatch(context, event.first, event.second);
     for (libusb_transfer* transfer : finished)
         transfer->callback(transfer);
-    if (!finished.empty()) {
-        // A callback may have set the completion flag another thread waits on.
-        std::lock_guard<std::mutex> lock(mutex_);
-        changed_.notify_all();
-    }
+    // Hands the event lock on; a callback may also have set the completion
+    // flag another thread waits on.
+    std::lock_guard<std::mutex> lock(mutex_);
+    context->handling = false;
+    changed_.notify_all();
     return LIBUSB_SUCCESS;
 }
 

@@ -135,6 +135,9 @@ public:
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
     int wake_ups() const;
+    // Every report sent and every event has been handed to the program: no
+    // thread has anything left to wake up for.
+    bool settled() const;
     QStringList misuse() const;
 
     // The libusb side, called by fake_libusb.cpp only.
