@@ -29,30 +29,60 @@ void effect_frame_thread::ensure_started()
 
 void effect_frame_thread::start_frames(quint64 run_id, int interval_ms)
 {
-    {
-        QMutexLocker lock(&frame_mutex_);
-        run_id_ = run_id;
-    }
-    ensure_started();
-    QTimer* timer = timer_;
-    QMetaObject::invokeMethod(timer, [timer, interval_ms] { timer->start(interval_ms); });
+    set_run(run_id);
+    want_timer(true, interval_ms);
 }
 
 void effect_frame_thread::stop_timer()
 {
-    if (!isRunning())
-        return;
-    QTimer* timer = timer_;
-    QMetaObject::invokeMethod(timer, [timer] { timer->stop(); });
+    want_timer(false, interval_ms_);
 }
 
 void effect_frame_thread::stop_frames()
 {
-    {
-        QMutexLocker lock(&frame_mutex_);
-        run_id_ = 0;
-    }
+    set_run(0);
     stop_timer();
+}
+
+void effect_frame_thread::set_run(quint64 run_id)
+{
+    QMutexLocker lock(&frame_mutex_);
+    run_id_ = run_id;
+}
+
+// The timer follows once the GUI thread is back in its event loop, as a
+// timer of the GUI thread would only then start ticking: a tick never comes
+// between two calls made while handling the same event.
+void effect_frame_thread::want_timer(bool active, int interval_ms)
+{
+    if (!active && !timer_wanted_)
+        return;
+    timer_wanted_ = active;
+    interval_ms_ = interval_ms;
+    if (timer_change_pending_)
+        return;
+    timer_change_pending_ = true;
+    QMetaObject::invokeMethod(this, [this] { change_timer(); }, Qt::QueuedConnection);
+}
+
+void effect_frame_thread::change_timer()
+{
+    timer_change_pending_ = false;
+    if (finishing_)
+        return;
+    if (timer_wanted_)
+        ensure_started();
+    else if (!isRunning())
+        return;
+    QTimer* timer = timer_;
+    const bool active = timer_wanted_;
+    const int interval_ms = interval_ms_;
+    QMetaObject::invokeMethod(timer, [timer, active, interval_ms] {
+        if (active)
+            timer->start(interval_ms);
+        else
+            timer->stop();
+    });
 }
 
 void effect_frame_thread::tick_now()
@@ -63,6 +93,7 @@ void effect_frame_thread::tick_now()
 
 void effect_frame_thread::finish()
 {
+    finishing_ = true;
     requestInterruption();
     quit();
     wait();

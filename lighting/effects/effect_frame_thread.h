@@ -31,7 +31,8 @@ public:
     // The following calls are for the GUI thread.
 
     // Frames from now on belong to run `run_id`, one per tick of a timer
-    // (re)started at `interval_ms`.
+    // (re)started at `interval_ms` once the GUI thread is back in its event
+    // loop.
     void start_frames(quint64 run_id, int interval_ms);
     // The timer stops; the run goes on, its frames come from tick_now() only.
     void stop_timer();
@@ -61,6 +62,15 @@ private:
     void run() override;
     void tick();
     void ensure_started();
+    void set_run(quint64 run_id);
+    void want_timer(bool active, int interval_ms);
+    void change_timer();
+
+    // GUI thread: what the timer is to do, until change_timer() passes it on.
+    bool timer_wanted_ = false;
+    int interval_ms_ = 0;
+    bool timer_change_pending_ = false;
+    bool finishing_ = false;
 
     QTimer* timer_;                   // lives on this thread
     QMutex frame_mutex_;              // held by a frame from its start to its hand-over

@@ -25,7 +25,7 @@ public:
     }
 
     // Whether a frame has started and is being held.
-    bool frame_entered() { return entered_.tryAcquire(1, 5000); }
+    bool frame_entered() const { return entered_.available() > 0; }
     // Whether the held frame has run to its end.
     bool frame_left() const { return left_; }
 

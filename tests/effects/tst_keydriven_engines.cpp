@@ -527,7 +527,7 @@ void tst_keydriven_engines::destroying_a_running_effect_joins_its_thread()
         frame_latch latch(cmd->frame_thread());
         apply(cmd.get(), effect_kind(kind), 4);
         press_led(cmd.get(), effect_kind(kind), 19);
-        QVERIFY(latch.frame_entered());   // the timer's frame is in flight...
+        QTRY_VERIFY(latch.frame_entered());   // the timer's frame is in flight...
         cmd.reset();
         QVERIFY(latch.frame_left());      // ...and ended before the thread was let go
         QCoreApplication::processEvents();
