@@ -15,6 +15,10 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // The command objects with their timers and frame threads: intervals,
 // starting, restarting and stopping, frames in flight, the packet buffer.
@@ -34,6 +38,7 @@ private slots:
     void stop_drops_the_frame_in_flight_data();
     void stop_drops_the_frame_in_flight();
     void frames_flow_on_the_timer();
+    void every_frame_comes_from_one_lasting_thread();
     void unknown_layout_draws_nothing();
     void destroying_a_running_effect_joins_its_thread();
     void packet_buffer_bytes();
@@ -269,6 +274,33 @@ void tst_effect_engines::frames_flow_on_the_timer()
     QCOMPARE(spectrum_rec.finishes, 0);
     QCOMPARE(spectrum_rec.all_colors.size(), full.count());
     QCOMPARE(spectrum_rec.packets.size(), 8 * full.count());
+}
+
+// Kernel thread ids, unlike QThread objects, tell a thread started anew for
+// each frame from one that lasts.
+void tst_effect_engines::every_frame_comes_from_one_lasting_thread()
+{
+    for (int kind = wave; kind <= spectrum; ++kind) {
+        auto cmd = make_effect(effect_kind(kind));
+        std::set<long> threads;
+        int frames = 0;
+        QMutex threads_mutex;
+        QObject::connect(cmd->frame_thread(), &effect_frame_thread::frame_ready, [&] {
+            QMutexLocker lock(&threads_mutex);
+            threads.insert(long(syscall(SYS_gettid)));
+            ++frames;
+        });
+        apply(cmd.get(), effect_kind(kind), 4);
+        QTRY_VERIFY([&] {
+            QMutexLocker lock(&threads_mutex);
+            return frames >= 5;
+        }());
+        stop(cmd.get(), effect_kind(kind));
+
+        QMutexLocker lock(&threads_mutex);
+        QCOMPARE(threads.size(), size_t(1));
+        QVERIFY(*threads.begin() != long(syscall(SYS_gettid)));   // not the GUI thread
+    }
 }
 
 void tst_effect_engines::unknown_layout_draws_nothing()
