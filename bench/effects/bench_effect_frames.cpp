@@ -4,14 +4,12 @@
 #include "lighting/effects/light_pulse_cmd.h"
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
-#include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/pulse_frame.h"
 #include "lighting/effects/spectrum_frame.h"
 #include "lighting/effects/static_frame.h"
 #include "lighting/effects/wave_frame.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -141,7 +139,7 @@ void BM_pulse_frame_to_packets(benchmark::State& state)
 }
 BENCHMARK(BM_pulse_frame_to_packets)->DenseRange(0, 3);
 
-// A Wave tick through the frame thread: start the thread, compute, hand the
+// A Wave tick through the frame thread: wake the thread, compute, hand the
 // frame over and send its packets on the event loop.
 void BM_wave_tick_through_the_frame_thread(benchmark::State& state)
 {
@@ -151,10 +149,9 @@ void BM_wave_tick_through_the_frame_thread(benchmark::State& state)
     QObject::connect(&cmd, &light_effect_cmd::cmd_sand_cmd, [&](const QByteArray&) { ++packets; });
     cmd.mode_wave_set(rainbow_stops(), 2, true, 4, 4);
     cmd.mode_wave();
-    cmd.frame_timer()->stop();
+    cmd.stop_timer();
     for (auto _ : state) {
         cmd.frame_tick();
-        cmd.frame_thread()->wait();
         QCoreApplication::processEvents();
     }
     cmd.mode_wave_stop();

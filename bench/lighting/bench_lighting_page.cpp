@@ -5,7 +5,6 @@
 // frame; the time per iteration is the CPU of one frame end to end.
 
 #include "app/globals.h"
-#include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/light_wave_cmd.h"
 #include "lighting/light_control_view.h"
 #include "link/sand_cmd.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -61,11 +59,10 @@ void wave_frame_to_keyboard(benchmark::State& state)
     emit chain.page->settings_page()->effect_control_count(2);
     emit chain.page->settings_page()->effect_apply_signals();
     auto* wave = chain.page->findChild<light_wave_cmd*>();
-    wave->frame_timer()->stop();
+    wave->stop_timer();
     chain.packets = 0;
     for (auto _ : state) {
         wave->frame_tick();
-        wave->frame_thread()->wait();
         QCoreApplication::processEvents();
     }
     state.counters["packets/frame"] =

@@ -1,20 +1,126 @@
 #include "lighting/effects/effect_frame_thread.h"
 
+#include <QTimer>
+
 effect_frame_thread::effect_frame_thread(QObject* parent)
     : QThread(parent)
+    , timer_(new QTimer)
 {
     qRegisterMetaType<effect_frame>();
+    timer_->moveToThread(this);
+    connect(timer_, &QTimer::timeout, timer_, [this] { tick(); });
+    // The timer goes on this thread as it ends, so it is never stopped from
+    // another one.
+    connect(this, &QThread::finished, timer_, &QObject::deleteLater);
 }
 
-void effect_frame_thread::start_frame(quint64 run_id)
+effect_frame_thread::~effect_frame_thread()
 {
-    if (isRunning())
-        return;
+    finish();
+    if (!isFinished())
+        delete timer_;   // never started: no thread ever owned it
+}
+
+void effect_frame_thread::ensure_started()
+{
+    if (!isRunning() && !isFinished())
+        start();
+}
+
+void effect_frame_thread::start_frames(quint64 run_id, int interval_ms)
+{
+    set_run(run_id);
+    want_timer(true, interval_ms);
+}
+
+void effect_frame_thread::stop_timer()
+{
+    want_timer(false, interval_ms_);
+}
+
+void effect_frame_thread::stop_frames()
+{
+    set_run(0);
+    stop_timer();
+}
+
+void effect_frame_thread::set_run(quint64 run_id)
+{
+    QMutexLocker lock(&frame_mutex_);
     run_id_ = run_id;
-    start();
+}
+
+// The timer follows once the GUI thread is back in its event loop, as a
+// timer of the GUI thread would only then start ticking: a tick never comes
+// between two calls made while handling the same event.
+void effect_frame_thread::want_timer(bool active, int interval_ms)
+{
+    if (!active && !timer_wanted_)
+        return;
+    timer_wanted_ = active;
+    interval_ms_ = interval_ms;
+    if (timer_change_pending_)
+        return;
+    timer_change_pending_ = true;
+    QMetaObject::invokeMethod(this, [this] { change_timer(); }, Qt::QueuedConnection);
+}
+
+void effect_frame_thread::change_timer()
+{
+    timer_change_pending_ = false;
+    if (finishing_)
+        return;
+    if (timer_wanted_)
+        ensure_started();
+    else if (!isRunning())
+        return;
+    QTimer* timer = timer_;
+    const bool active = timer_wanted_;
+    const int interval_ms = interval_ms_;
+    QMetaObject::invokeMethod(timer, [timer, active, interval_ms] {
+        if (active)
+            timer->start(interval_ms);
+        else
+            timer->stop();
+    });
+}
+
+void effect_frame_thread::tick_now()
+{
+    ensure_started();
+    QMetaObject::invokeMethod(timer_, [this] { tick(); }, Qt::BlockingQueuedConnection);
+}
+
+void effect_frame_thread::finish()
+{
+    finishing_ = true;
+    requestInterruption();
+    quit();
+    wait();
+}
+
+void effect_frame_thread::set_frame_hook(std::function<void()> hook)
+{
+    QMutexLocker lock(&frame_mutex_);
+    frame_hook_ = std::move(hook);
 }
 
 void effect_frame_thread::run()
 {
-    emit frame_ready(compute_frame(), run_id_);
+    exec();
+}
+
+void effect_frame_thread::tick()
+{
+    QMutexLocker lock(&frame_mutex_);
+    if (run_id_ == 0)
+        return;
+    if (frame_hook_)
+        frame_hook_();
+    // A tick that only counts down (Randrop) or has nothing to show (a
+    // key-driven effect at rest) sends nothing, so it need not wake the GUI
+    // thread either.
+    const effect_frame frame = compute_frame();
+    if (!frame.empty())
+        emit frame_ready(frame, run_id_);
 }

@@ -6,18 +6,49 @@
 #include <QMutexLocker>
 #include <QThread>
 
-// The frame thread of an effect: each start computes one frame in run() and
-// hands it over whole, by value, through a queued signal to the command
-// object on the GUI thread.
+#include <functional>
+
+class QTimer;
+
+// The frame thread of an effect: one thread of its own, started when the
+// effect first runs and kept until its owner goes. Its timer lives on this
+// thread, so every tick computes one frame right here and hands it over
+// whole, by value, through a queued signal to the command object on the GUI
+// thread: a running effect wakes this thread and the GUI thread once per
+// frame, nothing else.
+//
+// Frames are tagged with the run they belong to. Once the run is stopped no
+// frame of it is computed any more; the command object drops those already
+// on their way.
 class effect_frame_thread : public QThread
 {
     Q_OBJECT
 public:
     explicit effect_frame_thread(QObject* parent = nullptr);
+    // Joins the thread if its owner has not (see finish()).
+    ~effect_frame_thread() override;
 
-    // Starts one frame for run `run_id`, unless the previous frame is still
-    // being computed: then this tick is lost. GUI thread only.
-    void start_frame(quint64 run_id);
+    // The following calls are for the GUI thread.
+
+    // Frames from now on belong to run `run_id`, one per tick of a timer
+    // (re)started at `interval_ms` once the GUI thread is back in its event
+    // loop.
+    void start_frames(quint64 run_id, int interval_ms);
+    // The timer stops; the run goes on, its frames come from tick_now() only.
+    void stop_timer();
+    // The timer stops and no frame is computed for any run. Returns once a
+    // frame being computed is done, so none of the stopped run follows.
+    void stop_frames();
+    // One tick now, as the timer's; returns once its frame (if any) has been
+    // computed and, unless empty, queued for the receiver.
+    void tick_now();
+    // Stops and joins the thread; its owner calls this before it goes, while
+    // the frame computation still exists.
+    void finish();
+
+    // Called on this thread at the start of every frame, before its
+    // computation; lets tests hold a frame in flight.
+    void set_frame_hook(std::function<void()> hook);
 
 signals:
     void frame_ready(const effect_frame& frame, quint64 run_id);
@@ -28,9 +59,23 @@ protected:
     virtual effect_frame compute_frame() = 0;
 
 private:
-    void run() final;
+    void run() override;
+    void tick();
+    void ensure_started();
+    void set_run(quint64 run_id);
+    void want_timer(bool active, int interval_ms);
+    void change_timer();
 
-    quint64 run_id_ = 0;
+    // GUI thread: what the timer is to do, until change_timer() passes it on.
+    bool timer_wanted_ = false;
+    int interval_ms_ = 0;
+    bool timer_change_pending_ = false;
+    bool finishing_ = false;
+
+    QTimer* timer_;                   // lives on this thread
+    QMutex frame_mutex_;              // held by a frame from its start to its hand-over
+    quint64 run_id_ = 0;              // 0: no run
+    std::function<void()> frame_hook_;
 };
 
 // Settings written by the GUI thread and read whole by a frame at its start.

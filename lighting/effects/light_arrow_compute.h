@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Flow's frame thread for one layout: one Flow frame per start.
+// Flow's frame thread for one layout: one Flow frame per tick.
 class light_arrow_compute : public ripple_press_thread<flow_frame>
 {
 public:

@@ -3,7 +3,7 @@
 #include "lighting/effects/hello_zq_frame.h"
 #include "lighting/effects/restarting_frame_thread.h"
 
-// The demonstration's frame thread: one frame of the current stage per start.
+// The demonstration's frame thread: one frame of the current stage per tick.
 class light_hello_zq_compute : public restarting_frame_thread<hello_zq_frame, colour_gradient>
 {
 public:

@@ -7,8 +7,6 @@
 #include "lighting/effects/effects_log.h"
 #include "lighting/effects/light_marquee_compute.h"
 
-#include <QTimer>
-
 light_marquee_cmd::light_marquee_cmd(QObject* parent)
     : light_threaded_effect_cmd(parent)
 {
@@ -34,7 +32,7 @@ void light_marquee_cmd::set_marquee_mode(int zone, int direction, bool link, int
 void light_marquee_cmd::mode_marquee()
 {
     qCDebug(lcEffects) << "mode_marquee()";
-    if (!frame_timer()->isActive())
+    if (!timer_active())
         mode_light_marquee_set_color();
     start_running(frame_interval(speed_), false);
 }

@@ -3,7 +3,7 @@
 #include "lighting/effects/marquee_frame.h"
 #include "lighting/effects/restarting_frame_thread.h"
 
-// Snake Marquee's frame thread for one layout: one comet step per start.
+// Snake Marquee's frame thread for one layout: one comet step per tick.
 class light_marquee_compute : public restarting_frame_thread<marquee_frame, marquee_settings>
 {
 public:

@@ -3,7 +3,7 @@
 #include "lighting/effects/rain_frame.h"
 #include "lighting/effects/restarting_frame_thread.h"
 
-// Randrop's frame thread: one 10 ms tick per start; most ticks only count
+// Randrop's frame thread: one 10 ms tick at a time; most ticks only count
 // down to the next frame.
 class light_rain_compute : public restarting_frame_thread<rain_frame, rain_settings>
 {

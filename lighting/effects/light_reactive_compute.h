@@ -3,7 +3,7 @@
 #include "lighting/effects/reactive_frame.h"
 #include "lighting/effects/ripple_press_thread.h"
 
-// Reactive's frame thread for one layout: one Reactive frame per start.
+// Reactive's frame thread for one layout: one Reactive frame per tick.
 class light_reactive_compute : public ripple_press_thread<reactive_frame>
 {
 public:

@@ -3,7 +3,7 @@
 #include "lighting/effects/ripple_frame.h"
 #include "lighting/effects/ripple_press_thread.h"
 
-// Ripple's frame thread for one layout: one Ripple frame per start.
+// Ripple's frame thread for one layout: one Ripple frame per tick.
 class light_ripple_compute : public ripple_press_thread<ripple_frame>
 {
 public:

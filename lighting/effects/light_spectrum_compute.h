@@ -4,7 +4,7 @@
 #include "lighting/effects/spectrum_frame.h"
 
 // Spectrum Cycling's frame thread for one layout: one step of the colour
-// wheel per start. The wheel colour lives here and survives stop and start.
+// wheel per tick. The wheel colour lives here and survives stop and start.
 class light_spectrum_compute : public effect_frame_thread
 {
 public:

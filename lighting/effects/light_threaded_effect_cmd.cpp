@@ -2,20 +2,15 @@
 
 #include "lighting/effects/effect_frame_thread.h"
 
-#include <QTimer>
-
 light_threaded_effect_cmd::light_threaded_effect_cmd(QObject* parent)
     : light_effect_cmd(parent)
-    , timer_(new QTimer(this))
 {
-    connect(timer_, &QTimer::timeout, this, &light_threaded_effect_cmd::frame_tick);
 }
 
 light_threaded_effect_cmd::~light_threaded_effect_cmd()
 {
-    timer_->stop();
     if (thread_)
-        thread_->wait();
+        thread_->finish();
 }
 
 void light_threaded_effect_cmd::attach_frame_thread(effect_frame_thread* thread)
@@ -28,27 +23,38 @@ void light_threaded_effect_cmd::attach_frame_thread(effect_frame_thread* thread)
 void light_threaded_effect_cmd::frame_tick()
 {
     if (thread_)
-        thread_->start_frame(run_id_);
+        thread_->tick_now();
 }
 
 void light_threaded_effect_cmd::start_running(int interval_ms, bool restart)
 {
     running_ = true;
-    if (restart || !timer_->isActive())
-        timer_->start(interval_ms);
+    if (restart || !timer_active_)
+        restart_timer(interval_ms);
 }
 
 void light_threaded_effect_cmd::restart_timer(int interval_ms)
 {
-    timer_->start(interval_ms);
+    timer_active_ = true;
+    timer_interval_ = interval_ms;
+    if (thread_)
+        thread_->start_frames(run_id_, interval_ms);
+}
+
+void light_threaded_effect_cmd::stop_timer()
+{
+    timer_active_ = false;
+    if (thread_)
+        thread_->stop_timer();
 }
 
 void light_threaded_effect_cmd::stop_running()
 {
     running_ = false;
     ++run_id_;
-    if (timer_->isActive())
-        timer_->stop();
+    timer_active_ = false;
+    if (thread_)
+        thread_->stop_frames();
 }
 
 void light_threaded_effect_cmd::take_frame(const effect_frame& frame, quint64 run_id)

@@ -2,26 +2,31 @@
 
 #include "lighting/effects/light_effect_cmd.h"
 
-class QTimer;
 class effect_frame_thread;
 
-// A command object whose frames are computed on a frame thread that its
-// timer starts once per tick. Only frames of the current run are sent:
-// stopping drops a frame still being computed, so a stopped effect never
-// writes over the one applied after it.
+// A command object whose frames are computed on a frame thread of its own,
+// one per tick of that thread's timer. Only frames of the current run are
+// sent: stopping drops a frame still being computed or on its way, so a
+// stopped effect never writes over the one applied after it.
 class light_threaded_effect_cmd : public light_effect_cmd
 {
     Q_OBJECT
 public:
-    // Stops the timer and waits for a frame still being computed.
+    // Stops the frame thread and joins it.
     ~light_threaded_effect_cmd() override;
 
     bool is_running() const { return running_; }
     // The frame thread of the current layout; none for an unknown layout.
     effect_frame_thread* frame_thread() const { return thread_; }
-    QTimer* frame_timer() const { return timer_; }
+    // Whether the frame timer runs, and at which interval it was last started.
+    bool timer_active() const { return timer_active_; }
+    int timer_interval() const { return timer_interval_; }
 
-    // One timer tick: starts a frame unless one is being computed.
+    // Stops the timer but not the run: frames then come from frame_tick()
+    // alone, until the effect is started again.
+    void stop_timer();
+    // One tick by hand, as the timer's: returns once its frame has been
+    // computed and queued for this object.
     void frame_tick();
 
 protected:
@@ -42,8 +47,9 @@ protected:
 private:
     void take_frame(const effect_frame& frame, quint64 run_id);
 
-    QTimer* timer_;
     effect_frame_thread* thread_ = nullptr;
     bool running_ = false;
+    bool timer_active_ = false;
+    int timer_interval_ = 0;
     quint64 run_id_ = 1;
 };

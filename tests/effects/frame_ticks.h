@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/light_threaded_effect_cmd.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 inline void compute_one_frame(light_threaded_effect_cmd* cmd)
 {
     cmd->frame_tick();
-    cmd->frame_thread()->wait();
 }
 
 // One tick whose frame the command object has received and sent on.

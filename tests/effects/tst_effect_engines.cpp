@@ -1,3 +1,4 @@
+#include "frame_latch.h"
 #include "frame_probe.h"
 #include "frame_ticks.h"
 #include "packet_recorder.h"
@@ -12,9 +13,12 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
+#include <set>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // The command objects with their timers and frame threads: intervals,
 // starting, restarting and stopping, frames in flight, the packet buffer.
@@ -34,6 +38,7 @@ private slots:
     void stop_drops_the_frame_in_flight_data();
     void stop_drops_the_frame_in_flight();
     void frames_flow_on_the_timer();
+    void every_frame_comes_from_one_lasting_thread();
     void unknown_layout_draws_nothing();
     void destroying_a_running_effect_joins_its_thread();
     void packet_buffer_bytes();
@@ -128,11 +133,11 @@ void tst_effect_engines::frame_interval_by_speed()
     QVERIFY(!cmd->is_running());
     apply(cmd.get(), effect_kind(kind), speed);
     QVERIFY(cmd->is_running());
-    QVERIFY(cmd->frame_timer()->isActive());
-    QCOMPARE(cmd->frame_timer()->interval(), interval);
+    QVERIFY(cmd->timer_active());
+    QCOMPARE(cmd->timer_interval(), interval);
     stop(cmd.get(), effect_kind(kind));
     QVERIFY(!cmd->is_running());
-    QVERIFY(!cmd->frame_timer()->isActive());
+    QVERIFY(!cmd->timer_active());
 
     // Pulse runs on the lighting page's timer with the same periods as Spectrum Cycling.
     if (kind == spectrum && speed >= 0 && speed <= 4)
@@ -156,18 +161,18 @@ void tst_effect_engines::wave_follows_the_fan_link_pace()
     light_wave_cmd cmd;
     apply(&cmd, wave, speed, 4, true);
     cmd.mode_wave_change_link();
-    QCOMPARE(cmd.frame_timer()->interval(), interval);
+    QCOMPARE(cmd.timer_interval(), interval);
 
     // A stopped wave is not woken up by the fan link.
     cmd.mode_wave_stop();
     cmd.mode_wave_change_link();
-    QVERIFY(!cmd.frame_timer()->isActive());
+    QVERIFY(!cmd.timer_active());
 
     // Spiral Rainbow keeps its own pace.
     light_gyrate_cmd spiral;
     apply(&spiral, gyrate, speed);
     spiral.mode_gyrate_change_link();
-    QCOMPARE(spiral.frame_timer()->interval(), 110 - 15 * speed);
+    QCOMPARE(spiral.timer_interval(), 110 - 15 * speed);
 }
 
 void tst_effect_engines::restart_takes_new_settings_and_keeps_the_counter()
@@ -175,15 +180,15 @@ void tst_effect_engines::restart_takes_new_settings_and_keeps_the_counter()
     light_wave_cmd cmd;
     packet_recorder rec(&cmd);
     apply(&cmd, wave, 0);
-    cmd.frame_timer()->stop();   // frames by hand from here on
+    cmd.stop_timer();   // frames by hand from here on
     for (int i = 0; i < 3; ++i)
         run_one_frame(&cmd);
     QCOMPARE(rec.finishes, 3);
 
     apply(&cmd, wave, 4, 2);
-    QVERIFY(cmd.frame_timer()->isActive());
-    QCOMPARE(cmd.frame_timer()->interval(), 50);
-    cmd.frame_timer()->stop();
+    QVERIFY(cmd.timer_active());
+    QCOMPARE(cmd.timer_interval(), 50);
+    cmd.stop_timer();
     rec.clear();
     run_one_frame(&cmd);
     // Frame counter 3: column 0 (Esc) shows entry 3, now at brightness 2.
@@ -195,13 +200,13 @@ void tst_effect_engines::spectrum_keeps_an_active_timer()
 {
     light_spectrum_cmd cmd;
     apply(&cmd, spectrum, 0);
-    QCOMPARE(cmd.frame_timer()->interval(), 95);
+    QCOMPARE(cmd.timer_interval(), 95);
     apply(&cmd, spectrum, 4);
-    QCOMPARE(cmd.frame_timer()->interval(), 95);
+    QCOMPARE(cmd.timer_interval(), 95);
     QCOMPARE(cmd.speed(), 4);
     cmd.mode_spectrum_stop();
     cmd.mode_spectrum();
-    QCOMPARE(cmd.frame_timer()->interval(), 35);
+    QCOMPARE(cmd.timer_interval(), 35);
 }
 
 void tst_effect_engines::stop_drops_the_frame_in_flight_data()
@@ -218,7 +223,7 @@ void tst_effect_engines::stop_drops_the_frame_in_flight()
     auto cmd = make_effect(effect_kind(kind));
     packet_recorder rec(cmd.get());
     apply(cmd.get(), effect_kind(kind), 2, 4, true);
-    cmd->frame_timer()->stop();
+    cmd->stop_timer();
 
     run_one_frame(cmd.get());
     QVERIFY(!rec.packets.isEmpty());
@@ -236,7 +241,7 @@ void tst_effect_engines::stop_drops_the_frame_in_flight()
 
     // Applied again: frames flow again.
     apply(cmd.get(), effect_kind(kind), 2);
-    cmd->frame_timer()->stop();
+    cmd->stop_timer();
     run_one_frame(cmd.get());
     QVERIFY(!rec.packets.isEmpty());
 }
@@ -272,6 +277,33 @@ void tst_effect_engines::frames_flow_on_the_timer()
     QCOMPARE(spectrum_rec.all_colors.size(), full.count());
 }
 
+// Kernel thread ids, unlike QThread objects, tell a thread started anew for
+// each frame from one that lasts.
+void tst_effect_engines::every_frame_comes_from_one_lasting_thread()
+{
+    for (int kind = wave; kind <= spectrum; ++kind) {
+        auto cmd = make_effect(effect_kind(kind));
+        std::set<long> threads;
+        int frames = 0;
+        QMutex threads_mutex;
+        QObject::connect(cmd->frame_thread(), &effect_frame_thread::frame_ready, [&] {
+            QMutexLocker lock(&threads_mutex);
+            threads.insert(long(syscall(SYS_gettid)));
+            ++frames;
+        });
+        apply(cmd.get(), effect_kind(kind), 4);
+        QTRY_VERIFY([&] {
+            QMutexLocker lock(&threads_mutex);
+            return frames >= 5;
+        }());
+        stop(cmd.get(), effect_kind(kind));
+
+        QMutexLocker lock(&threads_mutex);
+        QCOMPARE(threads.size(), size_t(1));
+        QVERIFY(*threads.begin() != long(syscall(SYS_gettid)));   // not the GUI thread
+    }
+}
+
 void tst_effect_engines::unknown_layout_draws_nothing()
 {
     keyboard_layout_code = 6;
@@ -280,7 +312,7 @@ void tst_effect_engines::unknown_layout_draws_nothing()
     QVERIFY(!cmd.frame_thread());
     apply(&cmd, wave, 4);
     QVERIFY(cmd.is_running());
-    QVERIFY(cmd.frame_timer()->isActive());
+    QVERIFY(cmd.timer_active());
     cmd.frame_tick();   // what the timer does on every tick
     QCoreApplication::processEvents();
     QVERIFY(rec.packets.isEmpty());
@@ -291,14 +323,16 @@ void tst_effect_engines::unknown_layout_draws_nothing()
 void tst_effect_engines::destroying_a_running_effect_joins_its_thread()
 {
     for (int kind = wave; kind <= spectrum; ++kind) {
-        for (int i = 0; i < 20; ++i) {
-            auto cmd = make_effect(effect_kind(kind));
-            apply(cmd.get(), effect_kind(kind), 4);
-            cmd->frame_tick();
-            cmd.reset();   // a frame may still be computing
-        }
+        auto cmd = make_effect(effect_kind(kind));
+        packet_recorder rec(cmd.get());
+        frame_latch latch(cmd->frame_thread());
+        apply(cmd.get(), effect_kind(kind), 4);
+        QTRY_VERIFY(latch.frame_entered());   // the timer's frame is in flight...
+        cmd.reset();
+        QVERIFY(latch.frame_left());      // ...and ended before the thread was let go
+        QCoreApplication::processEvents();
+        QVERIFY(rec.packets.isEmpty());
     }
-    QCoreApplication::processEvents();
 }
 
 void tst_effect_engines::packet_buffer_bytes()

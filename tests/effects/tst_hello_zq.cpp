@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <map>
 
@@ -344,8 +343,8 @@ void tst_hello_zq::command_runs_on_us_tables_and_stops()
     cmd.set_hello_zq(frame_probe::ramp_stops());
     cmd.mode_hello_zq();
     QVERIFY(cmd.is_running());
-    QCOMPARE(cmd.frame_timer()->interval(), 50);
-    cmd.frame_timer()->stop();   // frames by hand from here on
+    QCOMPARE(cmd.timer_interval(), 50);
+    cmd.stop_timer();   // frames by hand from here on
     run_one_frame(&cmd);
     QCOMPARE(rec.packet_sizes(), (QVector<int>{1, 7, 7, 7}));
     QCOMPARE(rec.order, QString("PFPFPFPF"));
@@ -359,7 +358,7 @@ void tst_hello_zq::command_runs_on_us_tables_and_stops()
     QCoreApplication::processEvents();
     QVERIFY(rec.packets.isEmpty());
     QCOMPARE(rec.finishes, 0);
-    QVERIFY(!cmd.frame_timer()->isActive());
+    QVERIFY(!cmd.timer_active());
 
     cmd.set_hello_zq(frame_probe::ramp_stops());
     cmd.mode_hello_zq();

@@ -1,3 +1,4 @@
+#include "frame_latch.h"
 #include "frame_probe.h"
 #include "frame_ticks.h"
 #include "packet_recorder.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <set>
@@ -186,14 +186,14 @@ void tst_keydriven_engines::frame_interval_by_speed()
     apply(cmd.get(), effect_kind(kind), speed);
     // An apply alone starts nothing: the first key does.
     QVERIFY(!cmd->is_running());
-    QVERIFY(!cmd->frame_timer()->isActive());
+    QVERIFY(!cmd->timer_active());
     press_led(cmd.get(), effect_kind(kind), 19);
     QVERIFY(cmd->is_running());
-    QVERIFY(cmd->frame_timer()->isActive());
-    QCOMPARE(cmd->frame_timer()->interval(), interval);
+    QVERIFY(cmd->timer_active());
+    QCOMPARE(cmd->timer_interval(), interval);
     stop(cmd.get(), effect_kind(kind));
     QVERIFY(!cmd->is_running());
-    QVERIFY(!cmd->frame_timer()->isActive());
+    QVERIFY(!cmd->timer_active());
 }
 
 void tst_keydriven_engines::keys_off_the_grid_start_nothing_data()
@@ -221,7 +221,7 @@ void tst_keydriven_engines::keys_off_the_grid_start_nothing()
     QCoreApplication::processEvents();
 
     QVERIFY(!cmd->is_running());
-    QVERIFY(!cmd->frame_timer()->isActive());
+    QVERIFY(!cmd->timer_active());
     QVERIFY(rec.packets.isEmpty());
     QCOMPARE(rec.finishes, 0);
     QVERIFY(rec.keys.empty());
@@ -232,14 +232,14 @@ void tst_keydriven_engines::a_running_timer_keeps_its_interval()
     light_ripple_cmd cmd;
     apply(&cmd, ripple, 0);
     cmd.mode_ripple(2, 3);
-    QCOMPARE(cmd.frame_timer()->interval(), 420);
+    QCOMPARE(cmd.timer_interval(), 420);
     // A new speed reaches the timer only when it is started again.
     apply(&cmd, ripple, 4);
     cmd.mode_ripple(2, 4);
-    QCOMPARE(cmd.frame_timer()->interval(), 420);
+    QCOMPARE(cmd.timer_interval(), 420);
     cmd.mode_ripple_stop();
     cmd.mode_ripple(2, 4);
-    QCOMPARE(cmd.frame_timer()->interval(), 20);
+    QCOMPARE(cmd.timer_interval(), 20);
 }
 
 void tst_keydriven_engines::key_left_of_1_lights_data()
@@ -261,8 +261,8 @@ void tst_keydriven_engines::key_left_of_1_lights()
     packet_recorder rec(cmd.get());
     apply(cmd.get(), effect_kind(kind), 2);
     press(cmd.get(), effect_kind(kind), 0, 0);   // LED 0
-    QVERIFY(cmd->frame_timer()->isActive());
-    cmd->frame_timer()->stop();
+    QVERIFY(cmd->timer_active());
+    cmd->stop_timer();
     if (kind == ripple)
         run_one_frame(cmd.get());   // Ripple shows the key in its next frame
     QCOMPARE(lit_leds(rec), std::set<int>{0});
@@ -298,8 +298,8 @@ void tst_keydriven_engines::companion_keys_light_the_key_they_name()
     packet_recorder rec(cmd.get());
     apply(cmd.get(), effect_kind(kind), 2);
     companion_press(cmd.get(), effect_kind(kind), code);
-    QVERIFY(cmd->frame_timer()->isActive());
-    cmd->frame_timer()->stop();
+    QVERIFY(cmd->timer_active());
+    cmd->stop_timer();
     if (kind == ripple)
         run_one_frame(cmd.get());
     QCOMPARE(lit_leds(rec), std::set<int>{led_of_usage(layout, code)});
@@ -363,7 +363,7 @@ void tst_keydriven_engines::pressed_key_is_a_batch_of_its_own()
             reactive.mode_reactive(row.led / 8, row.led % 8);
             ++pressed;
         }
-    reactive.frame_timer()->stop();
+    reactive.stop_timer();
     rec.clear();
 
     // A frame is queued when a key is pressed: the key goes out at once, in a
@@ -385,7 +385,7 @@ void tst_keydriven_engines::pressed_key_is_a_batch_of_its_own()
     for (int column : {3, 9, 15})
         arrow.mode_arrow(key_table::led_from_arrow(layout_us, 1, column) / 8,
                          key_table::led_from_arrow(layout_us, 1, column) % 8);
-    arrow.frame_timer()->stop();
+    arrow.stop_timer();
     QCOMPARE(arrow_rec.order, QString("PFPFPF"));
     run_one_frame(&arrow);   // the comets move
     arrow_rec.clear();
@@ -412,7 +412,7 @@ void tst_keydriven_engines::stop_drops_frames_in_flight()
     packet_recorder rec(cmd.get());
     apply(cmd.get(), effect_kind(kind), 2);
     press_led(cmd.get(), effect_kind(kind), 19);
-    cmd->frame_timer()->stop();
+    cmd->stop_timer();
     run_one_frame(cmd.get());
     run_one_frame(cmd.get());
     QVERIFY(!rec.packets.isEmpty());
@@ -428,8 +428,8 @@ void tst_keydriven_engines::stop_drops_frames_in_flight()
 
     // The next press runs the effect again.
     press_led(cmd.get(), effect_kind(kind), 20);
-    QVERIFY(cmd->frame_timer()->isActive());
-    cmd->frame_timer()->stop();
+    QVERIFY(cmd->timer_active());
+    cmd->stop_timer();
     run_one_frame(cmd.get());
     QVERIFY(!rec.packets.isEmpty());
     stop(cmd.get(), effect_kind(kind));
@@ -468,13 +468,13 @@ void tst_keydriven_engines::applying_again()
     packet_recorder ripple_rec(&ripple_cmd);
     apply(&ripple_cmd, ripple, 2);
     ripple_cmd.mode_ripple(2, 3);
-    ripple_cmd.frame_timer()->stop();
+    ripple_cmd.stop_timer();
     run_one_frame(&ripple_cmd);
     ripple_cmd.mode_ripple_stop();
     apply(&ripple_cmd, ripple, 2);
     ripple_cmd.mode_ripple(15, 7);   // no key: nothing starts
     ripple_cmd.mode_ripple(2, 3);
-    ripple_cmd.frame_timer()->stop();
+    ripple_cmd.stop_timer();
     ripple_rec.clear();
     run_one_frame(&ripple_cmd);
     QCOMPARE(lit_leds(ripple_rec), std::set<int>{19});   // the new press alone
@@ -484,12 +484,12 @@ void tst_keydriven_engines::applying_again()
     packet_recorder arrow_rec(&arrow);
     apply(&arrow, flow, 2);
     arrow.mode_arrow(2, 3);
-    arrow.frame_timer()->stop();
+    arrow.stop_timer();
     run_one_frame(&arrow);   // the comets leave the key
     arrow.mode_arrow_stop();
     apply(&arrow, flow, 2);
     arrow.mode_arrow(12, 0);
-    arrow.frame_timer()->stop();
+    arrow.stop_timer();
     arrow_rec.clear();
     run_one_frame(&arrow);
     QVERIFY(lit_leds(arrow_rec).size() >= 5);
@@ -502,7 +502,7 @@ void tst_keydriven_engines::applying_again()
     reactive_cmd.mode_reactive_stop();
     apply(&reactive_cmd, reactive, 2);
     reactive_cmd.mode_reactive(12, 0);
-    reactive_cmd.frame_timer()->stop();
+    reactive_cmd.stop_timer();
     reactive_rec.clear();
     run_one_frame(&reactive_cmd);
     QCOMPARE(lit_leds(reactive_rec), std::set<int>{96});
@@ -561,7 +561,7 @@ void tst_keydriven_engines::unknown_layout_draws_nothing()
         companion_press(cmd.get(), effect_kind(kind), 23);
         cmd->frame_tick();
         QCoreApplication::processEvents();
-        QVERIFY(!cmd->frame_timer()->isActive());
+        QVERIFY(!cmd->timer_active());
         QVERIFY(rec.packets.isEmpty());
         QVERIFY(rec.keys.empty());
     }
@@ -570,15 +570,15 @@ void tst_keydriven_engines::unknown_layout_draws_nothing()
 void tst_keydriven_engines::destroying_a_running_effect_joins_its_thread()
 {
     for (int kind = ripple; kind <= reactive; ++kind) {
-        for (int i = 0; i < 20; ++i) {
-            auto cmd = make_effect(effect_kind(kind));
-            apply(cmd.get(), effect_kind(kind), 4);
-            press_led(cmd.get(), effect_kind(kind), 19);
-            cmd->frame_tick();
-            cmd.reset();   // a frame may still be computing
-        }
+        auto cmd = make_effect(effect_kind(kind));
+        frame_latch latch(cmd->frame_thread());
+        apply(cmd.get(), effect_kind(kind), 4);
+        press_led(cmd.get(), effect_kind(kind), 19);
+        QTRY_VERIFY(latch.frame_entered());   // the timer's frame is in flight...
+        cmd.reset();
+        QVERIFY(latch.frame_left());      // ...and ended before the thread was let go
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
 }
 
 QTEST_GUILESS_MAIN(tst_keydriven_engines)

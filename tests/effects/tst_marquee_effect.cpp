@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <set>
 
@@ -229,7 +228,7 @@ void tst_marquee_effect::random_zone_recolours_each_pass()
     packet_recorder rec(&cmd);
     cmd.set_marquee_mode(1, 0, false, 4, 2, 255, 0, 0);
     cmd.mode_marquee();
-    cmd.frame_timer()->stop();   // frames by hand from here on
+    cmd.stop_timer();   // frames by hand from here on
     run_one_frame(&cmd);
     const int head = key_table::key_marquee_to_table(0);
     QCOMPARE(rec.entries(), (std::vector<std::pair<int, rgb_color>>{{head, {22, 127, 8}}}));
@@ -271,11 +270,11 @@ void tst_marquee_effect::frame_interval_by_speed()
     cmd.set_marquee_mode(0, 0, false, speed, 4, 255, 0, 0);
     cmd.mode_marquee();
     QVERIFY(cmd.is_running());
-    QCOMPARE(cmd.frame_timer()->interval(), interval);
+    QCOMPARE(cmd.timer_interval(), interval);
     cmd.mode_marquee_stop();
     cmd.mode_marquee_vyro_stop();
     QVERIFY(!cmd.is_running());
-    QVERIFY(!cmd.frame_timer()->isActive());
+    QVERIFY(!cmd.timer_active());
 }
 
 // New settings while running wait for the next start; a start after a stop
@@ -288,8 +287,8 @@ void tst_marquee_effect::running_marquee_keeps_its_settings()
     cmd.mode_marquee();
     cmd.set_marquee_mode(0, 1, false, 4, 4, 0, 0, 255);
     cmd.mode_marquee();
-    QCOMPARE(cmd.frame_timer()->interval(), 325);
-    cmd.frame_timer()->stop();   // frames by hand from here on
+    QCOMPARE(cmd.timer_interval(), 325);
+    cmd.stop_timer();   // frames by hand from here on
     for (int i = 0; i < 3; ++i)
         run_one_frame(&cmd);
     // Still up, still red: the head is on step 2.
@@ -300,8 +299,8 @@ void tst_marquee_effect::running_marquee_keeps_its_settings()
     cmd.mode_marquee_stop();
     cmd.mode_marquee_vyro_stop();
     cmd.mode_marquee();
-    QCOMPARE(cmd.frame_timer()->interval(), 25);
-    cmd.frame_timer()->stop();
+    QCOMPARE(cmd.timer_interval(), 25);
+    cmd.stop_timer();
     rec.clear();
     run_one_frame(&cmd);
     QCOMPARE(rec.entries(), (std::vector<std::pair<int, rgb_color>>{
@@ -315,7 +314,7 @@ void tst_marquee_effect::stop_drops_the_frame_in_flight()
     packet_recorder rec(&cmd);
     cmd.set_marquee_mode(0, 0, false, 2, 4, 255, 0, 0);
     cmd.mode_marquee();
-    cmd.frame_timer()->stop();
+    cmd.stop_timer();
     run_one_frame(&cmd);
     QCOMPARE(rec.order, QString("PF"));
 

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 // Randrop: the tick countdown, the drops' levels and colours, where they
 // fall, and the command object's run.
@@ -233,8 +232,8 @@ void tst_rain_effect::command_ticks_every_10_ms_and_stops()
     cmd.set_rain_mode(0, 0, 255, 0, 9, 4, false);   // speed kept to 4
     cmd.mode_rain();
     QVERIFY(cmd.is_running());
-    QCOMPARE(cmd.frame_timer()->interval(), 10);
-    cmd.frame_timer()->stop();   // ticks by hand from here on
+    QCOMPARE(cmd.timer_interval(), 10);
+    cmd.stop_timer();   // ticks by hand from here on
     run_one_frame(&cmd);
     QCOMPARE(rec.order, QString("PF"));
     QVERIFY(rec.keys.at(marquee_step_key(0, 0)) == (rgb_color{0, 170, 0}));
@@ -245,7 +244,7 @@ void tst_rain_effect::command_ticks_every_10_ms_and_stops()
     cmd.mode_rain_stop();
     QCoreApplication::processEvents();
     QVERIFY(!cmd.is_running());
-    QVERIFY(!cmd.frame_timer()->isActive());
+    QVERIFY(!cmd.timer_active());
     QVERIFY(rec.packets.isEmpty());
     QCOMPARE(rec.finishes, 0);
     QVERIFY(rec.keys.empty());

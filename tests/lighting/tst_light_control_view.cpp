@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "layouts/keyboard_key_view.h"
 #include "layouts/keyboard_view.h"
-#include "lighting/effects/effect_frame_thread.h"
 #include "lighting/effects/effect_layout.h"
 #include "lighting/effects/light_arrow_cmd.h"
 #include "lighting/effects/light_cpu_cmd.h"
@@ -335,14 +334,13 @@ void tst_light_control_view::frame_in_flight_of_a_stopped_effect_is_dropped()
     auto* wave = page->findChild<light_wave_cmd*>();
     QTRY_VERIFY(holds_per_key_packet(log->packets));
 
-    // A frame is being computed when Static is applied; whenever it
-    // arrives, it must not overwrite Static's colour.
+    // A frame is on its way when Static is applied; when it arrives, it
+    // must not overwrite Static's colour.
     wave->frame_tick();
     select(*page, 0);
     log->clear();
     apply(*page);
     const QList<QByteArray> static_packets = log->packets;
-    wave->frame_thread()->wait();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(log->packets, static_packets);

@@ -662,11 +662,16 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
         if (log.open(QIODevice::Append))
             log.write(command.toHex(' ') + '\n');
     }
+    // Only an answer is news to the reader: waking it for every lighting
+    // packet would cost the program wake-ups a real keyboard never causes.
     if (device->product == product_id) {
-        for (const QByteArray& answer : firmware_.handle_command(command))
+        const auto answers = firmware_.handle_command(command);
+        for (const QByteArray& answer : answers)
             device->in_queue.push_back({ answer, LIBUSB_SUCCESS });
-        complete_reads_locked(device);
-        changed_.notify_all();
+        if (!answers.empty()) {
+            complete_reads_locked(device);
+            changed_.notify_all();
+        }
     }
     if (transferred)
         *transferred = length;
