@@ -16,11 +16,13 @@ if(Z9_SANITIZE OR Z9_FUZZ)
   set(z9_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${z9_sanitize_flags})
   add_link_options(${z9_sanitize_flags})
-  # What every test runs with. Tests that preload the emulators into z9-ore
-  # put them before the ASan runtime the program links; nothing in them
-  # replaces malloc, so ASan's check of the library order is off.
+  # What every test and build tool runs with. Tests that preload the
+  # emulators into z9-ore put them before the ASan runtime the program links;
+  # nothing in them replaces malloc, so ASan's check of the library order is
+  # off. Qt is built without frame pointers: only the slow unwinder sees the
+  # whole stack of an allocation, which the leak suppressions match on.
   set(Z9_SANITIZER_ENVIRONMENT
-      "ASAN_OPTIONS=verify_asan_link_order=0"
+      "ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0"
       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
