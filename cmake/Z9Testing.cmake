@@ -12,7 +12,7 @@ function(z9_add_qtest name)
   add_test(NAME ${name} COMMAND ${Z9_TEST_RUNNER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;Z9_PROGRAM_DIR=${Z9_PROGRAM_DIR};Z9_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;Z9_PROGRAM_DIR=${Z9_PROGRAM_DIR};Z9_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z9_SANITIZER_ENVIRONMENT};${T_ENVIRONMENT}")
 endfunction()
 
 # z9_add_bench(NAME SOURCES ... LIBS ...): a Google Benchmark executable in bench/.

@@ -1,6 +1,7 @@
 #include "companion/companion_codec.h"
 
 #include "companion/companion_log.h"
+#include "platform/json_reader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,7 +96,7 @@ message parse_message(const QString& text)
 
     qCDebug(lcCompanion) << "parse parse";
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = read_json(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
         qCDebug(lcCompanion) << "parse Error" << error.errorString();
         return result;

@@ -1,5 +1,6 @@
 #include "update/update_protocol.h"
 
+#include "platform/json_reader.h"
 #include "update/update_log.h"
 
 #include <QJsonDocument>
@@ -143,7 +144,7 @@ answer parse_answer(const QByteArray& body)
     qCDebug(lcUpdate) << body.left(1024);
     answer reply;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    const QJsonDocument document = read_json(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCDebug(lcUpdate) << "parse_answer() not a JSON object:" << error.errorString();
         return reply;

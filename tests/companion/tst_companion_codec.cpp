@@ -102,6 +102,11 @@ void tst_companion_codec::parse_message_data()
     QTest::newRow("bare number") << "17" << ignored << QVariantMap();
     QTest::newRow("not JSON") << "hello" << ignored << QVariantMap();
     QTest::newRow("cut JSON") << R"({"command":2,"Da)" << ignored << QVariantMap();
+    QTest::newRow("repeated name") << R"({"command":2,"Data":{"RColor":1},"Data":{"RColor":2}})" << ignored
+                                   << QVariantMap();
+    QTest::newRow("escaped name") << R"({"command":2,"D\u0061ta":{"RColor":1}})" << ignored << QVariantMap();
+    QTest::newRow("same name in two objects") << R"({"command":2,"Data":{"command":1}})" << command
+                                              << QVariantMap{{"command", 2.0}, {"Data", QVariantMap{{"command", 1.0}}}};
     QTest::newRow("empty") << "" << ignored << QVariantMap();
     QTest::newRow("refused bytes") << QString() << ignored << QVariantMap();
 }
