@@ -7,6 +7,7 @@
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
+#include "link/keyboard_command.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
 #include "storage/main_left_profile.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -74,6 +77,7 @@ private slots:
     void factory_reset();
     void factory_reset_declined();
     void key_assignment_outlasts_a_stalled_keyboard();
+    void lighting_waits_for_a_key_assignment();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -270,6 +274,65 @@ void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
     QVERIFY(keyboard().timed_out_writes() > 0);
     QCOMPARE(keyboard().firmware().flash[0].remap[0x04], 0x00);
     QCOMPARE(stored_kind(), QStringLiteral("7"));
+}
+
+// Wave streams while a key function is applied. The keyboard gets the key
+// assignment and the pause after it undisturbed: no lighting packet between
+// its first packet and the end of its pause. Every lighting packet the page
+// sent meanwhile follows, none lost, in the order sent.
+void tst_shell_switching::lighting_waits_for_a_key_assignment()
+{
+    build_window();
+    home_view* keys = page<home_view>();
+    QVector<QByteArray> key_packets;
+    QVector<QByteArray> light_packets;
+    int sent_during_assignment = 0;
+    const auto copy = [](const unsigned char* command) {
+        return QByteArray(reinterpret_cast<const char*>(command), keyboard_command_size);
+    };
+    connect(keys, &home_view::home_view_sand_cmd, this,
+            [&](unsigned char* command) { key_packets << copy(command); });
+    connect(page<light_control_view>(), &light_control_view::effect_control_cmd, this,
+            [&](unsigned char* command) {
+                light_packets << copy(command);
+                if (keys->sending())
+                    ++sent_during_assignment;
+            });
+    page<light_control_view>()->apply_wave_function();
+    QTRY_VERIFY(light_packets.size() > 50);
+
+    const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    emit keys->keyboard()->keyboard_press_key_number(key_number);
+    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
+    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
+    keys->kind_list()->setCurrentIndex(key_assign_table::kind_key_function);
+    emit keys->apply_button()->released();
+    QVERIFY(keys->sending());
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    QVERIFY(sent_during_assignment > 0);
+
+    // The key assignment reached the keyboard as one run...
+    const QVector<KeyboardEmulator::OutReport> reports = keyboard().out_reports();
+    const auto is_key_packet = [&](const QByteArray& data) { return key_packets.contains(data); };
+    const auto first = std::find_if(reports.cbegin(), reports.cend(),
+                                    [&](const KeyboardEmulator::OutReport& r) { return is_key_packet(r.data); });
+    QVERIFY(first != reports.cend());
+    QVector<QByteArray> run;
+    auto next = first;
+    for (; next != reports.cend() && run.size() < key_packets.size(); ++next)
+        run << next->data;
+    QCOMPARE(run, key_packets);
+    // ...and nothing else came before its pause had ended.
+    QVERIFY(next != reports.cend());
+    QVERIFY(next->at - std::prev(next)->at >= std::chrono::milliseconds(1000));
+
+    // Every lighting packet arrived, in the order the page sent it.
+    QVector<QByteArray> lighting;
+    for (const KeyboardEmulator::OutReport& r : reports)
+        if (!is_key_packet(r.data))
+            lighting << r.data;
+    QCOMPARE(lighting.size(), light_packets.size());
+    QVERIFY(lighting == light_packets);
 }
 
 void tst_shell_switching::language_change_data()
