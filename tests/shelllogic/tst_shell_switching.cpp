@@ -51,6 +51,15 @@ QPushButton* button_with_text(QWidget* parent, const QString& text)
     return nullptr;
 }
 
+// The packets the key page and the lighting page sent, in order, and how
+// many lighting packets came while a key assignment was under way.
+struct sent_packets
+{
+    QVector<QByteArray> keys;
+    QVector<QByteArray> lighting;
+    int lighting_during_assignment = 0;
+};
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -78,12 +87,15 @@ private slots:
     void factory_reset_declined();
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
+    void quitting_during_a_key_assignment_says_goodbye_last();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
 
 private:
     void build_window(bool connected = true);
+    // Wave streams, then a key function is applied.
+    void apply_key_function_while_wave_streams(sent_packets& sent);
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
 
@@ -280,26 +292,24 @@ void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
 // assignment and the pause after it undisturbed: no lighting packet between
 // its first packet and the end of its pause. Every lighting packet the page
 // sent meanwhile follows, none lost, in the order sent.
-void tst_shell_switching::lighting_waits_for_a_key_assignment()
+void tst_shell_switching::apply_key_function_while_wave_streams(sent_packets& sent)
 {
     build_window();
     home_view* keys = page<home_view>();
-    QVector<QByteArray> key_packets;
-    QVector<QByteArray> light_packets;
-    int sent_during_assignment = 0;
     const auto copy = [](const unsigned char* command) {
         return QByteArray(reinterpret_cast<const char*>(command), keyboard_command_size);
     };
-    connect(keys, &home_view::home_view_sand_cmd, this,
-            [&](unsigned char* command) { key_packets << copy(command); });
+    connect(keys, &home_view::home_view_sand_cmd, this, [&sent, copy](unsigned char* command) {
+        sent.keys << copy(command);
+    });
     connect(page<light_control_view>(), &light_control_view::effect_control_cmd, this,
-            [&](unsigned char* command) {
-                light_packets << copy(command);
+            [&sent, copy, keys](unsigned char* command) {
+                sent.lighting << copy(command);
                 if (keys->sending())
-                    ++sent_during_assignment;
+                    ++sent.lighting_during_assignment;
             });
     page<light_control_view>()->apply_wave_function();
-    QTRY_VERIFY(light_packets.size() > 50);
+    QTRY_VERIFY(sent.lighting.size() > 50);
 
     const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
     emit keys->keyboard()->keyboard_press_key_number(key_number);
@@ -308,20 +318,30 @@ void tst_shell_switching::lighting_waits_for_a_key_assignment()
     keys->kind_list()->setCurrentIndex(key_assign_table::kind_key_function);
     emit keys->apply_button()->released();
     QVERIFY(keys->sending());
-    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
-    QVERIFY(sent_during_assignment > 0);
+}
+
+// The keyboard gets the key assignment and the pause after it undisturbed:
+// no lighting packet between its first packet and the end of its pause.
+// Every lighting packet the page sent meanwhile follows, none lost, in the
+// order sent.
+void tst_shell_switching::lighting_waits_for_a_key_assignment()
+{
+    sent_packets sent;
+    apply_key_function_while_wave_streams(sent);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QVERIFY(sent.lighting_during_assignment > 0);
 
     // The key assignment reached the keyboard as one run...
     const QVector<KeyboardEmulator::OutReport> reports = keyboard().out_reports();
-    const auto is_key_packet = [&](const QByteArray& data) { return key_packets.contains(data); };
+    const auto is_key_packet = [&sent](const QByteArray& data) { return sent.keys.contains(data); };
     const auto first = std::find_if(reports.cbegin(), reports.cend(),
                                     [&](const KeyboardEmulator::OutReport& r) { return is_key_packet(r.data); });
     QVERIFY(first != reports.cend());
     QVector<QByteArray> run;
     auto next = first;
-    for (; next != reports.cend() && run.size() < key_packets.size(); ++next)
+    for (; next != reports.cend() && run.size() < sent.keys.size(); ++next)
         run << next->data;
-    QCOMPARE(run, key_packets);
+    QCOMPARE(run, sent.keys);
     // ...and nothing else came before its pause had ended.
     QVERIFY(next != reports.cend());
     QVERIFY(next->at - std::prev(next)->at >= std::chrono::milliseconds(1000));
@@ -331,8 +351,26 @@ void tst_shell_switching::lighting_waits_for_a_key_assignment()
     for (const KeyboardEmulator::OutReport& r : reports)
         if (!is_key_packet(r.data))
             lighting << r.data;
-    QCOMPARE(lighting.size(), light_packets.size());
-    QVERIFY(lighting == light_packets);
+    QCOMPARE(lighting.size(), sent.lighting.size());
+    QVERIFY(lighting == sent.lighting);
+}
+
+// Quitting in the pause after a key assignment: what was held back reaches
+// the keyboard, and the goodbye comes last.
+void tst_shell_switching::quitting_during_a_key_assignment_says_goodbye_last()
+{
+    sent_packets sent;
+    apply_key_function_while_wave_streams(sent);
+    QTRY_VERIFY(sent.lighting_during_assignment > 0);
+    window_->quit_function();
+
+    QVector<QByteArray> commands = keyboard().commands();
+    QCOMPARE(commands.takeLast().left(2), QByteArray::fromHex("4100"));
+    QVector<QByteArray> lighting;
+    for (const QByteArray& command : commands)
+        if (!sent.keys.contains(command))
+            lighting << command;
+    QVERIFY(lighting == sent.lighting);
 }
 
 void tst_shell_switching::language_change_data()
