@@ -276,7 +276,8 @@ void NIMBProRGB::init_connect()
     connect(main_menu_, &main_menu::msg_to_nimb_set_view, this, &NIMBProRGB::main_menu_nimb_change_view);
     connect(main_menu_, &main_menu::main_menu_sat_use_file_name, this, &NIMBProRGB::main_menu_nimb_change_use_file_neme);
     connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
-    connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
+    connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
+    connect(home_view_, &home_view::home_view_sequence_running, sand_cmd_, &sand_cmd::hold_other_commands);
     connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
@@ -342,6 +343,13 @@ void NIMBProRGB::connect_sand_cmd_function(const unsigned char* command)
                           << command[3] << command[4];
     if (keyboard_connected)
         sand_cmd_->sand_data(command);
+}
+
+void NIMBProRGB::connect_key_sequence_cmd_function(const unsigned char* command)
+{
+    qCDebug(lcMainWindow) << "connect_key_sequence_cmd_function()" << command[0] << command[1];
+    if (keyboard_connected)
+        sand_cmd_->sand_sequence_data(command);
 }
 
 void NIMBProRGB::connect_macro_array(const QByteArray& report)
@@ -462,6 +470,9 @@ void NIMBProRGB::quit_function()
     qCDebug(lcMainWindow) << "quit_function()";
     if (quitting_)
         return;
+    // What a cut-off key-assignment sequence held back goes first, the
+    // goodbye last.
+    sand_cmd_->hold_other_commands(false);
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();

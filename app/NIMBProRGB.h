@@ -73,6 +73,8 @@ public slots:
     void main_menu_nimb_change_view(int page);
     void main_menu_nimb_change_use_file_neme(int profile);
     void connect_sand_cmd_function(const unsigned char* command);
+    // A command of a key-assignment sequence, which other commands wait for.
+    void connect_key_sequence_cmd_function(const unsigned char* command);
     void socketHelperReceiveData(const QVariantMap& command);
     void connect_key_start_function();
     void connect_macro_array(const QByteArray& report);

@@ -2,6 +2,7 @@
 
 #include "fanlink/fan_reports.h"
 #include "fanlink/fanlink_log.h"
+#include "platform/fan_app_notifier.h"
 
 #include <QStringList>
 
@@ -31,6 +32,7 @@ QString list_item(const QStringList& items, int i)
 
 VyroPlusRGB_Lib::VyroPlusRGB_Lib(QObject* parent)
     : QObject(parent)
+    , fan_app_(new fan_app_notifier(QLatin1String(fan_controller_link::fan_app_title), this))
 {
     // What the probe finds is fixed from then on and only read, on both threads.
     worker_.post([this] { probe(); }, fan_link_worker::job_kind::keep);
@@ -182,5 +184,5 @@ void VyroPlusRGB_Lib::cmd_next_step(int)
 
 void VyroPlusRGB_Lib::notify_fan_app()
 {
-    fans_.notifyFanApp();
+    fans_.notifyFanApp(*fan_app_);
 }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class fan_app_notifier;
+
 // The Qt face of the fan link, owned by the lighting page: it probes the
 // sixteen fan controllers and the power supply once, when it is built, and
 // turns each fan request of the effects into reports for every connected fan
@@ -86,6 +88,7 @@ private:
     int step_fan_ = 0;
     fan_controller_link fans_;
     psu_link psu_;
+    fan_app_notifier* fan_app_;
     std::array<bool, controller_slots> connected_{};
     bool psu_connected_ = false;
     // Which fans of a controller the step cursor visits: a row of fan masks

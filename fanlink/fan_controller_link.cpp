@@ -65,9 +65,9 @@ void fan_controller_link::sendCommandCustomMusic(const std::vector<int>& channel
     }
 }
 
-void fan_controller_link::notifyFanApp()
+void fan_controller_link::notifyFanApp(fan_app_notifier& fan_app)
 {
-    fan_app_notifier(QStringLiteral("Zq Lumen Hub")).send(fan_app_message, 1, 0);
+    fan_app.send(fan_app_message, 1, 0);
 }
 
 void fan_controller_link::send_to_port(int controller, int port, const led_bytes& leds)

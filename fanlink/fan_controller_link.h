@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class fan_app_notifier;
+
 // The fan controllers of the link. Holds no state of its own: every object
 // works on the program-wide table of sixteen controllers
 // (fan_link_devices), so all of them see the same devices.
@@ -29,9 +31,14 @@ public:
     // The level display of each channel's port, from the port's stored colours.
     void sendCommandCustomMusic(const std::vector<int>& channels, int mode, int level);
 
-    // Tells the separate fan-lighting application "Zq Lumen Hub" that the
-    // keyboard lighting changed; nothing happens when it is not running.
-    void notifyFanApp();
+    // The window title of the separate fan-lighting application, which
+    // names its socket.
+    static constexpr const char* fan_app_title = "Zq Lumen Hub";
+
+    // Tells that application, through its notifier, that the keyboard
+    // lighting changed; returns at once, and nothing happens when it is not
+    // running.
+    void notifyFanApp(fan_app_notifier& fan_app);
 
 private:
     void send_to_port(int controller, int port, const led_bytes& leds);

@@ -5,6 +5,7 @@
 #include "keys/home_panel_field.h"
 #include "keys/set_panel_style.h"
 #include "storage/ini_values.h"
+#include "storage/macro_file_values.h"
 #include "storage/macro_names.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@ using namespace function_panel_parts;
 namespace {
 constexpr int repeat_multiple = 1;
 constexpr int min_repeat_count = 1;
-constexpr int max_repeat_count = 50;
 }
 
 home_macro_view::home_macro_view(QWidget* parent)

@@ -58,6 +58,8 @@ home_view::home_view(QWidget* parent)
     command_queue = new key_command_queue([this](const keyboard_command& command) { return write_command(command); },
                                           this);
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
+        // Before the notice of a refused sequence, which may wait for the user.
+        emit home_view_sequence_running(busy);
         apply_btn->setEnabled(!busy);
         reset_btn->setEnabled(!busy);
         if (!busy && refused)

@@ -35,7 +35,8 @@ struct text_macro_content;
 // program or web page bound to a key the keyboard reports in game mode.
 //
 // Every command leaves as home_view_sand_cmd, one 64-byte buffer that is
-// valid only while the signal is delivered. The commands go through a queue
+// valid only while the signal is delivered; home_view_sequence_running
+// frames the time the keyboard must get nothing else. The commands go through a queue
 // (key_command_queue): the pauses the keyboard needs between some of them
 // never block the window, work asked for meanwhile waits its turn, and APPLY
 // and KEY RESET are disabled until the keyboard has taken what went before.
@@ -101,6 +102,10 @@ public:
 
 signals:
     void home_view_sand_cmd(unsigned char* command);
+    // True before the first command of a key-assignment sequence, false once
+    // the last pause after it has ended: the keyboard must get no other
+    // command in between.
+    void home_view_sequence_running(bool running);
 
 public slots:
     // The link could not write the command this page is sending.

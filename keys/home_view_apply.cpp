@@ -8,6 +8,7 @@
 #include "keys/home_signle_view.h"
 #include "layouts/keyboard_view.h"
 #include "storage/ini_values.h"
+#include "storage/macro_file_values.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
@@ -335,7 +336,7 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
                              { { QStringLiteral("type"), lists[0] },
                                { QStringLiteral("file"), lists[1] },
                                { QStringLiteral("once"), lists[2] },
-                               { QStringLiteral("count"), lists[3] } } } };
+                               { repeat_count_key(), lists[3] } } } };
     if (!readini::writeini_macro_system_file(profile, map))
         qCDebug(lcHome) << "key assignments not stored:" << profile;
 }

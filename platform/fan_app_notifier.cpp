@@ -5,37 +5,78 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcFanApp, "z9.platform.fanapp", QtInfoMsg)
 
-namespace {
-
-constexpr int step_timeout_ms = 250;
-
-} // namespace
-
-fan_app_notifier::fan_app_notifier(const QString& window_title)
+fan_app_notifier::fan_app_notifier(const QString& window_title, QObject* parent)
+    : QObject(parent)
+    , timeout_(new QTimer(this))
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     socket_path_ = folder + QLatin1Char('/') + window_title + QStringLiteral(".socket");
+    timeout_->setSingleShot(true);
+    timeout_->setInterval(notice_timeout_ms);
+    connect(timeout_, &QTimer::timeout, this, [this] { finish(false); });
 }
 
-bool fan_app_notifier::send(quint32 message, qint32 wparam, qint32 lparam) const
+void fan_app_notifier::send(quint32 message, qint32 wparam, qint32 lparam)
 {
-    QLocalSocket socket;
-    socket.connectToServer(socket_path_);
-    if (!socket.waitForConnected(step_timeout_ms)) {
-        qCDebug(lcFanApp) << "send() nobody listens on" << socket_path_;
-        return false;
-    }
+    qCDebug(lcFanApp) << "send()" << Qt::hex << message << wparam << lparam;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << message << wparam << lparam;
-    socket.write(bytes);
-    const bool written = socket.waitForBytesWritten(step_timeout_ms);
-    socket.disconnectFromServer();
-    qCDebug(lcFanApp) << "send()" << Qt::hex << message << wparam << lparam << (written ? "delivered" : "not delivered");
-    return written;
+    waiting_.push_back(bytes);
+    if (!socket_)
+        start_next();
 }
+
+void fan_app_notifier::start_next()
+{
+    if (waiting_.empty() || socket_)
+        return;
+    socket_ = new QLocalSocket(this);
+    connect(socket_, &QLocalSocket::connected, this, &fan_app_notifier::write_notice);
+    connect(socket_, &QLocalSocket::bytesWritten, this, &fan_app_notifier::check_written);
+    connect(socket_, &QLocalSocket::errorOccurred, this, [this] { finish(false); });
+    timeout_->start();
+    socket_->connectToServer(socket_path_);
+}
+
+void fan_app_notifier::write_notice()
+{
+    socket_->write(waiting_.front());
+}
+
+void fan_app_notifier::check_written()
+{
+    if (socket_->bytesToWrite() == 0)
+        finish(true);
+}
+
+// Runs inside the socket's own signals, so the socket is let go of later,
+// and the next notice starts from the event loop.
+void fan_app_notifier::finish(bool delivered)
+{
+    qCDebug(lcFanApp) << "notice" << (delivered ? "delivered on" : "not delivered, nobody listens on")
+                      << socket_path_;
+    timeout_->stop();
+    socket_->disconnect(this);
+    if (delivered)
+        socket_->disconnectFromServer();
+    else
+        socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
+    waiting_.pop_front();
+    emit notice_done(delivered);
+    if (!waiting_.empty())
+        QTimer::singleShot(0, this, &fan_app_notifier::start_next);
+}
+
+// Its meta-object compiled here, not with the rest of the library's: so the
+// fan link, which uses only this class of the library, does not pull in the
+// device watcher and with it libusb.
+#include "moc_fan_app_notifier.cpp"

@@ -68,6 +68,23 @@ QStringList empty_key_assignments()
     return bounded_key_assignments({});
 }
 
+QString repeat_count_key()
+{
+    return QStringLiteral("count");
+}
+
+QString bounded_repeat_counts(const QString& counts, int length)
+{
+    QStringList items = split_padded(counts, length);
+    for (QString& item : items) {
+        const bool number = !item.isEmpty() && std::all_of(item.cbegin(), item.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        item = number ? clamped_text(item, 0, max_repeat_count) : QString();
+    }
+    return items.join(QLatin1Char(','));
+}
+
 QStringList key_macro_read_keys()
 {
     return { QStringLiteral("macro_key_count"), QStringLiteral("macro_key"), QStringLiteral("macro_key_state"),

@@ -19,6 +19,19 @@ QStringList bounded_key_assignments(const QStringList& values);
 // The three lists of a profile with no assignment.
 QStringList empty_key_assignments();
 
+// macro_file.ini's optional fourth list, beside the three the other programs
+// read: the repeat count of each "Multiple Times" key, empty for every other
+// key and for files from before counts were kept.
+QString repeat_count_key();
+
+// What the macro panel's count field accepts; an empty field counts 0.
+constexpr int max_repeat_count = 50;
+
+// A repeat-count list from outside, with exactly length entries: empty
+// entries and entries that are no number stay or become empty (the key plays
+// once), numbers are limited to 0..max_repeat_count.
+QString bounded_repeat_counts(const QString& counts, int length);
+
 constexpr int max_macro_events = 100;      // one half of the recorder's event buffer
 constexpr int max_text_macro_length = 90;  // characters of a text macro
 constexpr int max_macro_delay = 65535;     // what the two delay bytes hold

@@ -73,6 +73,23 @@ QStringList as_list(const std::array<QString, N>& values)
     return QStringList(values.cbegin(), values.cend());
 }
 
+int list_length(const QString& list)
+{
+    return list.count(QLatin1Char(',')) + 1;
+}
+
+// The repeat counts travel as one more key of the macro section, and only
+// when the profile keeps any: a file without them reads as it always did,
+// and readers that look keys up by name skip the key. They are bounded to
+// the length of the kinds list, so every count stays with its key; empty
+// when there are none.
+QString repeat_counts_for(const QString& kinds, const QString& counts)
+{
+    if (counts.isEmpty())
+        return QString();
+    return bounded_repeat_counts(counts, std::max(key_assignment_count, list_length(kinds)));
+}
+
 // The keys import_profile_file reads, "section/key", in the order it uses them.
 QStringList import_keys()
 {
@@ -83,7 +100,7 @@ QStringList import_keys()
     }
     for (const QString& key : exported_customized_keys())
         keys.append(customized_section + QLatin1Char('/') + key);
-    for (const QString& key : key_assignment_keys())
+    for (const QString& key : key_assignment_keys() + QStringList { repeat_count_key() })
         keys.append(macro_section + QLatin1Char('/') + key);
     for (const QString& key : light_record_keys())
         keys.append(apply_section + QLatin1Char('/') + key);
@@ -109,7 +126,11 @@ QByteArray profile_export_text(const QString& profile)
     out.section(customized_section);
     out.entries(exported_customized_keys(), as_list(readini::readini_light_system_color_file(profile)));
     out.section(macro_section);
-    out.entries(key_assignment_keys(), as_list(readini::readini_ini_file(profile)));
+    const std::array<QString, 3> assignments = readini::readini_ini_file(profile);
+    out.entries(key_assignment_keys(), as_list(assignments));
+    const QString counts = repeat_counts_for(assignments[0], readini::readini_macro_repeat_counts(profile));
+    if (!counts.isEmpty())
+        out.entries({ repeat_count_key() }, { counts });
     out.section(apply_section);
     out.entries(light_record_keys(), as_list(readini::readini_profile_light_cmd(profile)));
     return out.text();
@@ -155,8 +176,11 @@ bool import_profile_file(const QString& path, const QString& profile)
     written = ini_write_texts(profile_file_path(profile, QStringLiteral("/lightfile/CUSTOMIZED.ini")),
                               next(customized_color_keys()))
               && written;
-    written = ini_write_texts(profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")),
-                              next(key_assignment_keys()))
+    ini_entries assignments = next(key_assignment_keys());
+    const QString counts = repeat_counts_for(assignments.at(0).second, next({ repeat_count_key() }).at(0).second);
+    if (!counts.isEmpty())
+        assignments.append({ repeat_count_key(), counts });
+    written = ini_write_texts(profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")), assignments)
               && written;
     written = ini_write_texts(profile_file_path(profile, QStringLiteral("/lightfile/light_apply.ini")),
                               next(light_record_keys()))

@@ -9,7 +9,7 @@
 //   [Setting]    pattern = number of pattern sections
 //   [pattern<k>] RColor, GColor, BColor, VColor, YValue    (k = 1..count)
 //   [Customized] RColor, GColor, BColor  (CUSTOMIZED.ini's color_r, _g, _b)
-//   [macro]      type, file, once
+//   [macro]      type, file, once, and count when the profile keeps repeat counts
 //   [apply]      effect, mode, mode2, color_r, color_g, color_b, speed, bir, pattern, sync
 // Every line ends with LF; every value stands in double quotes, escaped as
 // Qt's INI writer escapes it, so plain ASCII values appear as they are.

@@ -14,10 +14,6 @@ QString key_assignment_path(const QString& profile)
     return profile_file_path(profile, QStringLiteral("/macro/macro_file.ini"));
 }
 
-// Kept beside the three lists the other programs read, so that they read the
-// file as before.
-const QString repeat_count_key = QStringLiteral("count");
-
 std::array<QString, 3> read_key_assignments(const QString& profile)
 {
     return text_array<3>(bounded_key_assignments(ini_read_texts(key_assignment_path(profile), key_assignment_keys())));
@@ -68,15 +64,15 @@ std::array<QString, 3> readini::readini_ini_file(const QString& profile)
 QString readini::readini_macro_repeat_counts(const QString& profile)
 {
     qCDebug(lcStorage) << "readini_macro_repeat_counts()" << profile;
-    return ini_read_text(key_assignment_path(profile), repeat_count_key);
+    return ini_read_text(key_assignment_path(profile), repeat_count_key());
 }
 
 bool readini::writeini_macro_system_file(const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_macro_system_file()" << profile;
     QStringList keys = key_assignment_keys();
-    if (map.value(QStringLiteral("macro_file")).contains(repeat_count_key))
-        keys.append(repeat_count_key);
+    if (map.value(QStringLiteral("macro_file")).contains(repeat_count_key()))
+        keys.append(repeat_count_key());
     const ini_entries entries = map_entries(map, QStringLiteral("macro_file"), keys);
     // A value holding "," would shift every later key's entries; the lists
     // then disagree in length, and writing them would corrupt the table.

@@ -97,6 +97,10 @@ private slots:
     void import_caps_and_counts();
     void import_keeps_only_text_values();
     void truncated_file_imports_what_it_holds();
+    void round_trip_keeps_repeat_counts();
+    void import_without_repeat_counts();
+    void import_bounds_repeat_counts_data();
+    void import_bounds_repeat_counts();
 };
 
 void tst_profile_export::export_bytes_of_a_fixture_profile()
@@ -348,6 +352,82 @@ void tst_profile_export::truncated_file_imports_what_it_holds()
     const auto assignments = readini::readini_ini_file("Night");
     QCOMPARE(assignments[0].split(',').size(), 108);
     QCOMPARE(readini::readini_profile_light_cmd("Night")[0], QString("0"));
+}
+
+// A "Multiple Times" macro on key 2 with count 12 comes back with its count;
+// the counts travel as one more key of the macro section.
+void tst_profile_export::round_trip_keeps_repeat_counts()
+{
+    storage_fixture fx;
+    put_fixture(fx);
+    QSettings macro(fx.path("/PROFILE/Fixture/macro/macro_file.ini"), QSettings::IniFormat);
+    const QString counts = ",,12" + QString(105, ',');
+    macro.setValue("Setting/count", counts);
+    macro.sync();
+    const QString path = fx.path("/Night.ini");
+    QVERIFY(export_profile_file("Fixture", path));
+    QVERIFY(fx.file("/Night.ini").contains("\nonce=\",,1" + QByteArray(105, ',') + "\"\ncount=\",,12"
+                                            + QByteArray(105, ',') + "\"\n[apply]\n"));
+    // A reader that looks keys up by name finds the three lists as before.
+    QSettings reader(path, QSettings::IniFormat);
+    QCOMPARE(reader.value("macro/once").toString(), ",,1" + QString(105, ','));
+
+    QVERIFY(import_profile_folder(path));
+    QCOMPARE(readini::readini_macro_repeat_counts("Night"), counts);
+    QCOMPARE(readini::readini_ini_file("Night"), readini::readini_ini_file("Fixture"));
+    QCOMPARE(profile_export_text("Night"), profile_export_text("Fixture"));
+}
+
+// A profile without counts exports no count key, and an export without one
+// (an older export, or one of the Windows program) imports as it always did:
+// the imported file holds no counts, so its keys play once.
+void tst_profile_export::import_without_repeat_counts()
+{
+    storage_fixture fx;
+    put_fixture(fx);
+    QVERIFY(!profile_export_text("Fixture").contains("count="));
+    fx.put("/Night.ini", fixture_export());
+    QVERIFY(import_profile_folder(fx.path("/Night.ini")));
+    QSettings imported(fx.path("/PROFILE/Night/macro/macro_file.ini"), QSettings::IniFormat);
+    QCOMPARE(imported.childGroups(), QStringList({ "Setting" }));
+    QCOMPARE(imported.allKeys(), QStringList({ "Setting/file", "Setting/once", "Setting/type" }));
+    QCOMPARE(readini::readini_macro_repeat_counts("Night"), QString());
+}
+
+void tst_profile_export::import_bounds_repeat_counts_data()
+{
+    QTest::addColumn<QByteArray>("counts");   // the count value in the file
+    QTest::addColumn<QString>("first");       // the first three entries stored
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("in range") << QByteArray("\"0,1,50\"") << "0,1,50" << 108;
+    QTest::newRow("beyond the count field") << QByteArray("\"51,999,99999999999999\"") << "50,50,50" << 108;
+    QTest::newRow("no numbers") << QByteArray("\"-3,x, 7\"") << ",," << 108;
+    QTest::newRow("longer than the kinds") << QByteArray("\"" + QByteArray(200, ',') + "5\"") << ",," << 108;
+    QTest::newRow("not plain text") << QByteArray("1,2,3") << QString() << 0;
+}
+
+// Counts from outside are bounded like the other lists: as many entries as
+// the kinds list (at least 108), numbers the count field accepts, nothing
+// else.
+void tst_profile_export::import_bounds_repeat_counts()
+{
+    QFETCH(QByteArray, counts);
+    QFETCH(QString, first);
+    QFETCH(int, entries);
+    storage_fixture fx;
+    QByteArray text = fixture_export();
+    text.replace("[apply]", "count=" + counts + "\n[apply]");
+    fx.put("/Night.ini", text);
+    QVERIFY(import_profile_folder(fx.path("/Night.ini")));
+    const QString stored = readini::readini_macro_repeat_counts("Night");
+    if (entries == 0) {
+        QCOMPARE(stored, QString());
+        return;
+    }
+    QCOMPARE(stored.split(',').size(), entries);
+    QCOMPARE(stored.section(',', 0, 2), first);
+    QCOMPARE(stored.section(',', 3), QString(entries - 4, ','));
 }
 
 QTEST_GUILESS_MAIN(tst_profile_export)

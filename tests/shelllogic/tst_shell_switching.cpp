@@ -7,6 +7,7 @@
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
+#include "link/keyboard_command.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
 #include "storage/main_left_profile.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -48,6 +51,15 @@ QPushButton* button_with_text(QWidget* parent, const QString& text)
     return nullptr;
 }
 
+// The packets the key page and the lighting page sent, in order, and how
+// many lighting packets came while a key assignment was under way.
+struct sent_packets
+{
+    QVector<QByteArray> keys;
+    QVector<QByteArray> lighting;
+    int lighting_during_assignment = 0;
+};
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -74,12 +86,16 @@ private slots:
     void factory_reset();
     void factory_reset_declined();
     void key_assignment_outlasts_a_stalled_keyboard();
+    void lighting_waits_for_a_key_assignment();
+    void quitting_during_a_key_assignment_says_goodbye_last();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
 
 private:
     void build_window(bool connected = true);
+    // Wave streams, then a key function is applied.
+    void apply_key_function_while_wave_streams(sent_packets& sent);
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
 
@@ -270,6 +286,91 @@ void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
     QVERIFY(keyboard().timed_out_writes() > 0);
     QCOMPARE(keyboard().firmware().flash[0].remap[0x04], 0x00);
     QCOMPARE(stored_kind(), QStringLiteral("7"));
+}
+
+// Wave streams while a key function is applied. The keyboard gets the key
+// assignment and the pause after it undisturbed: no lighting packet between
+// its first packet and the end of its pause. Every lighting packet the page
+// sent meanwhile follows, none lost, in the order sent.
+void tst_shell_switching::apply_key_function_while_wave_streams(sent_packets& sent)
+{
+    build_window();
+    home_view* keys = page<home_view>();
+    const auto copy = [](const unsigned char* command) {
+        return QByteArray(reinterpret_cast<const char*>(command), keyboard_command_size);
+    };
+    connect(keys, &home_view::home_view_sand_cmd, this, [&sent, copy](unsigned char* command) {
+        sent.keys << copy(command);
+    });
+    connect(page<light_control_view>(), &light_control_view::effect_control_cmd, this,
+            [&sent, copy, keys](unsigned char* command) {
+                sent.lighting << copy(command);
+                if (keys->sending())
+                    ++sent.lighting_during_assignment;
+            });
+    page<light_control_view>()->apply_wave_function();
+    QTRY_VERIFY(sent.lighting.size() > 50);
+
+    const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    emit keys->keyboard()->keyboard_press_key_number(key_number);
+    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
+    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
+    keys->kind_list()->setCurrentIndex(key_assign_table::kind_key_function);
+    emit keys->apply_button()->released();
+    QVERIFY(keys->sending());
+}
+
+// The keyboard gets the key assignment and the pause after it undisturbed:
+// no lighting packet between its first packet and the end of its pause.
+// Every lighting packet the page sent meanwhile follows, none lost, in the
+// order sent.
+void tst_shell_switching::lighting_waits_for_a_key_assignment()
+{
+    sent_packets sent;
+    apply_key_function_while_wave_streams(sent);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QVERIFY(sent.lighting_during_assignment > 0);
+
+    // The key assignment reached the keyboard as one run...
+    const QVector<KeyboardEmulator::OutReport> reports = keyboard().out_reports();
+    const auto is_key_packet = [&sent](const QByteArray& data) { return sent.keys.contains(data); };
+    const auto first = std::find_if(reports.cbegin(), reports.cend(),
+                                    [&](const KeyboardEmulator::OutReport& r) { return is_key_packet(r.data); });
+    QVERIFY(first != reports.cend());
+    QVector<QByteArray> run;
+    auto next = first;
+    for (; next != reports.cend() && run.size() < sent.keys.size(); ++next)
+        run << next->data;
+    QCOMPARE(run, sent.keys);
+    // ...and nothing else came before its pause had ended.
+    QVERIFY(next != reports.cend());
+    QVERIFY(next->at - std::prev(next)->at >= std::chrono::milliseconds(1000));
+
+    // Every lighting packet arrived, in the order the page sent it.
+    QVector<QByteArray> lighting;
+    for (const KeyboardEmulator::OutReport& r : reports)
+        if (!is_key_packet(r.data))
+            lighting << r.data;
+    QCOMPARE(lighting.size(), sent.lighting.size());
+    QVERIFY(lighting == sent.lighting);
+}
+
+// Quitting in the pause after a key assignment: what was held back reaches
+// the keyboard, and the goodbye comes last.
+void tst_shell_switching::quitting_during_a_key_assignment_says_goodbye_last()
+{
+    sent_packets sent;
+    apply_key_function_while_wave_streams(sent);
+    QTRY_VERIFY(sent.lighting_during_assignment > 0);
+    window_->quit_function();
+
+    QVector<QByteArray> commands = keyboard().commands();
+    QCOMPARE(commands.takeLast().left(2), QByteArray::fromHex("4100"));
+    QVector<QByteArray> lighting;
+    for (const QByteArray& command : commands)
+        if (!sent.keys.contains(command))
+            lighting << command;
+    QVERIFY(lighting == sent.lighting);
 }
 
 void tst_shell_switching::language_change_data()
