@@ -1,5 +1,8 @@
 #include "message_box.h"
 
+#include <QPointer>
+#include <QTimer>
+
 namespace message_box {
 namespace {
 
@@ -9,6 +12,12 @@ handler& current_handler()
     return answer;
 }
 
+question_handler& current_question_handler()
+{
+    static question_handler handler;
+    return handler;
+}
+
 } // namespace
 
 QMessageBox::StandardButton show(const request& box)
@@ -16,12 +25,46 @@ QMessageBox::StandardButton show(const request& box)
     if (current_handler())
         return current_handler()(box);
     QMessageBox dialog(box.icon, box.title, box.text, box.buttons);
+    dialog.setDefaultButton(box.default_button);
     return static_cast<QMessageBox::StandardButton>(dialog.exec());
 }
 
 void set_handler(handler answer)
 {
     current_handler() = std::move(answer);
+}
+
+void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done)
+{
+    if (current_question_handler()) {
+        const QPointer<QObject> guard(context);
+        current_question_handler()(box, [guard, done](QMessageBox::StandardButton button) {
+            if (guard)
+                done(button);
+        });
+        return;
+    }
+    auto* dialog = new QMessageBox(box.icon, box.title, box.text, box.buttons);
+    dialog->setDefaultButton(box.default_button);
+    // While the main window sits in the tray this may be the only window:
+    // closing it must not end the program.
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(dialog, &QDialog::finished, context,
+                     [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
+    QTimer::singleShot(timeout, dialog, [dialog] {
+        if (dialog->isVisible())
+            dialog->done(QMessageBox::NoButton);
+    });
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void set_question_handler(question_handler handler)
+{
+    current_question_handler() = std::move(handler);
 }
 
 } // namespace message_box
