@@ -80,7 +80,8 @@ void KeyboardEmulator::clear_locked()
     init_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
-    out_log_file_.clear();
+    out_log_.reset();
+    out_log_times_ = false;
     out_reports_.clear();
     misuse_.clear();
     in_reads_ = 0;
@@ -237,10 +238,15 @@ void KeyboardEmulator::clear_out_reports()
     out_reports_.clear();
 }
 
-void KeyboardEmulator::set_out_log_file(const QString& path)
+void KeyboardEmulator::set_out_log_file(const QString& path, bool with_times)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    out_log_file_ = path;
+    out_log_ = std::make_unique<QFile>(path);
+    if (!out_log_->open(QIODevice::Append | QIODevice::Unbuffered)) {
+        std::fprintf(stderr, "KeyboardEmulator: cannot open the OUT log %s\n", qPrintable(path));
+        out_log_.reset();
+    }
+    out_log_times_ = with_times;
 }
 
 int KeyboardEmulator::claimed_interface() const
@@ -606,10 +612,13 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
     out_reports_.append({ endpoint, command, std::this_thread::get_id() });
-    if (!out_log_file_.isEmpty()) {
-        QFile log(out_log_file_);
-        if (log.open(QIODevice::Append))
-            log.write(command.toHex(' ') + '\n');
+    if (out_log_) {
+        QByteArray line = command.toHex(' ') + '\n';
+        if (out_log_times_) {
+            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(clock_type::now().time_since_epoch());
+            line.prepend(QByteArray::number(qint64(now.count())) + ' ');
+        }
+        out_log_->write(line);
     }
     if (device->product == product_id) {
         for (const QByteArray& answer : firmware_.handle_command(command))
