@@ -107,7 +107,9 @@ main_setting_view::main_setting_view(QWidget* parent)
     peers_label_ = make_label(this, QRect(315, 400, 250, 22), label_style_);
     forget_peers_button_ = new QPushButton(this);
     forget_peers_button_->setGeometry(315, 430, 96, 22);
-    forget_peers_button_->setStyleSheet(style_text::picture_button(text_button_picture));
+    // Grey text tells that there is nothing to forget.
+    forget_peers_button_->setStyleSheet(style_text::picture_button(text_button_picture)
+                                        + QStringLiteral("QPushButton:disabled{color: gray;}"));
     connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
 
     set_texts();
