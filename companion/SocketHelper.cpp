@@ -17,7 +17,12 @@ const QString no_reply = QStringLiteral("null");
 } // namespace
 
 SocketHelper::SocketHelper(QObject* parent)
-    : SocketHelper(default_port, QString(), parent)
+    : SocketHelper(default_port, parent)
+{
+}
+
+SocketHelper::SocketHelper(quint16 port, QObject* parent)
+    : SocketHelper(port, QString(), parent)
 {
 }
 

@@ -34,7 +34,10 @@ public:
     static constexpr int max_clients = 8;
 
     explicit SocketHelper(QObject* parent = nullptr);
-    explicit SocketHelper(quint16 port, const QString& allowed_peers_file = QString(), QObject* parent = nullptr);
+    explicit SocketHelper(quint16 port, QObject* parent = nullptr);
+    // Remembers the devices the user allowed in `allowed_peers_file`; without
+    // one an allowance lasts for the connection only.
+    SocketHelper(quint16 port, const QString& allowed_peers_file, QObject* parent = nullptr);
     ~SocketHelper() override;
 
     enum class peer_answer { allowed, refused, unanswered };
