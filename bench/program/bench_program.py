@@ -36,6 +36,8 @@ KEY_EFFECTS = [(5, "Reactive"), (7, "Ripple")]
 # a different key each time so no press meets a key still lit.
 KEY_BYTES = [0x23, 0x2C, 0x1A, 0x33, 0x24, 0x2B, 0x1C, 0x34, 0x22, 0x2D]
 FLUSH = "c0 f0"
+# Per-key colours: what a key press makes Reactive and Ripple send.
+KEY_COLOURS = "c0 01"
 
 GOAL_STARTUP_FACTOR = 1.3
 GOAL_RSS_EXTRA_MB = 10.0
@@ -290,21 +292,21 @@ class Bench:
         }
 
     def key_latencies(self, keyboard_log, trials):
-        """Milliseconds from a key report written to the FIFO to the next OUT report."""
+        """Milliseconds from a key report written to the FIFO to the next per-key colour packet."""
         latencies = []
         # Not blocking: with no reader (the program gone) the open fails.
         with os.fdopen(os.open(self.fifo, os.O_WRONLY | os.O_NONBLOCK), "w") as fifo:
             for trial in range(trials):
                 if not wait_quiet(keyboard_log, quiet=1.0, limit=8.0):
-                    return latencies, "keeps streaming"
+                    return latencies, "per-key packets never stop"
                 injected = time.monotonic_ns() // 1000
                 fifo.write(f"43 01 00 00 {KEY_BYTES[trial % len(KEY_BYTES)]:02x} c0\n")
                 fifo.flush()
                 answer = None
                 deadline = time.monotonic() + 2.0
                 while answer is None and time.monotonic() < deadline:
-                    for stamp, _ in keyboard_log.new_lines():
-                        if stamp >= injected:
+                    for stamp, text in keyboard_log.new_lines():
+                        if stamp >= injected and text.startswith(KEY_COLOURS):
                             answer = stamp
                             break
                     time.sleep(0.001)
@@ -417,11 +419,13 @@ class Bench:
                                   f"{m['frames']:.1f}", f"{m['fans']:.1f}", f"{m['switches']:.1f}",
                                   "-" if per_frame != per_frame else f"{per_frame:.2f}", verdict(ok, "")))
         print()
-        print(f"key report through the input FIFO -> first OUT report, {o.key_trials} presses (goal < {GOAL_KEY_MS} ms)")
+        print(f"key report through the input FIFO -> first per-key colour packet (c0 01) in the OUT log, "
+              f"{o.key_trials} presses (goal < {GOAL_KEY_MS} ms)")
         for name, values, note in latencies:
             if values:
                 print(f"  {name:<10} median {median(values):.2f} ms, min {min(values):.2f}, max {max(values):.2f}"
-                      f" ({len(values)} answered)   {verdict(median(values) < GOAL_KEY_MS, '')}")
+                      f" ({len(values)} answered{', then ' + note if note else ''})   "
+                      f"{verdict(median(values) < GOAL_KEY_MS, '')}")
             else:
                 print(f"  {name:<10} no answer {note}")
 
@@ -431,11 +435,12 @@ def verdict(ok, goal):
 
 
 def wait_quiet(log, quiet, limit):
-    """Waits until the log has not grown for `quiet` seconds; False after `limit`."""
+    """Waits until the log has had no per-key packet for `quiet` seconds (an
+    effect may go on flushing); False after `limit`."""
     deadline = time.monotonic() + limit
     last = time.monotonic()
     while time.monotonic() < deadline:
-        if log.new_lines():
+        if any(text.startswith(KEY_COLOURS) for _, text in log.new_lines()):
             last = time.monotonic()
         elif time.monotonic() - last >= quiet:
             return True
