@@ -14,6 +14,7 @@ import argparse
 import base64
 import json
 import os
+import shutil
 import signal
 import socket
 import statistics
@@ -520,6 +521,11 @@ def main():
     bench = Bench(options)
     try:
         bench.run()
+    except BaseException:
+        print(f"The benchmark's files are kept in {bench.folder}", file=sys.stderr)
+        raise
+    else:
+        shutil.rmtree(bench.folder)
     finally:
         bench.stop_all()
     return 0
