@@ -20,6 +20,7 @@
 #include "link/sand_cmd.h"
 #include "macros/macro_control_view.h"
 #include "platform/autostart_entry.h"
+#include "platform/message_box.h"
 #include "storage/breadcrumbs.h"
 #include "storage/first_run_data.h"
 #include "storage/macro_reader.h"
@@ -68,6 +69,19 @@ void write_breadcrumb(const char* key, const char* value)
 void class_breadcrumb(const char* value)
 {
     write_breadcrumb(breadcrumb::class_key, value);
+}
+
+// The picture is 256 pixels square, more than one X request may carry, and
+// the window's icon would be dropped whole: it is offered in the usual sizes.
+QIcon program_icon()
+{
+    const QPixmap picture(application_folder + QStringLiteral("Image/CMS.ico"));
+    QIcon icon;
+    if (picture.isNull())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return icon;
 }
 
 } // namespace
@@ -158,7 +172,10 @@ void NIMBProRGB::init_language()
 
 void NIMBProRGB::init_icon()
 {
-    tray_icon_ = new QSystemTrayIcon(QIcon(application_folder + QStringLiteral("Image/CMS.ico")), this);
+    const QIcon icon = program_icon();
+    // Task bars and window switchers show the window's own icon.
+    setWindowIcon(icon);
+    tray_icon_ = new QSystemTrayIcon(icon, this);
     tray_icon_->setToolTip(tr("Z9 ORE Keyboard"));
     tray_icon_->setVisible(true);
 
@@ -263,6 +280,7 @@ void NIMBProRGB::init_connect()
     connect(main_menu_, &main_menu::main_menu_sat_use_file_name, this, &NIMBProRGB::main_menu_nimb_change_use_file_neme);
     connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
     connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
+    connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
@@ -283,6 +301,8 @@ void NIMBProRGB::init_control_view()
 {
     qCDebug(lcMainWindow) << "init_control_view()";
     main_control_view_->setGeometry(980, 15, 200, 45);
+    // The plug-in prompt shows until a keyboard is served.
+    hide_settings_under_cover();
 }
 
 void NIMBProRGB::init_left_profile_view()
@@ -347,6 +367,8 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         main_usb_view_->hide();
     } else {
         main_menu_->hide();
+        main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
+        hide_settings_under_cover();
         main_usb_view_->show();
         main_usb_view_->raise();
     }
@@ -361,6 +383,7 @@ void NIMBProRGB::return_usb_fw_version_function(int version)
     if (version >= lowest_usable_firmware) {
         write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
         main_menu_->show();
+        main_control_view_->set_settings_button_shown(true);
         main_fw_updata_view_->hide();
         init_do();
     } else {
@@ -378,9 +401,17 @@ void NIMBProRGB::return_usb_drive_fw_is_death_function()
 void NIMBProRGB::show_firmware_page(int version)
 {
     main_menu_->hide();
+    hide_settings_under_cover();
     main_fw_updata_view_->set_main_fw_context_user_2_version(version);
     main_fw_updata_view_->show();
     main_fw_updata_view_->raise();
+}
+
+// The plug-in prompt and the firmware page cover the whole window and leave
+// no way back from the settings page: it is not offered while they show.
+void NIMBProRGB::hide_settings_under_cover()
+{
+    main_control_view_->set_settings_button_shown(false);
 }
 
 void NIMBProRGB::init_do()
@@ -434,11 +465,14 @@ void NIMBProRGB::set_win_lock_type_cmd()
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
+    if (quitting_)
+        return;
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();
     quitting_ = true;
     close();
+    emit quit_done();
 }
 
 // The device watcher's thread is joined here, before the window goes; the
@@ -575,8 +609,8 @@ QString NIMBProRGB::autostart_label(bool on, bool after_toggle) const
 {
     const QString mark = on ? QStringLiteral("\u25A0") : QStringLiteral("\u25A1");
     if (after_toggle)
-        return mark + QStringLiteral(" Z9 ORE Program when Windows starts");
-    return mark + tr(" Load on Windows Startup");
+        return mark + tr(" Start Z9 ORE with the desktop session");
+    return mark + tr(" Start with the Desktop Session");
 }
 
 bool NIMBProRGB::isRegist() const
@@ -626,9 +660,9 @@ void NIMBProRGB::hideMainView()
 void NIMBProRGB::instance_message_function(quint32 message, qint32 wparam, qint32 lparam)
 {
     qCDebug(lcMainWindow) << "instance_message_function()" << Qt::hex << message << wparam << lparam;
-    // With a notification area the running window stays where it is; without
-    // one, the second start is the only way back to a minimised window.
-    if (message != second_start_message || QSystemTrayIcon::isSystemTrayAvailable())
+    // Starting the program again means the user wants its window: it comes
+    // back from the notification area or from the task bar.
+    if (message != second_start_message)
         return;
     showNormal();
     raise();
@@ -732,25 +766,41 @@ void NIMBProRGB::main_control_box_btn_finction()
     main_menu_->main_menu_set_all_close();
 }
 
-// Factory reset of all six profiles: each slot's folder loses its key
-// assignments and custom colours, the keyboard its on-board profiles; the
-// program ends on profile 1 with the factory lighting.
+// Factory reset of all six profiles, once the user has agreed: each slot's
+// folder loses its key assignments and custom colours, the keyboard its
+// on-board profiles; the program ends on profile 1 with the factory lighting.
+// The keyboard's profile resets wait for each other without blocking the
+// window; profile 1 and its lighting follow them.
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
+    if (!confirm_reset())
+        return;
     for (int slot = 0; slot < profile_slot_count; ++slot) {
         main_left_profile_->set_profile_link_file_name(slot);
         home_view_->set_fw_all_reset(slot);
         light_control_view_->reset_customized_color();
     }
-    const keyboard_command select = make_keyboard_command(0x51, 0x00);
-    connect_sand_cmd_function(select.data());
-    const keyboard_command read = make_keyboard_command(0x50, 0x00);
-    connect_sand_cmd_function(read.data());
     main_left_profile_->set_profile_link_file_name(0);
     light_control_view_->write_default_light_apply();
-    light_control_view_->read_light_apply();
     show_first_profile();
+    home_view_->after_key_commands([this] {
+        const keyboard_command select = make_keyboard_command(0x51, 0x00);
+        connect_sand_cmd_function(select.data());
+        const keyboard_command read = make_keyboard_command(0x50, 0x00);
+        connect_sand_cmd_function(read.data());
+        light_control_view_->read_light_apply();
+    });
+}
+
+bool NIMBProRGB::confirm_reset()
+{
+    message_box::request box;
+    box.icon = QMessageBox::Warning;
+    box.title = QStringLiteral("Z9 ORE");
+    box.text = tr("Reset all six profiles? Their key assignments and custom colours will be lost.");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    return message_box::show(box) == QMessageBox::Yes;
 }
 
 // The tab bar and the profile panel follow the keyboard to profile 1. The
@@ -918,10 +968,9 @@ void NIMBProRGB::real_time_macro_nime(const QString& name)
         qCDebug(lcMainWindow) << "real_time_macro_nime() not a listed macro, ignored" << name;
         return;
     }
-    const QString type = readini::read_macro_file_type(name);
-    if (type == QLatin1String("0"))
+    if (is_key_macro(name))
         real_time_macro_macro(name);
-    else if (type == QLatin1String("1"))
+    else
         real_time_macro_text(name);
 }
 

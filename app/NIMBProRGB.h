@@ -61,6 +61,11 @@ public:
     bool isRegist() const;
     bool isAutoRunEXE(bool on);
 
+signals:
+    // The quit path has said goodbye to the keyboard and stopped the threads:
+    // the program may end now.
+    void quit_done();
+
 public slots:
     // A message another start of the program sent to this instance.
     void instance_message_function(quint32 message, qint32 wparam, qint32 lparam);
@@ -118,7 +123,9 @@ private:
     void init_do();
     void arrival_settled();
     void keyboard_removed();
+    bool confirm_reset();
     void show_firmware_page(int version);
+    void hide_settings_under_cover();
     void run_key_actions(int code);
     void show_first_profile();
     const language_entry* load_language(int index);

@@ -16,8 +16,8 @@ struct choice
 
 // The names are shown as they are, in every UI language.
 const choice choices[count] = {
-    {u"English", us},    {u"繁體中文", us}, {u"簡體中文", us},  {u"German", iso},
-    {u"British", iso},   {u"French", iso},    {u"Italian", iso},   {u"Japapese", jp},
+    {u"English", us},    {u"繁體中文", us}, {u"简体中文", us},  {u"German", iso},
+    {u"British", iso},   {u"French", iso},    {u"Italian", iso},   {u"Japanese", jp},
     {u"Korean", kr},     {u"Portuguese", iso}, {u"Spanish", iso},
 };
 

@@ -1,8 +1,10 @@
 #include "app/NIMBProRGB.h"
+#include "app/program_exit.h"
 #include "platform/single_instance_guard.h"
-#include "platform/termination_signal.h"
 
 #include <QApplication>
+
+#include <limits>
 
 namespace {
 
@@ -18,10 +20,22 @@ quint16 companion_port_from_environment()
     return ok && port <= 0xFFFF ? quint16(port) : companion_port;
 }
 
+// Qt's network stack loads its bearer plugins with the first network object
+// and, without a network manager service to tell it of changes, polls the
+// network interfaces every ten seconds for the whole run. The program does
+// not follow the network's state, so the poll is put off for as long as a
+// timer allows; a value the user set stays.
+void switch_off_bearer_polling()
+{
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    switch_off_bearer_polling();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
 
@@ -34,9 +48,7 @@ int main(int argc, char* argv[])
     NIMBProRGB window(nullptr, companion_port_from_environment());
     QObject::connect(&guard, &single_instance_guard::message_received,
                      &window, &NIMBProRGB::instance_message_function);
-    // Logout and shutdown end the program the way the tray's Exit does.
-    termination_signal termination;
-    QObject::connect(&termination, &termination_signal::requested, &window, &NIMBProRGB::quit_function);
+    program_exit ending(app, window);
     window.show();
     return app.exec();
 }

@@ -35,6 +35,7 @@ const button_row button_rows[] = {
 };
 
 constexpr int reset_button = 0;
+constexpr int settings_button = 4;
 constexpr int button_width = 32;
 constexpr int button_height = 33;
 
@@ -79,6 +80,11 @@ void main_control_view::set_rmain_re_btn(int hidden)
 {
     qCDebug(lcControl) << "set_rmain_re_btn" << hidden;
     buttons_[reset_button]->setHidden(hidden != 0);
+}
+
+void main_control_view::set_settings_button_shown(bool shown)
+{
+    buttons_[settings_button]->setVisible(shown);
 }
 
 void main_control_view::change_language_main_control()

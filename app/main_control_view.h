@@ -18,6 +18,9 @@ public:
     // Hides the Reset button when `hidden` is non-zero, shows it when 0.
     void set_rmain_re_btn(int hidden);
 
+    // Offers the Settings button or takes it away.
+    void set_settings_button_shown(bool shown);
+
     // Sets the tooltips again from the current translation.
     void change_language_main_control();
 

@@ -6,6 +6,7 @@
 #include "platform/external_program.h"
 #include "platform/message_box.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
@@ -27,8 +28,9 @@ struct label_row
     const char* text;
 };
 
+constexpr int newest_firmware = 29;
+
 const label_row fixed_labels[] = {
-    {450, 200, 320, 11, QT_TRANSLATE_NOOP("main_fw_updata_view", "Good News, you already have the latest firmware version.")},
     {450, 220, 180, 11, QT_TRANSLATE_NOOP("main_fw_updata_view", "Your current firmware version : ")},
     {450, 240, 180, 11, QT_TRANSLATE_NOOP("main_fw_updata_view", "Newest firmware version : ")},
     {450, 260, 600, 15, QT_TRANSLATE_NOOP("main_fw_updata_view", "During firmware update, do not unplug your device, turn off your computer or exit the software.")},
@@ -57,6 +59,9 @@ main_fw_updata_view::main_fw_updata_view(QWidget* parent)
     small.setPixelSize(page_font_pixels);
     setFont(small);
 
+    headline_ = new QLabel(this);
+    headline_->setGeometry(450, 200, 600, 11);
+    headline_->setStyleSheet(label_style_);
     for (const label_row& row : fixed_labels) {
         auto* label = new QLabel(tr(row.text), this);
         label->setGeometry(row.x, row.y, row.width, row.height);
@@ -65,7 +70,8 @@ main_fw_updata_view::main_fw_updata_view(QWidget* parent)
     current_version_ = new QLabel(QStringLiteral("v18"), this);
     current_version_->setGeometry(630, 220, 20, 11);
     current_version_->setStyleSheet(label_style_);
-    auto* newest_version = new QLabel(QStringLiteral("v29"), this);
+    show_headline(0);
+    auto* newest_version = new QLabel(QStringLiteral("v") + QString::number(newest_firmware), this);
     newest_version->setGeometry(630, 240, 20, 11);
     newest_version->setStyleSheet(label_style_);
 
@@ -98,6 +104,14 @@ void main_fw_updata_view::set_main_fw_context_user_2_version(int version)
 {
     qCDebug(lcFirmwarePage) << "set_main_fw_context_user_2_version()" << version;
     current_version_->setText(QStringLiteral("v") + QString::number(version));
+    show_headline(version);
+}
+
+void main_fw_updata_view::show_headline(int version)
+{
+    headline_->setText(version >= newest_firmware
+                           ? tr("Good News, you already have the latest firmware version.")
+                           : tr("A newer firmware version is available. Please update your keyboard."));
 }
 
 void main_fw_updata_view::main_fw_updata_btn_function()
@@ -112,13 +126,25 @@ bool main_fw_updata_view::run_fw_updater(const QString& path)
     // Both buttons stay disabled until the outcome has been shown, so one
     // update cannot be started twice or the program left in the middle of it.
     set_buttons_enabled(false);
-    if (!updater_->start(path, {QStringLiteral("-Silent")})) {
-        last_run_ok_ = false;
-        report_result();
+    last_run_ok_ = false;
+    switch (updater_->start(path, {QStringLiteral("-Silent")})) {
+    case external_program::start_result::started:
+        poll_timer_->start();
+        return true;
+    case external_program::start_result::missing:
+        report_result(tr("The firmware update program is missing:") + QLatin1Char('\n')
+                      + QDir::toNativeSeparators(path));
         return false;
+    case external_program::start_result::failed:
+        break;
     }
-    poll_timer_->start();
-    return true;
+    report_result(failure_text());
+    return false;
+}
+
+QString main_fw_updata_view::failure_text()
+{
+    return tr("The firmware update has failed. Please try again.");
 }
 
 void main_fw_updata_view::kk_time_function()
@@ -140,20 +166,19 @@ void main_fw_updata_view::finish_progress_step(int value)
 {
     progress_bar_->setValue(value);
     if (value >= progress_full) {
-        report_result();
+        report_result(last_run_ok_ ? tr("The firmware update has successfully.") : failure_text());
         return;
     }
     const int next = value == 70 ? 90 : progress_full;
     QTimer::singleShot(closing_step_ms, this, [this, next] { finish_progress_step(next); });
 }
 
-void main_fw_updata_view::report_result()
+void main_fw_updata_view::report_result(const QString& text)
 {
     message_box::request box;
     box.icon = QMessageBox::Warning;
     box.title = tr("Z9 ORE");
-    box.text = last_run_ok_ ? tr("The firmware update has successfully.")
-                            : tr("The firmware update has failed. Please try again.");
+    box.text = text;
     message_box::show(box);
     qCDebug(lcFirmwarePage) << "installsoft finish() " << last_run_ok_;
     set_buttons_enabled(true);

@@ -18,10 +18,12 @@ class main_fw_updata_view : public QWidget
 public:
     explicit main_fw_updata_view(QWidget* parent = nullptr);
 
-    // The current-version label shows "v" and the version.
+    // The current-version label shows "v" and the version; the headline says
+    // whether that firmware is the newest.
     void set_main_fw_context_user_2_version(int version);
 
-    // Starts the updater at `path` with "-Silent"; false when it cannot start.
+    // Starts the updater at `path` with "-Silent"; false when it cannot start
+    // (missing or not runnable), which is reported at once.
     bool run_fw_updater(const QString& path);
 
     // The updater's file: the program folder's "fw/Z9 ORE Firmware Update".
@@ -38,7 +40,9 @@ private slots:
 private:
     void updater_finished(bool ok);
     void finish_progress_step(int value);
-    void report_result();
+    void report_result(const QString& text);
+    void show_headline(int version);
+    static QString failure_text();
     void set_buttons_enabled(bool enabled);
 
     int progress_ = 0;              // seconds waited; carried over to a later run
@@ -47,6 +51,7 @@ private:
     QTimer* poll_timer_ = nullptr;
     QString label_style_;
     QString button_style_;
+    QLabel* headline_ = nullptr;
     QLabel* current_version_ = nullptr;
     QProgressBar* progress_bar_ = nullptr;
     QPushButton* update_button_ = nullptr;

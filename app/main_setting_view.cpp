@@ -127,7 +127,7 @@ void main_setting_view::set_texts()
     software_label_->setText(tr("SOFTWARE VERSION : "));
     firmware_label_->setText(tr("FIRMWARE VERSION : "));
     password_label_->setText(tr("J9 APP Password Setting : "));
-    password_edit_->setPlaceholderText(tr("Enter four number"));
+    password_edit_->setPlaceholderText(tr("Enter four characters"));
     forget_peers_button_->setText(tr("FORGET ALL"));
     show_allowed_peers();
 }

@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+const char* const main_usb_view::access_command =
+    "sudo cp packaging/60-z9-ore.rules /etc/udev/rules.d/ && sudo udevadm control --reload";
+
 main_usb_view::main_usb_view(QWidget* parent)
     : QWidget(parent)
     , label_style_(style_text::white_label())
@@ -23,5 +26,24 @@ main_usb_view::main_usb_view(QWidget* parent)
     text_->setStyleSheet(label_style_);
     text_->setWordWrap(true);
     text_->setText(tr("Please plug in Corvane device to get started"));
+
+    // Without the udev rule (or while another program holds the keyboard)
+    // the keyboard looks absent; this tells the user what is really wrong.
+    refusal_ = new QLabel(this);
+    refusal_->setGeometry(250, 370, 700, 130);
+    refusal_->setStyleSheet(label_style_);
+    refusal_->setWordWrap(true);
+    refusal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    refusal_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    refusal_->setText(tr("The keyboard was found but could not be opened: this user may not use it, or another "
+                         "program holds it. Allow access once with\n%1\nthen unplug the keyboard and plug it in "
+                         "again.")
+                          .arg(QLatin1String(access_command)));
+    refusal_->hide();
     show();
+}
+
+void main_usb_view::set_keyboard_refused(bool refused)
+{
+    refusal_->setVisible(refused);
 }

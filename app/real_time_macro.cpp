@@ -77,19 +77,11 @@ real_time_packets key_macro(const key_macro_content& macro)
 
 real_time_packets text_macro(const text_macro_content& macro)
 {
-    QVector<quint8> keys;
-    if (macro.start_code != 0)
-        keys.append(macro.start_code);
-    keys += macro.codes;
-    if (macro.end_code != 0)
-        keys.append(macro.end_code);
-
     QVector<real_time_event> events;
-    events.reserve(keys.size() * 2);
-    for (quint8 key : keys) {
-        qCDebug(lcRealTime) << "QQQQQQQQQ " << key;
-        events.append({key, press_type, typed_key_delay, 0x00});
-        events.append({key, release_type, typed_key_delay, 0x00});
+    for (const typed_event& typed : typed_events(macro)) {
+        if (typed.press)
+            qCDebug(lcRealTime) << "QQQQQQQQQ " << typed.usage;
+        events.append({typed.usage, typed.press ? press_type : release_type, typed_key_delay, 0x00});
     }
     return playback(events, 2 * text_keys_per_packet);
 }

@@ -50,8 +50,9 @@ real_time_packets key_by_ones(quint8 key);
 // low, key) sent in wire order, 15 to a packet, types kept as recorded.
 real_time_packets key_macro(const key_macro_content& macro);
 
-// A text macro: the start key (if any), the typed codes and the end key (if
-// any), each one press and one release with delay 5, seven keys to a packet.
+// A text macro: its typed events (typed_events: the start key, the codes with
+// Shift held over a shifted key, the end key), each with delay 5, fourteen
+// events (seven keys) to a packet.
 real_time_packets text_macro(const text_macro_content& macro);
 
 } // namespace real_time

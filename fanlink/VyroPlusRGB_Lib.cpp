@@ -32,6 +32,13 @@ QString list_item(const QStringList& items, int i)
 VyroPlusRGB_Lib::VyroPlusRGB_Lib(QObject* parent)
     : QObject(parent)
 {
+    // What the probe finds is fixed from then on and only read, on both threads.
+    worker_.post([this] { probe(); }, fan_link_worker::job_kind::keep);
+    worker_.wait_until_idle();
+}
+
+void VyroPlusRGB_Lib::probe()
+{
     for (int n = 0; n < controller_slots; ++n) {
         connected_[n] = fans_.isConnect(n);
         qCDebug(lcFanLink) << "isConnect--" << n << " :: " << connected_[n];
@@ -58,6 +65,11 @@ std::vector<std::pair<int, int>> VyroPlusRGB_Lib::connected_ports() const
     return ports;
 }
 
+void VyroPlusRGB_Lib::wait_for_sends()
+{
+    worker_.wait_until_idle();
+}
+
 std::vector<int> VyroPlusRGB_Lib::channel_list() const
 {
     std::vector<int> channels;
@@ -73,37 +85,47 @@ void VyroPlusRGB_Lib::cmd_set_color(const led_ints& r, const led_ints& g, const 
 {
     qCDebug(lcFanLink) << "cmd_set_color() ";
     const led_colours colours{ r, g, b, brightness };
-    for (const auto& [controller, port] : connected_ports())
-        fans_.sendCommandCustomColor(controller, port, colours);
-    if (psu_connected_)
-        psu_.sendCommandCustomColor(colours);
+    worker_.post([this, colours, ports = connected_ports()] {
+        for (const auto& [controller, port] : ports)
+            fans_.sendCommandCustomColor(controller, port, colours);
+        if (psu_connected_)
+            psu_.sendCommandCustomColor(colours);
+    });
 }
 
 void VyroPlusRGB_Lib::full_sendCommandCustomSingle(int r, int g, int b, int brightness)
 {
     qCDebug(lcFanLink) << "full_sendCommandCustomSingle()" << r << g << b;
-    const std::vector<int> channels = channel_list();
     const float factor = static_cast<float>(std::clamp(brightness, 0, 4)) * 25.0f / 100.0f;
-    fans_.sendCommandCustomSingle(channels, r, g, b, factor);
-    if (psu_connected_)
-        psu_.sendCommandCustomSingle(r, g, b, factor);
+    worker_.post([this, channels = channel_list(), r, g, b, factor] {
+        fans_.sendCommandCustomSingle(channels, r, g, b, factor);
+        if (psu_connected_)
+            psu_.sendCommandCustomSingle(r, g, b, factor);
+    });
 }
 
 void VyroPlusRGB_Lib::cmd_music_sendCommandCustomMusic(int mode, int level)
 {
     qCDebug(lcFanLink) << "cmd_music_sendCommandCustomMusic()" << mode << level;
-    fans_.sendCommandCustomMusic(channel_list(), mode, level);
-    if (psu_connected_)
-        psu_.sendCommandCustomMusic(mode, level);
+    worker_.post([this, channels = channel_list(), mode, level] {
+        fans_.sendCommandCustomMusic(channels, mode, level);
+        if (psu_connected_)
+            psu_.sendCommandCustomMusic(mode, level);
+    });
 }
 
 void VyroPlusRGB_Lib::cmd_set_music_color()
 {
-    const colour_table table = music_colours();
-    for (const auto& [controller, port] : connected_ports())
-        fans_.storeColors(controller, port, table);
-    if (psu_connected_)
-        psu_.storeColors(table);
+    // The stored colours are read by the level displays queued after this.
+    worker_.post(
+        [this, ports = connected_ports()] {
+            const colour_table table = music_colours();
+            for (const auto& [controller, port] : ports)
+                fans_.storeColors(controller, port, table);
+            if (psu_connected_)
+                psu_.storeColors(table);
+        },
+        fan_link_worker::job_kind::keep);
 }
 
 void VyroPlusRGB_Lib::VyroPlusRGB_Lib_sand_cmd(const QVariantMap& map)
@@ -128,9 +150,11 @@ void VyroPlusRGB_Lib::VyroPlusRGB_Lib_sand_cmd(const QVariantMap& map)
         qCDebug(lcFanLink) << " r[i] " << colours.r[i] << " g[i] " << colours.g[i] << " b[i] " << colours.b[i]
                            << " rbr[i] " << colours.factor[i];
     }
-    fans_.sendCommandCustomColor(controller, port, colours);
-    if (psu_connected_)
-        psu_.sendCommandCustomColor(colours);
+    worker_.post([this, controller, port, colours] {
+        fans_.sendCommandCustomColor(controller, port, colours);
+        if (psu_connected_)
+            psu_.sendCommandCustomColor(colours);
+    });
 }
 
 int VyroPlusRGB_Lib::fan_mask(int controller_position, int fan_position) const

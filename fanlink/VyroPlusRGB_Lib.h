@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fanlink/fan_controller_link.h"
+#include "fanlink/fan_link_worker.h"
 #include "fanlink/led_content.h"
 #include "fanlink/psu_link.h"
 
@@ -14,9 +15,9 @@
 // The Qt face of the fan link, owned by the lighting page: it probes the
 // sixteen fan controllers and the power supply once, when it is built, and
 // turns each fan request of the effects into reports for every connected fan
-// port and the power supply. Everything runs synchronously on the caller's
-// thread (the GUI thread); the wrapper needs no thread of its own, so it is a
-// plain QObject.
+// port and the power supply. The devices are only ever used on the link's own
+// thread (fan_link_worker): the probe is waited for, every later request is
+// queued there in order and returns at once.
 class VyroPlusRGB_Lib : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // The fan channels (controller × 10 + port) of every connected
     // controller's five ports, in ascending order.
     std::vector<int> channel_list() const;
+
+    // Returns once every report asked for so far has been written.
+    void wait_for_sends();
 
 public slots:
     // Twelve LED colours, each with its brightness factor, on every port of
@@ -75,6 +79,7 @@ private:
     // (controller, port) of the five ports of every connected controller.
     std::vector<std::pair<int, int>> connected_ports() const;
     int fan_mask(int controller_position, int fan_position) const;
+    void probe();
 
     int connected_count_ = 0;
     int step_controller_ = 0;
@@ -88,4 +93,6 @@ private:
     std::array<int, controller_slots> fan_sets_{};
     static constexpr std::array<std::array<int, fan_positions>, 2> fan_masks_{ { { 0, 0, 0, 0, 0 },
                                                                                   { 1, 2, 4, 8, 16 } } };
+    // Last, so it is joined (after its queue has run) before anything above goes.
+    fan_link_worker worker_;
 };

@@ -51,7 +51,7 @@ void home_launch_application_view::init_tkey_view()
 void home_launch_application_view::fill_kind_list()
 {
     kind_combo->clear();
-    kind_combo->addItems({ tr("Applecation"), tr("Web") });
+    kind_combo->addItems({ tr("Application"), tr("Web") });
 }
 
 // After a language change the captions read as they did when the panel was

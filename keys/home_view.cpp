@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
 
@@ -34,13 +33,13 @@ constexpr int first_game_code = 100;
 
 home_view::home_view(QWidget* parent)
     : QWidget(parent)
-    , pause_for([](int milliseconds) { QThread::msleep(unsigned(milliseconds)); })
 {
     label_style = style_text::white_label();
     const QString picture = style_text::picture_url(QLatin1String(button_picture));
     button_style = QStringLiteral("QPushButton{border-image: ") + picture + QStringLiteral(";color:white;font-family:")
                    + ui_font_family + QStringLiteral(";}QPushButton:pressed{border-image: ") + picture
-                   + QStringLiteral(";color:red;font-family:") + ui_font_family + QStringLiteral(";}");
+                   + QStringLiteral(";color:red;font-family:") + ui_font_family
+                   + QStringLiteral(";}QPushButton:disabled{color:gray;}");
     resize(960, 620);
 
     keyboard_picture = new keyboard_view(this);
@@ -55,6 +54,15 @@ home_view::home_view(QWidget* parent)
 
     home_view_init_view();
     init_panels();
+
+    command_queue = new key_command_queue([this](const keyboard_command& command) { return write_command(command); },
+                                          this);
+    connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
+        apply_btn->setEnabled(!busy);
+        reset_btn->setEnabled(!busy);
+        if (!busy && refused)
+            tell_refused();
+    });
 }
 
 void home_view::home_view_init_view()
@@ -135,17 +143,6 @@ void home_view::init_panels()
             &home_view::custumize_key_combo_function);
     for (QWidget* panel : panels())
         panel->hide();
-}
-
-void home_view::set_pause_function(pause_function pause)
-{
-    pause_for = std::move(pause);
-}
-
-void home_view::pause(int milliseconds)
-{
-    if (pause_for)
-        pause_for(milliseconds);
 }
 
 std::uint8_t home_view::fw_code_of(int key_number) const
@@ -307,7 +304,9 @@ void home_view::home_game_combo_count_function(int code)
 
 void home_view::connect_sand_cmd_function(unsigned char* command)
 {
-    emit home_view_sand_cmd(command);
+    keyboard_command packet;
+    std::copy(command, command + keyboard_command_size, packet.begin());
+    send(packet);
 }
 
 void home_view::home_signle_cmd_function(char usage)

@@ -2,6 +2,7 @@
 
 #include "keys/key_assign_commands.h"
 #include "keys/key_assign_table.h"
+#include "keys/key_command_queue.h"
 #include "keys/macro_slots.h"
 
 #include <QByteArray>
@@ -34,7 +35,13 @@ struct text_macro_content;
 // program or web page bound to a key the keyboard reports in game mode.
 //
 // Every command leaves as home_view_sand_cmd, one 64-byte buffer that is
-// valid only while the signal is delivered.
+// valid only while the signal is delivered. The commands go through a queue
+// (key_command_queue): the pauses the keyboard needs between some of them
+// never block the window, work asked for meanwhile waits its turn, and APPLY
+// and KEY RESET are disabled until the keyboard has taken what went before.
+// A change is stored in the profile's file only once the keyboard has taken
+// every command of it; when it would not, the page shows what it held before
+// and tells the user.
 class home_view : public QWidget
 {
     Q_OBJECT
@@ -73,10 +80,10 @@ public:
     // Rebuilds the table and the slot book from the file and the slot array.
     void read_macro_setting_file_set(const QByteArray& report);
 
-    // The pauses between some packets (1000 ms after a key function or game
-    // action, 500 ms in the profile reset) block the caller; tests replace them.
-    using pause_function = std::function<void(int milliseconds)>;
-    void set_pause_function(pause_function pause);
+    // Runs the action once every command asked for before has been sent.
+    void after_key_commands(std::function<void()> action);
+    // Commands are waiting to be sent or a pause between them runs.
+    bool sending() const { return command_queue->busy(); }
 
     const key_assign_table& assignments() const { return assign_table; }
     const macro_slots& slot_book() const { return slot_state; }
@@ -96,6 +103,8 @@ signals:
     void home_view_sand_cmd(unsigned char* command);
 
 public slots:
+    // The link could not write the command this page is sending.
+    void keyboard_write_failed();
     void custumize_apply_function();
     void custumize_reset_function();
     void custumize_key_combo_function();
@@ -136,19 +145,31 @@ private:
     void apply_by_disable_key(int kind_before, int owned_slot);
     void apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after);
     void mark_key(int key_number);
+    void apply_chosen(int chosen, int kind_before, int owned, int slot);
 
     // The bind and content of a macro slot, for APPLY and the re-send.
-    void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode);
+    void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode, int count);
     void send_function(int kind, int code);
     void resend_key(int key_number, std::uint8_t fw_code);
 
-    void makeMapTo_macro_Profile();
+    void makeMapTo_macro_Profile(const QString& profile);
     void set_key_show_view();
+    void show_table();
     void paint_all_keys(int r, int g, int b);
     void clear_assignments();
     void launch_target(const QString& target, const QString& option);
+    // The commands sent by `fill` form one batch of the queue; `fill` runs
+    // when the batch's turn comes.
+    void run_batch(std::function<void(key_command_batch&)> fill);
+    // The table and slot book as they are now come back when the keyboard
+    // refuses the batch; what the batch leaves is stored in the profile once
+    // the keyboard holds it.
+    void store_when_sent(key_command_batch& batch, const QString& profile);
     void send(const keyboard_command& command);
+    // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
+    bool write_command(const keyboard_command& command);
+    void tell_refused();
 
     std::uint8_t fw_code_of(int key_number) const;
     int last_key() const;
@@ -173,7 +194,10 @@ private:
 
     key_assign_table assign_table;
     macro_slots slot_state;
-    pause_function pause_for;
+    key_command_queue* command_queue = nullptr;
+    key_command_batch* building = nullptr;
+    bool write_failed = false;
+    bool refused = false;
 
     int selected_key_number = 300;
     int previous_key_number = 300;

@@ -60,6 +60,10 @@ bool home_view::assignment_acceptable(int kind) const
 void home_view::custumize_apply_function()
 {
     qCDebug(lcHome) << "custumize_apply_function()";
+    if (sending()) {
+        qCDebug(lcHome) << "APPLY while commands are being sent, refused";
+        return;
+    }
     const int chosen = kind_combo->currentIndex();
     const int key_number = selected_key_number;
     if (slot_state.full()) {
@@ -85,6 +89,16 @@ void home_view::custumize_apply_function()
             return;
     }
 
+    const QString profile = current_profile_name;
+    run_batch([this, chosen, kind_before, owned, slot, profile](key_command_batch& batch) {
+        store_when_sent(batch, profile);
+        apply_chosen(chosen, kind_before, owned, slot);
+    });
+}
+
+void home_view::apply_chosen(int chosen, int kind_before, int owned, int slot)
+{
+    const int key_number = selected_key_number;
     switch (chosen) {
     case key_assign_table::kind_default:
         apply_by_def_key(kind_before, owned);
@@ -149,7 +163,6 @@ void home_view::apply_by_def_key(int kind_before, int owned_slot)
     clear_previous(kind_before, owned_slot, key_assign_table::kind_default);
     assign_table.set(selected_key_number, kind_text(key_assign_table::kind_default), QString(), QString());
     set_fw_save_flash();
-    makeMapTo_macro_Profile();
 }
 
 void home_view::apply_by_single_key(int kind_before, int owned_slot)
@@ -160,7 +173,6 @@ void home_view::apply_by_single_key(int kind_before, int owned_slot)
                      QString::number(qint8(captured_usage)));
     set_fw_signal_key(selected_fw_code, captured_usage);
     set_fw_save_flash();
-    makeMapTo_macro_Profile();
     // A second APPLY needs a new capture.
     signle_view->home_signle_change_set_text();
     signle_view->home_signle_newkey_set_text_clear();
@@ -172,11 +184,16 @@ void home_view::apply_by_marco_key(int kind_before, int owned_slot, int slot)
 {
     qCDebug(lcHome) << "apply_by_marco_key()";
     clear_previous(kind_before, owned_slot, key_assign_table::kind_macro);
+    // The count belongs to the key: every later upload binds it the same.
+    QString count;
+    if (repeat_mode == repeat_count_times) {
+        macro_view->read_mult_time_count();
+        count = QString::number(repeat_count);
+    }
     assign_table.set(selected_key_number, kind_text(key_assign_table::kind_macro), macro_name,
-                     QString::number(repeat_mode));
-    send_macro(selected_fw_code, slot, macro_name, repeat_mode);
+                     QString::number(repeat_mode), count);
+    send_macro(selected_fw_code, slot, macro_name, repeat_mode, assign_table.repeat_count_of(selected_key_number));
     set_fw_save_flash();
-    makeMapTo_macro_Profile();
 }
 
 void home_view::apply_by_media_key(int kind_before, int owned_slot, int slot)
@@ -198,19 +215,19 @@ void home_view::apply_gameing_key(int kind_before, int owned_slot, int slot)
 }
 
 // Media, Key Function and Gaming Profile: the slot plays the function's key
-// sequence once per press. The option stays what the key held before.
+// sequence once per press. The option stays what the key held before. The
+// keyboard needs a while after a key function or game action before it takes
+// the next command.
 void home_view::apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after)
 {
     clear_previous(kind_before, owned_slot, kind);
     assign_table.set(selected_key_number, kind_text(kind), QString::number(function_code),
                      assign_table.option[selected_key_number]);
-    makeMapTo_macro_Profile();
     set_fw_macro_choose(selected_fw_code, slot, bind_once, 0);
     send_function(kind, function_code);
     set_fw_save_flash();
     if (pause_after)
         pause(function_pause_ms);
-    makeMapTo_macro_Profile();
 }
 
 void home_view::send_function(int kind, int code)
@@ -229,7 +246,6 @@ void home_view::apply_by_launch_application_key(int kind_before, int owned_slot)
                      QString::number(launch_kind));
     set_fw_signal_key(selected_fw_code, remap_nothing);
     set_fw_save_flash();
-    makeMapTo_macro_Profile();
 }
 
 void home_view::apply_by_disable_key(int kind_before, int owned_slot)
@@ -239,14 +255,13 @@ void home_view::apply_by_disable_key(int kind_before, int owned_slot)
     assign_table.set(selected_key_number, kind_text(key_assign_table::kind_disable), QString(), QString());
     set_fw_signal_key(selected_fw_code, remap_nothing);
     set_fw_save_flash();
-    makeMapTo_macro_Profile();
 }
 
 // Bind and content of a macro slot. A text macro always plays once; a key
 // macro repeats as chosen and carries its recorded or a fixed delay.
-void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int mode)
+void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int mode, int count)
 {
-    if (number_from_text(readini::read_macro_file_type(name)) != 0) {
+    if (!is_key_macro(name)) {
         set_fw_macro_choose(key, slot, bind_once, 0);
         set_fw_write_macro_text(read_text_macro(name));
         return;
@@ -255,8 +270,7 @@ void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int 
     qCDebug(lcHome) << "apply_by_marco_key () " << macro.del_type;
     switch (mode) {
     case repeat_count_times:
-        macro_view->read_mult_time_count();
-        set_fw_macro_choose(key, slot, bind_count, std::uint8_t(repeat_count));
+        set_fw_macro_choose(key, slot, bind_count, std::uint8_t(count));
         break;
     case repeat_while_held:
         set_fw_macro_choose(key, slot, bind_while_held, 0);
@@ -290,10 +304,17 @@ void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int 
 void home_view::custumize_reset_function()
 {
     qCDebug(lcHome) << "custumize_reset_function()";
-    set_fw_key_reset();
-    clear_assignments();
-    makeMapTo_macro_Profile();
-    slot_state.clear();
+    if (sending()) {
+        qCDebug(lcHome) << "KEY RESET while commands are being sent, refused";
+        return;
+    }
+    const QString profile = current_profile_name;
+    run_batch([this, profile](key_command_batch& batch) {
+        store_when_sent(batch, profile);
+        set_fw_key_reset();
+        clear_assignments();
+        slot_state.clear();
+    });
 }
 
 // Every assignable key of the layout back to Default, on the picture too.
@@ -306,16 +327,17 @@ void home_view::clear_assignments()
     }
 }
 
-void home_view::makeMapTo_macro_Profile()
+void home_view::makeMapTo_macro_Profile(const QString& profile)
 {
     qCDebug(lcHome) << "makeMapTo_macro_Profile";
-    const std::array<QString, 3> lists = assign_table.joined(stored_entry_count(keyboard_layout_code));
+    const std::array<QString, 4> lists = assign_table.joined(stored_entry_count(keyboard_layout_code));
     const readini_map map{ { QStringLiteral("macro_file"),
                              { { QStringLiteral("type"), lists[0] },
                                { QStringLiteral("file"), lists[1] },
-                               { QStringLiteral("once"), lists[2] } } } };
-    if (!readini::writeini_macro_system_file(current_profile_name, map))
-        qCDebug(lcHome) << "key assignments not stored:" << current_profile_name;
+                               { QStringLiteral("once"), lists[2] },
+                               { QStringLiteral("count"), lists[3] } } } };
+    if (!readini::writeini_macro_system_file(profile, map))
+        qCDebug(lcHome) << "key assignments not stored:" << profile;
 }
 
 void home_view::set_key_show_view()
@@ -325,6 +347,13 @@ void home_view::set_key_show_view()
         if (key_assign_table::known_kind(assign_table.kind[key_number]))
             keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
     }
+}
+
+// Every key's swatch and text as the table has it.
+void home_view::show_table()
+{
+    for (int key_number = 0; key_number <= last_key(); ++key_number)
+        mark_key(key_number);
 }
 
 void home_view::paint_all_keys(int r, int g, int b)

@@ -2,12 +2,75 @@
 #include "keys/home_view.h"
 
 #include "keys/home_log.h"
+#include "platform/message_box.h"
 #include "storage/macro_reader.h"
 
+void home_view::run_batch(std::function<void(key_command_batch&)> fill)
+{
+    command_queue->enqueue([this, fill] {
+        key_command_batch batch;
+        building = &batch;
+        fill(batch);
+        building = nullptr;
+        return batch;
+    });
+}
+
+void home_view::after_key_commands(std::function<void()> action)
+{
+    run_batch([action](key_command_batch& batch) { batch.on_sent = action; });
+}
+
+void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
+{
+    batch.on_sent = [this, profile] { makeMapTo_macro_Profile(profile); };
+    batch.on_refused = [this, table = assign_table, book = slot_state] {
+        assign_table = table;
+        slot_state = book;
+        show_table();
+        refused = true;
+    };
+}
+
+// A command outside a batch is a batch of its own.
 void home_view::send(const keyboard_command& command)
 {
+    if (building) {
+        building->steps.append({ command, building->pause_after_ms });
+        building->pause_after_ms = 0;
+        return;
+    }
+    run_batch([this, command](key_command_batch&) { send(command); });
+}
+
+void home_view::pause(int milliseconds)
+{
+    if (building)
+        building->pause_after_ms += milliseconds;
+}
+
+// The link reports a failed write while the signal is delivered.
+bool home_view::write_command(const keyboard_command& command)
+{
+    write_failed = false;
     keyboard_command buffer = command;
     emit home_view_sand_cmd(buffer.data());
+    return !write_failed;
+}
+
+void home_view::keyboard_write_failed()
+{
+    write_failed = true;
+}
+
+void home_view::tell_refused()
+{
+    refused = false;
+    message_box::request box;
+    box.icon = QMessageBox::Warning;
+    box.title = QStringLiteral("Z9 ORE");
+    box.text = tr("The keyboard did not take the key assignment. Please check the connection and try again.");
+    message_box::show(box);
 }
 
 void home_view::set_fw_signal_key(std::uint8_t key, std::uint8_t value)
@@ -75,12 +138,6 @@ void home_view::set_fw_write_macro_flash_by_dle_type_2(const key_macro_content& 
 void home_view::set_fw_write_macro_text(const text_macro_content& macro)
 {
     qCDebug(lcHome) << "set_fw_write_macro_text()";
-    QVector<std::uint8_t> codes;
-    if (macro.start_code != 0)
-        codes.append(macro.start_code);
-    codes += macro.codes;
-    if (macro.end_code != 0)
-        codes.append(macro.end_code);
-    for (const keyboard_command& packet : text_macro_packets(codes))
+    for (const keyboard_command& packet : text_macro_packets(typed_events(macro)))
         send(packet);
 }

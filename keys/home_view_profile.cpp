@@ -18,13 +18,15 @@ namespace {
 constexpr int reset_pause_ms = 500;
 const QString no_name = QStringLiteral("no name");
 
-// The type, file and once lists of the current profile, padded so every
+// The type, file, once and repeat-count lists of a profile, padded so every
 // assignable key has an entry.
-std::array<QStringList, 3> stored_lists()
+std::array<QStringList, 4> stored_lists(const QString& profile)
 {
-    const std::array<QString, 3> lists = readini::readini_macro_system_file(current_profile_name);
+    const std::array<QString, 3> lists = readini::readini_macro_system_file(profile);
+    const QString counts = readini::readini_macro_repeat_counts(profile);
     const int count = stored_entry_count(keyboard_layout_code);
-    return { split_at_least(lists[0], count), split_at_least(lists[1], count), split_at_least(lists[2], count) };
+    return { split_at_least(lists[0], count), split_at_least(lists[1], count), split_at_least(lists[2], count),
+             split_at_least(counts, count) };
 }
 
 int kind_number(const QString& kind)
@@ -48,26 +50,30 @@ void home_view::read_fw_macro_and_set_array()
     set_fw_read_marco_array();
 }
 
+// The rebuild waits for the commands asked for before it, so that it sees
+// the table they leave.
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
     qCDebug(lcHome) << "home_macro_array_cmd_read_function()";
     qCDebug(lcHome) << "----------------------------------------";
     qCDebug(lcHome) << report.left(2).toHex(' ');
     qCDebug(lcHome) << "--------------------";
-    read_macro_setting_file_set(report);
+    run_batch([this, report](key_command_batch&) { read_macro_setting_file_set(report); });
 }
 
 void home_view::read_macro_setting_file_set(const QByteArray& report)
 {
     qCDebug(lcHome) << "read_macro_setting_file_set()";
-    const std::array<QStringList, 3> lists = stored_lists();
+    const std::array<QStringList, 4> lists = stored_lists(current_profile_name);
     const QStringList& types = lists[0];
     const QStringList& files = lists[1];
     const QStringList& onces = lists[2];
+    const QStringList& counts = lists[3];
     qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
     slot_state.clear();
 
     for (int k = 0; k <= last_key(); ++k) {
+        assign_table.repeat_count[k] = counts.at(k);
         // Slot kinds wait for the keyboard's word on their slot.
         if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
             assign_table.kind[k] = QStringLiteral("0");
@@ -90,7 +96,7 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
             continue;
         }
         if (key_assign_table::is_slot_kind(kind_number(types.at(v))))
-            assign_table.set(v, types.at(v), files.at(v), onces.at(v));
+            assign_table.set(v, types.at(v), files.at(v), onces.at(v), counts.at(v));
         else
             assign_table.set(v, QStringLiteral("2"), no_name, QStringLiteral("1"));
         qCDebug(lcHome) << "read macro by keyboard :: " << v;
@@ -104,15 +110,19 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 void home_view::change_profile()
 {
     qCDebug(lcHome) << "change_profile()";
-    set_fw_key_reset();
-    slot_state.clear();
-    const std::array<QStringList, 3> lists = stored_lists();
-    qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
-    for (int i = 0; i <= last_key(); ++i) {
-        assign_table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i));
-        resend_key(i, fw_code_of(i));
-    }
-    set_key_show_view();
+    const QString profile = current_profile_name;
+    run_batch([this, profile](key_command_batch& batch) {
+        batch.on_refused = [this] { refused = true; };
+        set_fw_key_reset();
+        slot_state.clear();
+        const std::array<QStringList, 4> lists = stored_lists(profile);
+        qCDebug(lcHome) << "read_macro_setting_file_set finish" << profile;
+        for (int i = 0; i <= last_key(); ++i) {
+            assign_table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i), lists[3].at(i));
+            resend_key(i, fw_code_of(i));
+        }
+        set_key_show_view();
+    });
 }
 
 void home_view::resend_key(int i, std::uint8_t f)
@@ -132,16 +142,21 @@ void home_view::resend_key(int i, std::uint8_t f)
         return;
     if (key_assign_table::is_slot_kind(kind)) {
         // A file not written by APPLY may hold more slot keys than the
-        // keyboard has slots; those beyond are left out.
+        // keyboard has slots; those beyond are left out, and the page shows
+        // them as the keyboard has them, unassigned, as the slot-array
+        // rebuild does.
         const int slot = slot_state.macro_slot_count;
         if (slot >= macro_slots::slot_count) {
             qCDebug(lcHome) << "no macro slot left for key" << i;
+            assign_table.kind[i] = QStringLiteral("0");
+            keyboard_picture->change_signle_color(i, 0, 0, 0);
             return;
         }
         if (kind == key_assign_table::kind_macro) {
             qCDebug(lcHome) << "change_profile_acro" << i << assign_table.kind[i] << assign_table.value[i]
                             << assign_table.option[i];
-            send_macro(f, slot, assign_table.value[i], kind_number(assign_table.option[i]));
+            send_macro(f, slot, assign_table.value[i], kind_number(assign_table.option[i]),
+                       assign_table.repeat_count_of(i));
         } else {
             set_fw_macro_choose(f, slot, bind_once, 0);
             send_function(kind, number_from_text(assign_table.value[i]));
@@ -159,21 +174,27 @@ void home_view::resend_key(int i, std::uint8_t f)
 void home_view::change_fw_profile(char profile)
 {
     qCDebug(lcHome) << "change_fw_profile()";
-    paint_all_keys(0, 0, 0);
-    set_fw_d_profile(profile);
-    set_fw_read_profile();
+    run_batch([this, profile](key_command_batch&) {
+        paint_all_keys(0, 0, 0);
+        set_fw_d_profile(profile);
+        set_fw_read_profile();
+    });
 }
 
+// The keyboard needs a while on the selected profile before it takes the reset.
 void home_view::set_fw_all_reset(int profile)
 {
     qCDebug(lcHome) << "set_fw_all_reset()";
-    clear_assignments();
-    set_fw_d_profile(char(profile));
-    set_fw_read_profile();
-    pause(reset_pause_ms);
-    set_fw_key_reset();
-    makeMapTo_macro_Profile();
-    slot_state.clear();
+    const QString folder = current_profile_name;
+    run_batch([this, profile, folder](key_command_batch& batch) {
+        store_when_sent(batch, folder);
+        clear_assignments();
+        set_fw_d_profile(char(profile));
+        set_fw_read_profile();
+        pause(reset_pause_ms);
+        set_fw_key_reset();
+        slot_state.clear();
+    });
 }
 
 void home_view::home_start_function_by_key(int row, int column)

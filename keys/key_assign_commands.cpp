@@ -93,11 +93,12 @@ QVector<keyboard_command> macro_data_packets(const QVector<wire_event>& events)
     });
 }
 
-QVector<keyboard_command> text_macro_packets(const QVector<std::uint8_t>& codes)
+QVector<keyboard_command> text_macro_packets(const QVector<typed_event>& events)
 {
-    return framed_packets(codes, characters_per_packet, 2, [](keyboard_command& packet, int at, std::uint8_t code) {
-        const std::uint8_t delay = text_event_delay;
-        const std::array<std::uint8_t, 8> pair{ code, event_press, delay, 0x00, code, event_release, delay, 0x00 };
-        std::copy(pair.begin(), pair.end(), packet.begin() + at);
-    });
+    return framed_packets(events, 2 * characters_per_packet, 1,
+                          [](keyboard_command& packet, int at, const typed_event& event) {
+                              const wire_event wire{ event.usage, event.press ? event_press : event_release,
+                                                     text_event_delay, 0x00 };
+                              std::copy(wire.begin(), wire.end(), packet.begin() + at);
+                          });
 }

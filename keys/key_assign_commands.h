@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/keyboard_command.h"
+#include "storage/macro_reader.h"
 
 #include <QVector>
 
@@ -52,6 +53,7 @@ wire_event fixed_delay_wire_event(const std::array<std::uint8_t, 4>& stored, int
 // empty packet), the first with sub-command 0x00, the others 0x01.
 QVector<keyboard_command> macro_data_packets(const QVector<wire_event>& events);
 
-// The packets of a text macro: every code pressed and released with 3 ms
-// delays, 7 characters a packet, one packet more than there are full ones.
-QVector<keyboard_command> text_macro_packets(const QVector<std::uint8_t>& codes);
+// The packets of a text macro from its typed events (typed_events), each
+// with a 3 ms delay: 14 events (7 characters) a packet, one packet more than
+// there are full ones.
+QVector<keyboard_command> text_macro_packets(const QVector<typed_event>& events);

@@ -1,6 +1,7 @@
 #include "keys/key_assign_table.h"
 
 #include "layouts/master_key_table.h"
+#include "storage/ini_values.h"
 
 #include <algorithm>
 
@@ -24,27 +25,37 @@ bool key_assign_table::is_remap_kind(int kind)
 }
 
 void key_assign_table::set(int key_number, const QString& new_kind, const QString& new_value,
-                           const QString& new_option)
+                           const QString& new_option, const QString& new_repeat_count)
 {
     if (!contains(key_number))
         return;
     kind[key_number] = new_kind;
     value[key_number] = new_value;
     option[key_number] = new_option;
+    repeat_count[key_number] = new_repeat_count;
 }
 
-std::array<QString, 3> key_assign_table::joined(int count) const
+int key_assign_table::repeat_count_of(int key_number) const
+{
+    if (!contains(key_number) || repeat_count[key_number].isEmpty())
+        return 1;
+    return clamped_number(repeat_count[key_number], 0, 0xFF);
+}
+
+std::array<QString, 4> key_assign_table::joined(int count) const
 {
     QStringList kinds;
     QStringList values;
     QStringList options;
+    QStringList counts;
     for (int i = 0; i < std::min(count, size); ++i) {
         kinds.append(kind[i].isEmpty() ? QStringLiteral("0") : kind[i]);
         values.append(value[i]);
         options.append(option[i]);
+        counts.append(repeat_count[i]);
     }
     const QChar comma(QLatin1Char(','));
-    return { kinds.join(comma), values.join(comma), options.join(comma) };
+    return { kinds.join(comma), values.join(comma), options.join(comma), counts.join(comma) };
 }
 
 bool key_assign_table::known_kind(const QString& kind)

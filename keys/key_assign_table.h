@@ -17,6 +17,10 @@
 //   "5"   Launch Application    file path or web address  0 application, 1 web
 //   "6"   Gaming Profile        function code             unchanged
 //   "7"   Disable               ""                        ""
+//
+// A "Multiple Times" macro (kind "2", option "1") also keeps its repeat
+// count, so every later upload of the key binds it with the same count; the
+// count is empty for every other assignment.
 struct key_assign_table
 {
     static constexpr int size = 118;
@@ -29,6 +33,7 @@ struct key_assign_table
     std::array<QString, size> kind;
     std::array<QString, size> value;
     std::array<QString, size> option;
+    std::array<QString, size> repeat_count;
 
     static bool contains(int key_number) { return key_number >= 0 && key_number < size; }
 
@@ -39,10 +44,16 @@ struct key_assign_table
     static bool is_slot_kind(int kind);
     static bool is_remap_kind(int kind);
 
-    void set(int key_number, const QString& new_kind, const QString& new_value, const QString& new_option);
+    void set(int key_number, const QString& new_kind, const QString& new_value, const QString& new_option,
+             const QString& new_repeat_count = QString());
 
-    // Entries 0..count-1 joined with "," (an empty kind written "0"): kinds, values, options.
-    std::array<QString, 3> joined(int count) const;
+    // The stored repeat count of a key as the bind command's count byte; a
+    // key stored without one (a file from before counts were kept) plays once.
+    int repeat_count_of(int key_number) const;
+
+    // Entries 0..count-1 joined with "," (an empty kind written "0"): kinds,
+    // values, options, repeat counts.
+    std::array<QString, 4> joined(int count) const;
 
     // The text the keyboard picture shows under a key of this kind; empty
     // for a kind the table does not know.

@@ -49,13 +49,20 @@ const qt_key_row qt_key_rows[] = {
 struct typed_row {
     char16_t ch;
     std::uint8_t code;
+    bool shift;
 };
 
-// Text macros send bare key codes without Shift, so only characters typed without
-// Shift have a code; "?" stands for its slash key. The period is the main-block one.
+// The characters of a text macro besides letters and digits, typed as on a US
+// keyboard. Slash, asterisk, minus and plus use the keypad keys, which type the
+// same character on every layout; the period is the main-block one.
 const typed_row typed_rows[] = {
-    {u'/', 84}, {u'*', 85}, {u'-', 86}, {u'+', 87}, {u'.', 55}, {u'`', 53}, {u'[', 47},
-    {u']', 48}, {u'\\', 49}, {u';', 51}, {u'\'', 52}, {u',', 54}, {u'?', 56},
+    {u' ', 44, false}, {u'\t', 43, false}, {u'/', 84, false}, {u'*', 85, false}, {u'-', 86, false},
+    {u'+', 87, false}, {u'.', 55, false}, {u'`', 53, false}, {u'[', 47, false}, {u']', 48, false},
+    {u'\\', 49, false}, {u';', 51, false}, {u'\'', 52, false}, {u',', 54, false}, {u'=', 46, false},
+    {u'!', 30, true}, {u'@', 31, true}, {u'#', 32, true}, {u'$', 33, true}, {u'%', 34, true},
+    {u'^', 35, true}, {u'&', 36, true}, {u'(', 38, true}, {u')', 39, true}, {u'_', 45, true},
+    {u'~', 53, true}, {u'{', 47, true}, {u'}', 48, true}, {u'|', 49, true}, {u':', 51, true},
+    {u'"', 52, true}, {u'<', 54, true}, {u'>', 55, true}, {u'?', 56, true},
 };
 
 } // namespace
@@ -67,18 +74,20 @@ const qt_key_row* find_qt_key(int qt_key)
     return found == std::end(qt_key_rows) ? nullptr : found;
 }
 
-std::uint8_t typed_character_code(QChar ch)
+std::optional<typed_key> typed_character_key(QChar ch)
 {
     const char16_t c = ch.unicode();
     if (c >= u'a' && c <= u'z')
-        return std::uint8_t(4 + (c - u'a'));
+        return typed_key{std::uint8_t(4 + (c - u'a')), false};
+    if (c >= u'A' && c <= u'Z')
+        return typed_key{std::uint8_t(4 + (c - u'A')), true};
     if (c >= u'1' && c <= u'9')
-        return std::uint8_t(30 + (c - u'1'));
+        return typed_key{std::uint8_t(30 + (c - u'1')), false};
     if (c == u'0')
-        return 39;
+        return typed_key{39, false};
     for (const typed_row& row : typed_rows) {
         if (row.ch == c)
-            return row.code;
+            return typed_key{row.code, row.shift};
     }
-    return 255;
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <cstdint>
+#include <optional>
 
 // What the operating system reports about a typed key or character, turned into
 // the keyboard's codes. One table for every layout: the macro recorder and the text
@@ -17,5 +18,13 @@ struct qt_key_row {
 // The row of a Qt::Key value, or nullptr.
 const qt_key_row* find_qt_key(int qt_key);
 
-// The usage code of one typed character of a text macro, or 255.
-std::uint8_t typed_character_code(QChar ch);
+// How one character of a text macro is typed: the usage code of its key and
+// whether Shift is held with it, as on a US keyboard.
+struct typed_key {
+    std::uint8_t code;
+    bool shift;
+};
+
+// The key of one typed character of a text macro; nothing for a character
+// no key types (accented letters, other scripts, line breaks).
+std::optional<typed_key> typed_character_key(QChar ch);

@@ -210,7 +210,14 @@ QString key_table::key_press_to_string(int qt_key)
 
 std::uint8_t key_table::key_string_to_fw_code(const QString& ch)
 {
-    const std::uint8_t code = ch.size() == 1 ? typed_character_code(ch.at(0)) : input_code_none;
+    const std::optional<typed_key> key = ch.size() == 1 ? typed_character_key(ch.at(0)) : std::nullopt;
+    const std::uint8_t code = key ? key->code : input_code_none;
     qCDebug(lcKeyTable, "asd %d", code);
     return code;
+}
+
+bool key_table::key_string_needs_shift(const QString& ch)
+{
+    const std::optional<typed_key> key = ch.size() == 1 ? typed_character_key(ch.at(0)) : std::nullopt;
+    return key && key->shift;
 }

@@ -110,6 +110,9 @@ public:
     static std::uint8_t char_key(int qt_key);
     // Qt::Key value -> label of a recorded step; empty if unknown.
     static QString key_press_to_string(int qt_key);
-    // One character of a text macro -> fw code; input_code_none if it has none.
+    // One character of a text macro -> fw code of the key that types it, with
+    // Shift held where key_string_needs_shift says so; input_code_none if no
+    // key types it.
     static std::uint8_t key_string_to_fw_code(const QString& ch);
+    static bool key_string_needs_shift(const QString& ch);
 };

@@ -29,6 +29,8 @@ public:
     explicit keyboard_view(QWidget* parent = nullptr);
 
     void set_key_function_text(int key_number, const QString& text);
+    // The text set for a key; empty for a key number out of range.
+    QString function_text_of(int key_number) const;
     void set_pick_mode(bool on);
     void set_multi_select_mode(bool on);
     void set_current_color(int r, int g, int b);
@@ -92,7 +94,6 @@ private:
     void init_view();
     QString hit_test(int x, int y);
     QString run_hit_test(int layout, int x, int y, const char* name);
-    QString function_text_of(int key_number) const;
     bool hit_is_pickable() const;
     void show_callout();
     void select_keys_in_band(int x, int y);

@@ -374,10 +374,8 @@ void light_control_view::apply_effect_static()
         fan_lib->full_sendCommandCustomSingle(c.r, c.g, c.b, settings_.static_bir);
     }
     if (settings_.static_mode == 1) {
-        static_cmd->mode_static_set(key_color_table::from_lists(custom_.r, custom_.g, custom_.b),
-                                    settings_.static_bir);
+        static_cmd->mode_static_set(custom_colours_for_apply(), settings_.static_bir);
         static_cmd->mode_static();
-        save_customized_color();
     }
     write_light_record(effect_static);
 }
@@ -391,8 +389,7 @@ void light_control_view::apply_pulse_function()
                              scale_to_brightness(c.b, bir), settings_.pulse_link, settings_.pulse_mode);
     if (settings_.pulse_mode == 2) {
         set_led_full(0, 0, 0);
-        pulse_cmd->set_plus_customized_color(key_color_table::from_lists(custom_.r, custom_.g, custom_.b));
-        save_customized_color();
+        pulse_cmd->set_plus_customized_color(custom_colours_for_apply());
     } else if (settings_.pulse_mode == 0) {
         settings_.pulse_color = c;
     }
@@ -465,10 +462,11 @@ void light_control_view::apply_reactive_function()
     const rgb_color c = current_color();
     reactive_cmd->set_reactive_mode(settings_.reactive_mode, c.r, c.g, c.b, settings_.reactive_speed,
                                     settings_.reactive_bir, settings_.reactive_link);
-    if (settings_.reactive_mode == 1)
-        reactive_cmd->set_reactive_customized_color(key_color_table::from_lists(custom_.r, custom_.g, custom_.b));
-    else if (settings_.reactive_mode == 0)
+    if (settings_.reactive_mode == 1) {
+        reactive_cmd->set_reactive_customized_color(custom_colours_for_apply());
+    } else if (settings_.reactive_mode == 0) {
         settings_.reactive_color = c;
+    }
     black();
     reactive_key_flag = settings_.reactive_bir != 0;
     write_light_record(effect_reactive);
@@ -650,21 +648,10 @@ void light_control_view::read_light_apply()
     qCDebug(lcLighting) << "read_light_apply_data " << rec.effect << rec.mode << rec.mode2 << rec.color.r
                         << rec.color.g << rec.color.b << rec.speed << rec.bir << rec.pattern << rec.sync;
     effect_view->set_pattern_index(rec.pattern);
-    effect_view->set_effect_control_count(rec.effect);
+    // The settings first: choosing the effect prepares the picture and the
+    // covers of the stop and colour editors for the mode it then holds.
     restore_light_record(settings_, rec);
-    switch (rec.effect) {
-    case effect_static:
-        light_control_set_static_flag(settings_.static_mode);
-        break;
-    case effect_pulse:
-        light_control_set_pulse_flag(settings_.pulse_mode);
-        break;
-    case effect_reactive:
-        light_control_set_reactive_flag(settings_.reactive_mode);
-        break;
-    default:
-        break;
-    }
+    effect_view->set_effect_control_count(rec.effect);
     restore_settings_page(rec);
     keyboard->set_multi_select_mode(false);
     // The restored effect shows on the picture as after an apply.
@@ -1036,8 +1023,9 @@ void light_control_view::keyboard_customized_right_function(int key)
     paint_custom_key(key, {0, 0, 0});
 }
 
-// Painting changes the table at once; the profile's file only at the next
-// apply of Static or Pulse with custom colours.
+// Painting changes the table at once; the profile's file at the next apply
+// that uses the custom colours (Static, Pulse or Reactive), so the stored
+// record never names custom colours the file does not hold.
 void light_control_view::paint_custom_key(int key, rgb_color c)
 {
     if (key < 0 || key >= customized_colors::key_count) {
@@ -1082,6 +1070,14 @@ void light_control_view::save_customized_color()
     custom_profile_ = current_profile_name;
 }
 
+// Every apply that uses the custom colours stores them, so the record it
+// writes and the profile's colours always agree after a restart.
+key_color_table light_control_view::custom_colours_for_apply()
+{
+    save_customized_color();
+    return key_color_table::from_lists(custom_.r, custom_.g, custom_.b);
+}
+
 void light_control_view::reset_customized_color()
 {
     qCDebug(lcLighting) << "reset_customized_color()";
@@ -1117,11 +1113,17 @@ void light_control_view::start_function_by_soket_key(int key)
         reactive_cmd->mode_socket_reactive(key);
 }
 
+// The effect is chosen through the effect list, as on the page itself, so
+// the list, its panel and the next APPLY all name the same effect.
 void light_control_view::socke_change_mode_dir(int effect, int code)
 {
     qCDebug(lcLighting) << "socke_change_mode_dir()" << effect << code;
+    if (effect < 0 || effect >= effect_count) {
+        qCDebug(lcLighting) << "socke_change_mode_dir() no effect" << effect;
+        return;
+    }
     light_control_set_flag(effect, code);
-    connect_set_effect_control_function(effect);
+    effect_view->set_effect_control_count(effect);
 }
 
 void light_control_view::socke_effect_mode_set_function(int effect, int code)

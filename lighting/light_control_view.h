@@ -2,6 +2,7 @@
 
 #include "lighting/customized_colors.h"
 #include "lighting/effects/effect_frame.h"
+#include "lighting/effects/key_color_table.h"
 #include "lighting/effect_settings.h"
 #include "lighting/light_effect_view.h"
 #include "lighting/light_record.h"
@@ -160,6 +161,7 @@ private:
     void picture_all(rgb_color c);
     void custom_view();
     void paint_custom_key(int key, rgb_color c);
+    key_color_table custom_colours_for_apply();
     void restore_settings_page(const light_record& record);
 
     void light_control_set_static_flag(int code);

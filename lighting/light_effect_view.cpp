@@ -213,7 +213,10 @@ void light_effect_view::effect_control_function()
 void light_effect_view::set_effect_control_count(int index)
 {
     qCDebug(lcLighting) << "set_effect_control_count()" << index;
-    effect_combo->setCurrentIndex(index);
+    if (index == effect_combo->currentIndex())
+        effect_control_function();
+    else
+        effect_combo->setCurrentIndex(index);
 }
 
 void light_effect_view::effect_apply_function()

@@ -49,8 +49,10 @@ public:
     explicit light_effect_view(light_control_view* parent);
 
     void change_language();
-    // Selects `index` in the effect list; a change of selection shows the
-    // effect's panel and is reported as effect_control_count.
+    // Selects `index` in the effect list, shows the effect's panel and
+    // reports the choice as effect_control_count, even when the effect was
+    // already selected, so the lighting page always prepares the picture
+    // and the covers for the effect's current mode.
     void set_effect_control_count(int index);
     // LED RESET: the list back to Static, the panels to their defaults,
     // pattern 1 loaded.

@@ -321,9 +321,7 @@ void light_effect_view::change_color_function()
 void light_effect_view::colour_selected_stop()
 {
     stops_.recolour_selected(current_colour());
-    sync_markers();
-    refresh_stops_gradient();
-    emit_effect_color_select_btn_rgb_array_function();
+    send_stops_after_edit();
 }
 
 void light_effect_view::pick_palette(const QPoint& at)
@@ -463,8 +461,8 @@ readini_map light_effect_view::paraseProfile() const
     return stops_.pattern().to_map();
 }
 
-// ADD STOP and DEL STOP change which stops are in use: the pattern file, the
-// bar, the list entry and the lighting page all follow at once.
+// ADD STOP, DEL STOP and a new colour for the selected stop: the pattern
+// file, the bar, the list entry and the lighting page all follow at once.
 void light_effect_view::send_stops_after_edit()
 {
     sync_markers();

@@ -32,6 +32,7 @@ void USB_drive::init_lib_usb()
     qCDebug(lcLink) << "init_lib_usb()";
     readini::write_log_int("log_init_lib_usb", "log_init_lib_usb_start");
     forget_handle();
+    open_refused_ = false;
 
     libusb_context* context = usb_context::shared();
     if (!context) {
@@ -62,6 +63,7 @@ void USB_drive::init_lib_usb()
     const int claimed = libusb_claim_interface(raw, keyboard_interface);
     if (claimed < 0) {
         qCDebug(lcLink) << "Cannot Claim Interface" << libusb_error_name(claimed);
+        note_refusal(claimed);
         libusb_close(raw);
         readini::write_log_int("libusb_claim_interface_x",
                                QStringLiteral("libusb_claim_interface_xxxx") + QString::fromLatin1(libusb_error_name(claimed)));
@@ -120,9 +122,15 @@ USB_drive::search_result USB_drive::search_keyboard(libusb_context* context, lib
             result = search_result::keyboard_opened;
         else
             qCDebug(lcLink) << "libusb_open" << libusb_error_name(open_result);
+        note_refusal(open_result);
     }
     libusb_free_device_list(list, 1);
     return result;
+}
+
+void USB_drive::note_refusal(int libusb_result)
+{
+    open_refused_ = libusb_result == LIBUSB_ERROR_ACCESS || libusb_result == LIBUSB_ERROR_BUSY;
 }
 
 // Let go of the previous keyboard before looking again: the same keyboard
@@ -144,12 +152,14 @@ void USB_drive::report_not_found()
 void USB_drive::sand_cmd_to_keyboard(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_cmd_to_keyboard()" << Qt::hex << command[0] << command[1];
-    writer_->write_to_keyboard(command);
+    if (writer_->write_to_keyboard(command) < 0)
+        emit usb_drive_write_failed();
 }
 
 void USB_drive::stop_usb_timer()
 {
     qCDebug(lcLink) << "stop_usb_timer();";
+    open_refused_ = false;
     handle_.reset();
     writer_->set_device_handle(nullptr);
     reader_->set_device_handle(nullptr);

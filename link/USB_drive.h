@@ -28,7 +28,13 @@ public:
     // in firmware-update mode, usb_drive_fw_is_death().
     void init_lib_usb();
 
-    // Writes one 64-byte command; a failed write is dropped.
+    // True after an open attempt found the keyboard but was refused it:
+    // this user may not use the device (no udev rule) or another program
+    // holds it. Cleared by the next attempt and by stop_usb_timer().
+    bool open_refused() const { return open_refused_; }
+
+    // Writes one 64-byte command; a failed write is dropped and reported by
+    // usb_drive_write_failed before this returns.
     void sand_cmd_to_keyboard(const unsigned char* command);
 
     // The keyboard was removed: let go of its handle so it is closed as soon
@@ -44,6 +50,7 @@ signals:
     void usb_drive_read_win_lock_type(int value);
     void usb_drive_fw_is_death();
     void usb_drive_key_fn_type(bool down);
+    void usb_drive_write_failed();
 
 public slots:
     void return_read_key_code(int code);
@@ -57,10 +64,12 @@ private:
     enum class search_result { not_found, keyboard_opened, update_mode };
 
     search_result search_keyboard(libusb_context* context, libusb_device_handle*& opened);
+    void note_refusal(int libusb_result);
     void forget_handle();
     void report_not_found();
 
     usb_drive_read* reader_;
     usb_drive_write* writer_;
     shared_usb_handle handle_;
+    bool open_refused_ = false;
 };

@@ -40,6 +40,7 @@ sand_cmd::sand_cmd(QObject* parent)
     connect(usb_drive_, &USB_drive::usb_drive_read_game_type, this, &sand_cmd::return_game_type);
     connect(usb_drive_, &USB_drive::usb_drive_read_win_lock_type, this, &sand_cmd::return_win_lock_type);
     connect(usb_drive_, &USB_drive::usb_drive_key_fn_type, this, &sand_cmd::return_key_fn_type);
+    connect(usb_drive_, &USB_drive::usb_drive_write_failed, this, &sand_cmd::return_usb_write_failed);
 }
 
 void sand_cmd::sand_data(const unsigned char* command)
@@ -66,6 +67,11 @@ void sand_cmd::init_lib_usb()
 void sand_cmd::stop_usb_timer()
 {
     usb_drive_->stop_usb_timer();
+}
+
+bool sand_cmd::keyboard_open_refused() const
+{
+    return usb_drive_->open_refused();
 }
 
 void sand_cmd::return_keyboard_cmd(int code)

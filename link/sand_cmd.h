@@ -19,7 +19,8 @@ public:
     explicit sand_cmd(QObject* parent = nullptr);
 
     // Writes one 64-byte command to the keyboard before it returns; the
-    // caller may reuse its buffer at once. A failed write is not reported.
+    // caller may reuse its buffer at once. A failed write is reported by
+    // return_usb_write_failed before this returns.
     void sand_data(const unsigned char* command);
 
     // The connect handshake: seven commands, the last three asking for the
@@ -28,6 +29,10 @@ public:
 
     void init_lib_usb();
     void stop_usb_timer();
+
+    // The keyboard is plugged in, but the last open was refused (no access,
+    // or held by another program); see USB_drive::open_refused().
+    bool keyboard_open_refused() const;
 
 signals:
     void return_key_flag();                        // the code is in last_key_report_code
@@ -38,6 +43,7 @@ signals:
     void return_usb_win_lock_type(int value);
     void return_usb_key_fn_type(bool down);
     void return_usb_drive_fw_is_death();
+    void return_usb_write_failed();
 
 public slots:
     void return_keyboard_cmd(int code);

@@ -1,8 +1,8 @@
 #include "link/usb_drive_read.h"
 
 #include "link/link_log.h"
+#include "platform/usb_context.h"
 
-#include <array>
 #include <chrono>
 #include <utility>
 
@@ -10,6 +10,28 @@ namespace {
 // Failures other than a vanished keyboard may pass (a stalled endpoint, an
 // interrupted transfer); the loop retries them after this pause.
 constexpr std::chrono::milliseconds retry_pause(100);
+
+// Runs in whichever thread handles libusb's events: only marks the read as
+// ended, which wakes the reader waiting for it.
+void LIBUSB_CALL read_ended(libusb_transfer* transfer)
+{
+    *static_cast<int*>(transfer->user_data) = 1;
+}
+
+// How a transfer ended, in the codes of libusb's synchronous calls.
+int result_of(libusb_transfer_status status)
+{
+    switch (status) {
+    case LIBUSB_TRANSFER_COMPLETED: return LIBUSB_SUCCESS;
+    case LIBUSB_TRANSFER_TIMED_OUT: return LIBUSB_ERROR_TIMEOUT;
+    case LIBUSB_TRANSFER_CANCELLED: return LIBUSB_ERROR_INTERRUPTED;
+    case LIBUSB_TRANSFER_STALL: return LIBUSB_ERROR_PIPE;
+    case LIBUSB_TRANSFER_NO_DEVICE: return LIBUSB_ERROR_NO_DEVICE;
+    case LIBUSB_TRANSFER_OVERFLOW: return LIBUSB_ERROR_OVERFLOW;
+    case LIBUSB_TRANSFER_ERROR: break;
+    }
+    return LIBUSB_ERROR_IO;
+}
 }
 
 usb_drive_read::usb_drive_read(QObject* parent)
@@ -28,6 +50,7 @@ void usb_drive_read::set_device_handle(shared_usb_handle handle)
         std::lock_guard<std::mutex> lock(mutex_);
         handle_ = std::move(handle);
         ++generation_;
+        cancel_read_locked();
     }
     changed_.notify_all();
 }
@@ -37,6 +60,7 @@ void usb_drive_read::release_device_handle()
     std::unique_lock<std::mutex> lock(mutex_);
     handle_.reset();
     ++generation_;
+    cancel_read_locked();
     changed_.notify_all();
     changed_.wait(lock, [this] { return !reading_; });
 }
@@ -46,6 +70,7 @@ void usb_drive_read::stop()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_requested_ = true;
+        cancel_read_locked();
     }
     changed_.notify_all();
     wait();
@@ -55,18 +80,17 @@ void usb_drive_read::stop()
 
 void usb_drive_read::run()
 {
+    libusb_context* context = usb_context::shared();
+    libusb_transfer* transfer = context ? libusb_alloc_transfer(0) : nullptr;
+    if (!transfer)
+        return;
     for (;;) {
         std::uint64_t generation = 0;
         shared_usb_handle handle = wait_for_handle(generation);
         if (!handle)
-            return;
+            break;
 
-        // A fresh, zeroed buffer for every read: a short report never shows
-        // bytes of an earlier one.
-        std::array<unsigned char, keyboard_report::size> buffer{};
-        int received = 0;
-        const int result = libusb_interrupt_transfer(handle->raw(), in_endpoint, buffer.data(),
-                                                     keyboard_report::size, &received, read_timeout_ms);
+        const int result = read_report(context, transfer, handle->raw(), generation);
         handle.reset();
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -74,11 +98,53 @@ void usb_drive_read::run()
         }
         changed_.notify_all();
 
-        if (result == 0)
-            emit_report(buffer.data(), received);
-        else if (result != LIBUSB_ERROR_TIMEOUT)
+        // libusb may hand over bytes together with an error (a time-out that
+        // struck after part of the transfer) or a cancel: they are a report
+        // all the same, and dropping one can lose the answer to a query.
+        if (transfer->actual_length > 0)
+            emit_report(buffer_.data(), transfer->actual_length);
+        if (result != LIBUSB_SUCCESS && result != LIBUSB_ERROR_TIMEOUT && result != LIBUSB_ERROR_INTERRUPTED)
             after_failed_read(result, generation);
     }
+    libusb_free_transfer(transfer);
+}
+
+// One read: submits the transfer and handles libusb's events until it has
+// ended. Returns how it ended; the bytes are in buffer_.
+int usb_drive_read::read_report(libusb_context* context, libusb_transfer* transfer, libusb_device_handle* handle,
+                                std::uint64_t generation)
+{
+    // A zeroed buffer for every read: a short report never shows bytes of an
+    // earlier one.
+    buffer_.fill(0);
+    int ended = 0;
+    libusb_fill_interrupt_transfer(transfer, handle, in_endpoint, buffer_.data(), int(buffer_.size()), read_ended,
+                                   &ended, 0);
+    transfer->actual_length = 0;
+    {
+        // Submitted under the lock, so a stop or a new handle either comes
+        // before (and is seen here) or finds the transfer to cancel.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_requested_ || generation_ != generation)
+            return LIBUSB_ERROR_INTERRUPTED;
+        const int submitted = libusb_submit_transfer(transfer);
+        if (submitted != LIBUSB_SUCCESS)
+            return submitted;
+        in_flight_ = transfer;
+    }
+    while (!ended)
+        libusb_handle_events_completed(context, &ended);
+    std::lock_guard<std::mutex> lock(mutex_);
+    in_flight_ = nullptr;
+    return result_of(transfer->status);
+}
+
+void usb_drive_read::cancel_read_locked()
+{
+    // A transfer that has just ended cannot be cancelled any more; libusb
+    // says so and the reader sees the change on its next turn anyway.
+    if (in_flight_)
+        libusb_cancel_transfer(in_flight_);
 }
 
 shared_usb_handle usb_drive_read::wait_for_handle(std::uint64_t& generation)

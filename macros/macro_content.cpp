@@ -2,6 +2,7 @@
 
 #include "layouts/key_table.h"
 #include "storage/ini_values.h"
+#include "storage/macro_reader.h"
 
 #include <QStringList>
 
@@ -57,15 +58,22 @@ int rounded_default_delay(int milliseconds)
     return std::max(value - remainder, 10);
 }
 
-QByteArray text_macro_codes(const QString& text)
+typed_text text_macro_codes(const QString& text)
 {
-    QByteArray codes;
+    typed_text typed;
     for (const QChar ch : text) {
-        const quint8 code = key_table::key_string_to_fw_code(QString(ch));
-        if (code != no_typed_code)
-            codes.append(char(code));
+        const QString character(ch);
+        const quint8 code = key_table::key_string_to_fw_code(character);
+        if (code == no_typed_code) {
+            if (!typed.untypable.contains(ch))
+                typed.untypable.append(ch);
+            continue;
+        }
+        if (key_table::key_string_needs_shift(character))
+            typed.codes.append(char(text_shift_usage));
+        typed.codes.append(char(code));
     }
-    return codes;
+    return typed;
 }
 
 QString joined_codes(const QByteArray& codes)

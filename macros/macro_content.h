@@ -35,9 +35,14 @@ int edited_delay(const QString& text);
 // 5..9 up and 1..4 down, but never down to 0 (3 gives 10); 0 stays 0.
 int rounded_default_delay(int milliseconds);
 
-// The usages that type a text macro: each character's code, characters
-// without one (capitals, space, most shifted symbols) left out.
-QByteArray text_macro_codes(const QString& text);
+// A text as a text macro types it: the usages of its characters in order (a
+// capital or shifted symbol as Shift followed by its key), and the characters
+// no key types, each once in the order they first appear.
+struct typed_text {
+    QByteArray codes;
+    QString untypable;
+};
+typed_text text_macro_codes(const QString& text);
 
 // The codes as stored: unsigned decimals joined by ",".
 QString joined_codes(const QByteArray& codes);

@@ -69,13 +69,13 @@ void macro_control_view::change_language_macro_ctrl()
 
 void macro_control_view::macro_control_macro_file_read_data()
 {
-    const QStringList entries = macro_folder_entries();
-    qCDebug(lcMacros) << "allFiles.count() : " << entries.size();
+    const QStringList names = macro_entry_names();
+    qCDebug(lcMacros) << "allFiles.count() : " << names.size();
     file_view_->macro_name_combo_clear();
-    for (int i = 0; i < entries.size(); ++i)
-        file_view_->macro_name_combo_insert(i, macro_list_name(entries.at(i)));
+    for (int i = 0; i < names.size(); ++i)
+        file_view_->macro_name_combo_insert(i, names.at(i));
     // An empty list selects nothing, so nothing would close the macro shown.
-    if (entries.isEmpty())
+    if (names.isEmpty())
         macro_control_macro_file_read_macro_data(QString());
 }
 

@@ -1,7 +1,7 @@
 #include "macros/macro_file_rules.h"
 
 #include "storage/ini_values.h"
-
+#include "storage/macro_file_values.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ bool is_acceptable_macro_name(const QString& name)
     return true;
 }
 
-QString macro_list_name(const QString& file_name)
-{
-    return file_name.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
-}
-
 QString copy_base_name(const QString& name)
 {
     for (int k = 1; k <= max_copy_number; ++k) {
@@ -65,9 +60,9 @@ QString copy_name(const QString& base, int k)
 
 QByteArray macro_export_text(const std::array<QString, 8>& values)
 {
-    // The same test as the reader's: a type other than exactly "0" is a text
-    // macro, so the keys always name the values they stand beside.
-    const bool key_macro = values[5] == QLatin1String("0");
+    // The reader's rule, so the keys always name the values they stand beside
+    // and an import takes the macro as the same kind.
+    const bool key_macro = is_key_macro_type(values[5]);
     const auto& order = key_macro ? key_macro_export_order : text_macro_export_order;
     const auto& keys = key_macro ? key_macro_export_keys : text_macro_export_keys;
     QByteArray text("[Setting]\n");

@@ -6,8 +6,7 @@
 #include <array>
 
 // Rules of the macro folder as plain functions: which names a macro may
-// take, how copies are named, what name a folder entry is listed under, and
-// the text of an exported macro.
+// take, how copies are named, and the text of an exported macro.
 
 // The two macros that can be neither renamed nor deleted.
 bool is_protected_macro(const QString& name);
@@ -15,12 +14,8 @@ bool is_protected_macro(const QString& name);
 // A name the user may give a macro (rename, import): not empty, not a
 // protected name, no character that Windows forbids in file names, no NUL,
 // and neither "," (macro names are items of the key-assignment lists) nor
-// "." (the list shows a name only up to its first ".").
+// "." (the Windows program lists a name only up to its first ".").
 bool is_acceptable_macro_name(const QString& name);
-
-// The name a folder entry is listed under: the file name up to its first
-// "." with empty pieces skipped (".ini" lists as "ini").
-QString macro_list_name(const QString& file_name);
 
 // The macro a copy is named after: the name without a copy suffix "_01".."_09"
 // or "_10".."_14", so a copy of a copy counts on from the same base.

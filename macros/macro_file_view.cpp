@@ -148,7 +148,7 @@ void macro_file_view::retranslate_view()
     new_text_button_->setText(tr("NEW TEXT"));
     import_button_->setText(tr("IMPORT"));
     export_button_->setText(tr("EXPORT"));
-    mode_labels_[0]->setText(tr("DELAY TIME AUTO-DETCTING"));
+    mode_labels_[0]->setText(tr("DELAY TIME AUTO-DETECTING"));
     mode_labels_[1]->setText(tr("DEFAULT DELAY TIME"));
     mode_labels_[2]->setText(tr("NO DELAY TIME"));
     ms_label_->setText(tr("MS"));

@@ -5,6 +5,7 @@
 #include "storage/data_paths.h"
 #include "storage/macro_names.h"
 #include "storage/readini.h"
+#include "storage/whole_file_write.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +13,6 @@
 QString macro_folder_path()
 {
     return data_file_path(QStringLiteral("/macrofile"));
-}
-
-int macro_folder_entry_count()
-{
-    return macro_folder_entries().size();
 }
 
 bool delete_macro(const QString& name)
@@ -32,7 +28,7 @@ bool delete_macro(const QString& name)
 QString copy_macro(const QString& name)
 {
     const QString source = macro_file_path(name);
-    if (source.isEmpty() || macro_folder_entry_count() > max_entries_for_copy)
+    if (source.isEmpty() || macro_entry_names().size() > max_macros_for_copy)
         return QString();
     const QString base = copy_base_name(name);
     for (int k = 1; k <= max_copy_number; ++k) {
@@ -64,13 +60,9 @@ bool export_macro(const QString& name, const QString& path)
 {
     if (macro_file_path(name).isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCDebug(lcMacros) << "export file not opened" << path;
-        return false;
-    }
-    const QByteArray text = macro_export_text(readini::readini_file(name));
-    return file.write(text) == text.size() && file.flush();
+    const bool written = write_whole_file(path, macro_export_text(readini::readini_file(name)));
+    qCDebug(lcMacros) << "export" << name << "to" << path << written;
+    return written;
 }
 
 QString import_macro_name(const QString& path)

@@ -9,23 +9,21 @@
 
 QString macro_folder_path();
 
-// Entries of the macro folder (files and sub-folders).
-int macro_folder_entry_count();
-
 // Removes the macro's file, unless it is a protected macro.
 bool delete_macro(const QString& name);
 
 // Copies the macro to the first free copy name of its base and returns that
 // name; "" when the folder is too full for a copy or no copy name is free.
 QString copy_macro(const QString& name);
-// A copy needs room for it and two more entries in the folder.
-constexpr int max_entries_for_copy = 12;
+// A copy needs room for it and two more macros in the folder.
+constexpr int max_macros_for_copy = 12;
 
 // Gives the macro's file the new name. Refused when the new name is not
 // acceptable, when a file of that name exists, or when the macro is protected.
 bool rename_macro(const QString& name, const QString& new_name);
 
-// Appends the macro export text of the macro to the file at path.
+// Writes the macro export text of the macro to the file at path, replacing
+// whatever the file held; a failed write leaves the file as it was.
 bool export_macro(const QString& name, const QString& path);
 
 // The name an imported file takes: its file name up to the first ".".

@@ -7,6 +7,7 @@
 #include "macros/macro_style.h"
 #include "macros/macro_text_lineedit.h"
 #include "macros/text_capture_table.h"
+#include "storage/macro_file_values.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,17 +74,25 @@ void macro_text_view::init_view()
 
     text_field_ = new QLineEdit(this);
     text_field_->setObjectName(QStringLiteral("text_field"));
-    text_field_->setGeometry(43, 96, 353, 382);
+    text_field_->setGeometry(43, 96, 353, 340);
     text_field_->setMaxLength(max_text_length);
     text_field_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_field_->setStyleSheet(QStringLiteral("QLineEdit{background-color: black; color: white; font-family:")
                                + ui_font_family + QStringLiteral("}"));
+    refusal_label_ = new QLabel(this);
+    refusal_label_->setObjectName(QStringLiteral("text_refusal"));
+    refusal_label_->setGeometry(43, 440, 353, 38);
+    refusal_label_->setWordWrap(true);
+    refusal_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    refusal_label_->setStyleSheet(QStringLiteral("color: rgb(255, 110, 110); font-family:") + ui_font_family
+                                  + QStringLiteral(";"));
     retranslate_view();
 
     connect(save_button_, &QPushButton::released, this, &macro_text_view::macro_text_save_function);
     connect(clear_button_, &QPushButton::released, this, &macro_text_view::macro_text_clear_function);
     connect(start_field_, &macro_text_lineedit::focussed, this, &macro_text_view::macro_text_start_key_edit_function);
     connect(end_field_, &macro_text_lineedit::focussed, this, &macro_text_view::macro_text_end_key_edit_function);
+    connect(text_field_, &QLineEdit::textChanged, this, &macro_text_view::text_change_cmd);
 }
 
 void macro_text_view::retranslate_view()
@@ -92,22 +101,29 @@ void macro_text_view::retranslate_view()
     end_label_->setText(tr("End key"));
     save_button_->setText(tr("SAVE"));
     clear_button_->setText(tr("CLEAR"));
+    text_change_cmd();
 }
 
 void macro_text_view::macro_text_start_key_edit_function(bool hasFocus)
 {
-    if (!hasFocus)
-        return;
-    target_ = capture_target::start_key;
-    start_field_->clear();
+    follow_field_focus(capture_target::start_key, start_field_, hasFocus);
 }
 
 void macro_text_view::macro_text_end_key_edit_function(bool hasFocus)
 {
-    if (!hasFocus)
-        return;
-    target_ = capture_target::end_key;
-    end_field_->clear();
+    follow_field_focus(capture_target::end_key, end_field_, hasFocus);
+}
+
+// A field captures only while it has the focus: keys typed into the text
+// after clicking away from it are text, not a start or end key.
+void macro_text_view::follow_field_focus(capture_target target, macro_text_lineedit* field, bool hasFocus)
+{
+    if (hasFocus) {
+        target_ = target;
+        field->clear();
+    } else if (target_ == target) {
+        target_ = capture_target::none;
+    }
 }
 
 // Key releases of the text field and of the key fields come here too: line
@@ -135,15 +151,37 @@ void macro_text_view::set_capture_key(const QString& name, quint8 usage)
     target_ = capture_target::none;
 }
 
+// The codes are worked out as the text changes, so what the keyboard cannot
+// type shows before SAVE, not after.
 void macro_text_view::text_change_cmd()
 {
-    codes_ = text_macro_codes(text_field_->text());
+    const typed_text typed = text_macro_codes(text_field_->text());
+    codes_ = typed.codes;
+    refusal_label_->setText(refusal_text(typed));
 }
 
+QString macro_text_view::refusal_text(const typed_text& typed)
+{
+    if (!typed.untypable.isEmpty()) {
+        QStringList characters;
+        for (const QChar ch : typed.untypable)
+            characters.append(ch);
+        return tr("The keyboard cannot type: %1").arg(characters.join(QLatin1Char(' ')));
+    }
+    if (typed.codes.size() > max_text_macro_length)
+        return tr("Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)")
+            .arg(typed.codes.size())
+            .arg(max_text_macro_length);
+    return QString();
+}
+
+// A text the keyboard would not type as shown is not stored; the label says why.
 void macro_text_view::macro_text_save_function()
 {
     text_change_cmd();
     qCDebug(lcMacros) << "macro_text_save_function()" << codes_.size();
+    if (!refusal_label_->text().isEmpty())
+        return;
     emit macro_text_save_text_file(text_field_->text(), codes_, start_field_->text(), end_field_->text(),
                                    start_usage_, end_usage_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "macros/macro_content.h"
 #include "storage/macro_reader.h"
 
 #include <QByteArray>
@@ -14,7 +15,8 @@ class macro_text_lineedit;
 // The text-macro half of the macro page: the text the keyboard types, and an
 // optional start key and end key chosen by pressing them while their field
 // has the focus. SAVE turns the text into key usages and hands everything to
-// the page; nothing is stored without SAVE.
+// the page; nothing is stored without SAVE, and nothing while the text holds
+// characters no key types or needs more keystrokes than a macro holds.
 class macro_text_view : public QWidget
 {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     static constexpr int max_text_length = 90;
 
 signals:
-    // codes: the usages of the text's characters that have one, in text order.
+    // codes: the usages that type the text, in text order (text_macro_codes).
     void macro_text_save_text_file(const QString& text, const QByteArray& codes, const QString& start_name,
                                    const QString& end_name, quint8 start_usage, quint8 end_usage);
 
@@ -49,7 +51,9 @@ private:
     QLabel* make_label(int y);
     QPushButton* make_button(int x);
     void text_change_cmd();
+    static QString refusal_text(const typed_text& typed);
     void set_capture_key(const QString& name, quint8 usage);
+    void follow_field_focus(capture_target target, macro_text_lineedit* field, bool hasFocus);
 
     QLabel* start_label_ = nullptr;
     QLabel* end_label_ = nullptr;
@@ -58,6 +62,7 @@ private:
     QPushButton* save_button_ = nullptr;
     QPushButton* clear_button_ = nullptr;
     QLineEdit* text_field_ = nullptr;
+    QLabel* refusal_label_ = nullptr;
 
     QByteArray codes_;
     quint8 start_usage_ = 0;

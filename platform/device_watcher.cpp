@@ -13,8 +13,6 @@ namespace {
 
 constexpr int keyboard_vendor = 0x7C3E;
 constexpr int keyboard_product = 0x3013;
-// How long one round of event handling may wait before the stop flag is seen.
-constexpr int event_wait_us = 100 * 1000;
 
 // Runs on the event thread: only reads the descriptor and queues the event
 // to the watcher's own thread.
@@ -79,7 +77,7 @@ bool device_watcher::start()
         return false;
     }
     registered_ = true;
-    stopping_ = false;
+    stop_requested_ = 0;
     events_ = std::thread(&device_watcher::run_events, this);
     qCDebug(lcDeviceWatcher) << "hDevNotify----success";
     return true;
@@ -89,18 +87,21 @@ void device_watcher::stop()
 {
     if (!registered_)
         return;
-    stopping_ = true;
+    stop_requested_ = 1;
     libusb_hotplug_deregister_callback(context_, callback_handle_);
+    // Wakes whichever thread handles events; libusb then wakes every other
+    // thread waiting in event handling, and each one sees its flag.
     libusb_interrupt_event_handler(context_);
     if (events_.joinable())
         events_.join();
     registered_ = false;
 }
 
+// Sleeps in libusb until a hot-plug event comes or stop() sets the flag and
+// interrupts it. The flag is libusb's completion flag: event handling checks
+// it on entry as well, so a stop can never slip in unseen.
 void device_watcher::run_events()
 {
-    while (!stopping_) {
-        timeval wait{0, event_wait_us};
-        libusb_handle_events_timeout_completed(context_, &wait, nullptr);
-    }
+    while (!stop_requested_)
+        libusb_handle_events_completed(context_, &stop_requested_);
 }

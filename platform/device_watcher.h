@@ -3,15 +3,16 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <thread>
 
 struct libusb_context;
 
 // Tells the GUI thread when a device of the keyboard's vendor is plugged in or
 // pulled out, without polling: libusb hot-plug callbacks on the program's one
-// libusb context, delivered by an event thread of our own and queued to the
-// receiver's thread. Devices already present at start are not announced.
+// libusb context, delivered by an event thread of our own (or by the
+// keyboard reader, which handles the same context's events) and queued to the
+// receiver's thread. The event thread sleeps until something happens.
+// Devices already present at start are not announced.
 //
 // Each event carries a device path in the form the window's classifier reads:
 // "USB#VID_vvvv&PID_pppp#<bus>.<address>". The keyboard (product 0x3013)
@@ -44,6 +45,6 @@ private:
     libusb_context* context_ = nullptr;
     int callback_handle_ = 0;
     bool registered_ = false;
-    std::atomic<bool> stopping_{false};
+    int stop_requested_ = 0;   // written by stop(), read inside libusb's event handling
     std::thread events_;
 };

@@ -1,35 +1,40 @@
 #pragma once
 
 #include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
+class QTimer;
+
 // An outside program the user asked us to run (the firmware updater), followed
-// without blocking. Only our own child is ever stopped.
+// without blocking. It runs in a session of its own and is never stopped by
+// us: an updater cut off half-way can leave the keyboard without working
+// firmware, so it carries on when this program quits, is killed or loses its
+// terminal.
 class external_program : public QObject
 {
     Q_OBJECT
 public:
+    enum class start_result { started, missing, failed };
+
     explicit external_program(QObject* parent = nullptr);
     ~external_program() override;
 
-    // Starts the program; false when it does not exist or is not executable,
-    // in which case nothing is started and `finished` is not emitted.
-    bool start(const QString& program, const QStringList& arguments);
-
-    // Ends our child if it still runs (the updater of an earlier attempt).
-    void stop();
+    // Starts the program unless an earlier run still goes on (failed then).
+    // `finished` follows only a run that started.
+    start_result start(const QString& program, const QStringList& arguments);
 
     bool running() const;
 
 signals:
-    // The child ended: ok when it ran and exited normally with code 0.
+    // The child ended: ok when it exited normally with code 0.
     void finished(bool ok, int exit_code);
 
 private:
-    void on_finished(int exit_code, QProcess::ExitStatus status);
-    void on_error(QProcess::ProcessError error);
+    void poll();
 
-    QProcess* process_ = nullptr;
+    pid_t pid_ = 0;
+    QTimer* poll_timer_ = nullptr;
 };

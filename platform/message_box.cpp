@@ -20,13 +20,18 @@ question_handler& current_question_handler()
 
 } // namespace
 
+std::unique_ptr<QMessageBox> make_box(const request& box)
+{
+    auto dialog = std::make_unique<QMessageBox>(box.icon, box.title, box.text, box.buttons);
+    dialog->setDefaultButton(box.default_button);
+    return dialog;
+}
+
 QMessageBox::StandardButton show(const request& box)
 {
     if (current_handler())
         return current_handler()(box);
-    QMessageBox dialog(box.icon, box.title, box.text, box.buttons);
-    dialog.setDefaultButton(box.default_button);
-    return static_cast<QMessageBox::StandardButton>(dialog.exec());
+    return static_cast<QMessageBox::StandardButton>(make_box(box)->exec());
 }
 
 void set_handler(handler answer)
@@ -44,8 +49,7 @@ void ask(const request& box, std::chrono::milliseconds timeout, QObject* context
         });
         return;
     }
-    auto* dialog = new QMessageBox(box.icon, box.title, box.text, box.buttons);
-    dialog->setDefaultButton(box.default_button);
+    QMessageBox* dialog = make_box(box).release();
     // While the main window sits in the tray this may be the only window:
     // closing it must not end the program.
     dialog->setAttribute(Qt::WA_QuitOnClose, false);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -24,8 +25,12 @@ struct request
 
 using handler = std::function<QMessageBox::StandardButton(const request&)>;
 
-// Shows a modal box without parent and returns the button the user chose.
+// Shows a modal box (make_box) and returns the button the user chose.
 QMessageBox::StandardButton show(const request& box);
+
+// The box show shows, not yet shown. It has no parent, so no page's style
+// sheet reaches it and it keeps the application's readable look.
+std::unique_ptr<QMessageBox> make_box(const request& box);
 
 // Replaces the dialog with a function; an empty function brings the dialog back.
 void set_handler(handler answer);

@@ -1,6 +1,7 @@
 #include "storage/file_dialog.h"
 
 #include <QFileDialog>
+#include <QWindow>
 
 namespace file_dialog {
 namespace {
@@ -13,13 +14,32 @@ handler& current_handler()
 
 } // namespace
 
+std::unique_ptr<QFileDialog> make_dialog(const request& dialog)
+{
+    // A dialog takes on the style sheets of its parents, and the dark pages'
+    // sheets left its texts black on black: without a parent it keeps the
+    // application's own readable look, and stays modal and above the page.
+    auto window = std::make_unique<QFileDialog>(nullptr, dialog.caption, dialog.directory, dialog.filter);
+    window->setWindowModality(Qt::ApplicationModal);
+    const bool save = dialog.kind == purpose::save;
+    window->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    window->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QWindow* owner = dialog.parent ? dialog.parent->window()->windowHandle() : nullptr;
+    if (owner) {
+        window->winId();
+        window->windowHandle()->setTransientParent(owner);
+    }
+    return window;
+}
+
 QString choose(const request& dialog)
 {
     if (current_handler())
         return current_handler()(dialog);
-    if (dialog.kind == purpose::save)
-        return QFileDialog::getSaveFileName(dialog.parent, dialog.caption, dialog.directory, dialog.filter);
-    return QFileDialog::getOpenFileName(dialog.parent, dialog.caption, dialog.directory, dialog.filter);
+    const std::unique_ptr<QFileDialog> window = make_dialog(dialog);
+    if (window->exec() != QDialog::Accepted)
+        return QString();
+    return window->selectedFiles().value(0);
 }
 
 void set_handler(handler answer)

@@ -38,6 +38,11 @@ int bounded_text_code_count(const QString& count, const QString& key_cmd)
 
 } // namespace
 
+bool is_key_macro_type(const QString& type)
+{
+    return number_from_text(type) == 0;
+}
+
 QStringList key_assignment_keys()
 {
     return { QStringLiteral("type"), QStringLiteral("file"), QStringLiteral("once") };
@@ -119,8 +124,8 @@ QStringList bounded_text_macro(const QStringList& values)
 QString bounded_macro_count(const QString& type, const QString& count, const QString& cmd_str,
                             const QString& key_cmd)
 {
-    const int bounded = type == QLatin1String("0") ? bounded_key_event_count(count, cmd_str)
-                                                   : bounded_text_code_count(count, key_cmd);
+    const int bounded = is_key_macro_type(type) ? bounded_key_event_count(count, cmd_str)
+                                                : bounded_text_code_count(count, key_cmd);
     return QString::number(bounded);
 }
 

@@ -23,6 +23,13 @@ constexpr int max_macro_events = 100;      // one half of the recorder's event b
 constexpr int max_text_macro_length = 90;  // characters of a text macro
 constexpr int max_macro_delay = 65535;     // what the two delay bytes hold
 
+// The one rule for a macro's kind, from its macro_type: the value read as a
+// whole number, 0 for a key macro and anything else for a text macro. So
+// "0", "00", "" (a file without the key) and text that is no number are key
+// macros, as the keyboard upload and import always took them. Every reader,
+// the export, the import, the upload and live playback decide by this.
+bool is_key_macro_type(const QString& type);
+
 // readini_file's eight keys of a key macro and of a text macro, in its order.
 QStringList key_macro_read_keys();
 QStringList text_macro_read_keys();

@@ -1,8 +1,10 @@
 #include "storage/macro_names.h"
 
 #include "storage/data_paths.h"
+#include "storage/ini_values.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,17 +15,19 @@ QString macro_folder()
 
 } // namespace
 
-QStringList macro_folder_entries()
-{
-    return folder_entries(macro_folder());
-}
-
 QStringList macro_entry_names()
 {
+    const QString folder = macro_folder();
+    if (folder.isEmpty())
+        return {};
     QStringList names;
-    for (const QString& entry : macro_folder_entries()) {
-        const int ini = entry.indexOf(QLatin1String(".ini"));
-        names.append(ini < 0 ? entry : entry.left(ini));
+    // Case-sensitive: a macro named n opens n + ".ini", never n + ".INI".
+    const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*.ini") },
+                                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QString name = file.completeBaseName();
+        if (is_safe_path_name(name))
+            names.append(name);
     }
     return names;
 }
@@ -31,11 +35,9 @@ QStringList macro_entry_names()
 int new_macro_number(bool text_macro)
 {
     const QString folder = macro_folder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || macro_entry_names().size() >= max_macro_files)
         return 0;
     const QDir dir(folder);
-    if (folder_entries(folder).size() >= max_macro_files)
-        return 0;
     const QString prefix = text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ");
     for (int n = 1; n <= max_macro_files; ++n) {
         if (!entry_exists(dir.filePath(prefix + QString::number(n) + QStringLiteral(".ini"))))

@@ -32,7 +32,24 @@ struct text_macro_content {
     quint8 end_code = 0;     // 0: no end key
 };
 
-// True when the macro file's macro_type is exactly "0".
+// A text macro types a capital or a shifted symbol as the Shift usage
+// followed by the key's usage in its codes. The Windows program never stores
+// Shift among the codes, so its files type as they always did.
+constexpr quint8 text_shift_usage = 0xE1;
+
+// One key event that types a text macro.
+struct typed_event {
+    quint8 usage;
+    bool press;
+};
+
+// The events that type a text macro, in order: the start key pressed and
+// released, every code pressed and released in turn, the end key pressed and
+// released. A Shift code is held over the code after it (Shift down, key down,
+// key up, Shift up), so there are always two events per code.
+QVector<typed_event> typed_events(const text_macro_content& macro);
+
+// True when the macro file holds a key macro (is_key_macro_type).
 bool is_key_macro(const QString& name);
 
 key_macro_content read_key_macro(const QString& name);

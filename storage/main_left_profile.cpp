@@ -111,7 +111,7 @@ QPushButton* main_left_profile::make_button(const QString& name, int x, const QS
 void main_left_profile::retranslate()
 {
     select_label_->setText(tr("SELECT PROFILE"));
-    name_label_->setText(tr("PROFILE NEME"));
+    name_label_->setText(tr("PROFILE NAME"));
     new_button_->setToolTip(tr("New"));
     delete_button_->setToolTip(tr("Delete"));
     copy_button_->setToolTip(tr("Copy"));

@@ -8,6 +8,7 @@
 #include "storage/profile_folders.h"
 #include "storage/readini.h"
 #include "storage/storage_log.h"
+#include "storage/whole_file_write.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,23 +121,7 @@ bool export_profile_file(const QString& profile, const QString& path)
     const QByteArray text = profile_export_text(profile);
     if (text.isEmpty())
         return false;
-    // Only a regular file is appended to: opening a pipe or a device for
-    // writing could wait for a reader and freeze the window.
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile())) {
-        qCDebug(lcStorage) << "not a file, nothing exported:" << path;
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();
-        return false;
-    }
-    const bool written = file.write(text) == text.size() && file.flush();
-    file.close();
-    if (!written)
-        qCDebug(lcStorage) << "writing failed:" << path << file.errorString();
-    return written;
+    return write_whole_file(path, text);
 }
 
 QString import_profile_name(const QString& path)

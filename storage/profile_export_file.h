@@ -17,9 +17,9 @@
 // The export text of the profile folder (empty when the name is refused).
 QByteArray profile_export_text(const QString& profile);
 
-// Appends the export text of the profile to the file at path, creating it
-// when missing: a file exported twice holds both exports, and an import takes
-// the later one. False when nothing was written.
+// Writes the export text of the profile to the file at path, replacing
+// whatever the file held (see write_whole_file). False when nothing was
+// written.
 bool export_profile_file(const QString& profile, const QString& path);
 
 // The profile name an import takes from the file's path: the file name up to

@@ -61,6 +61,10 @@ public:
     // holding ",") are refused by the writer.
     static std::array<QString, 3> readini_macro_system_file(const QString& profile);
     static std::array<QString, 3> readini_ini_file(const QString& profile);
+    // The same file's "count" list: the repeat count of each "Multiple Times"
+    // macro key, "" elsewhere; "" for a file written before it was kept.
+    static QString readini_macro_repeat_counts(const QString& profile);
+    // Writes "type", "file", "once" and, when the map holds it, "count".
     static bool writeini_macro_system_file(const QString& profile, const readini_map& map);
 
     // macrofile/<name>.ini: key macros and text macros, read bounded (at most

@@ -14,6 +14,10 @@ QString key_assignment_path(const QString& profile)
     return profile_file_path(profile, QStringLiteral("/macro/macro_file.ini"));
 }
 
+// Kept beside the three lists the other programs read, so that they read the
+// file as before.
+const QString repeat_count_key = QStringLiteral("count");
+
 std::array<QString, 3> read_key_assignments(const QString& profile)
 {
     return text_array<3>(bounded_key_assignments(ini_read_texts(key_assignment_path(profile), key_assignment_keys())));
@@ -61,16 +65,27 @@ std::array<QString, 3> readini::readini_ini_file(const QString& profile)
     return read_key_assignments(profile);
 }
 
+QString readini::readini_macro_repeat_counts(const QString& profile)
+{
+    qCDebug(lcStorage) << "readini_macro_repeat_counts()" << profile;
+    return ini_read_text(key_assignment_path(profile), repeat_count_key);
+}
+
 bool readini::writeini_macro_system_file(const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_macro_system_file()" << profile;
-    const ini_entries entries = map_entries(map, QStringLiteral("macro_file"), key_assignment_keys());
+    QStringList keys = key_assignment_keys();
+    if (map.value(QStringLiteral("macro_file")).contains(repeat_count_key))
+        keys.append(repeat_count_key);
+    const ini_entries entries = map_entries(map, QStringLiteral("macro_file"), keys);
     // A value holding "," would shift every later key's entries; the lists
     // then disagree in length, and writing them would corrupt the table.
     const int length = list_items(entries.at(0).second);
-    if (list_items(entries.at(1).second) != length || list_items(entries.at(2).second) != length) {
-        qCDebug(lcStorage) << "key-assignment lists of unequal length, not written:" << profile;
-        return false;
+    for (const auto& entry : entries) {
+        if (list_items(entry.second) != length) {
+            qCDebug(lcStorage) << "key-assignment lists of unequal length, not written:" << profile;
+            return false;
+        }
     }
     return ini_write_texts(key_assignment_path(profile), entries);
 }
@@ -91,7 +106,7 @@ std::array<QString, 8> readini::readini_file(const QString& name)
 {
     qCDebug(lcStorage) << "readini_file()" << name;
     const QString path = macro_file_path(name);
-    const bool key_macro = ini_read_text(path, QStringLiteral("macro_type")) == QLatin1String("0");
+    const bool key_macro = is_key_macro_type(ini_read_text(path, QStringLiteral("macro_type")));
     const QStringList values = key_macro ? bounded_key_macro(ini_read_texts(path, key_macro_read_keys()))
                                          : bounded_text_macro(ini_read_texts(path, text_macro_read_keys()));
     return text_array<8>(values);
@@ -187,8 +202,8 @@ bool readini::import_macro_file(const QString& path, const QString& name)
     const std::optional<QStringList> values = ini_read_foreign_texts(path, source_keys);
     if (!values)
         return false;
-    // macro_type is the first key of both lists; a missing or non-numeric type reads as a key macro.
-    const bool text_macro = number_from_text(values->at(0)) != 0;
+    // macro_type is the first key of both lists.
+    const bool text_macro = !is_key_macro_type(values->at(0));
     const QStringList copied = text_macro ? values->mid(key_keys.size()) : values->mid(0, key_keys.size());
     return create_macro_file(name, paired_entries(text_macro ? text_keys : key_keys, copied));
 }

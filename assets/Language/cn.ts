@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>重置全部六个配置文件？其按键分配和自定义颜色将会丢失。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 键盘</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>打开 Z9 ORE 键盘</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 开机时自动启动</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 随桌面会话启动</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 随桌面会话启动 Z9 ORE</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>请插入 Corvane 设备以开始使用</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>已找到键盘，但无法打开：当前用户无权使用它，或其他程序正在占用它。请执行一次以下命令授予访问权限
+%1
+然后拔下键盘并重新插入。</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>固件更新失败，请重试。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的固件可用，请更新您的键盘。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到固件更新程序：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>选择配置文件</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>配置文件名称</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + 空格 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空格 + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自动检测延迟时间</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>键盘无法输入：%1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>太长：%1 次按键，最多 %2 次（大写字母或需按 Shift 的符号算两次）</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>顺时针</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆时针</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>J9 APP 密码设置 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>请输入四个字符</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>键盘未接受按键分配。请检查连接后重试。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按键设定</translation>
@@ -1202,7 +1238,7 @@
         <translation>选择功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>

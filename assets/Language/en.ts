@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,7 +23,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
+        <source> Start with the Desktop Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -34,11 +38,21 @@
         <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -80,6 +94,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +110,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -297,7 +319,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -309,11 +331,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -372,7 +394,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -457,6 +479,14 @@
         <source>CLEAR</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +503,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -610,7 +640,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -626,7 +656,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -786,7 +816,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -825,7 +855,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -876,7 +906,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1079,7 +1109,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1112,6 +1142,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation type="unfinished"></translation>
@@ -1202,7 +1236,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>¿Restablecer los seis perfiles? Se perderán sus asignaciones de teclas y colores personalizados.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Teclado Z9 ORE</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Abrir el teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Cargar al iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar con la sesión de escritorio</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar Z9 ORE con la sesión de escritorio</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Conecte un dispositivo Corvane para empezar</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Se encontró el teclado, pero no se pudo abrir: este usuario no tiene permiso para usarlo u otro programa lo está usando. Conceda el acceso una vez con
+%1
+y luego desconecte el teclado y vuelva a conectarlo.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>La actualización del firmware falló. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Hay una versión de firmware más reciente. Actualice su teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Falta el programa de actualización del firmware:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>SELECCIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOMBRE DEL PERFIL</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Espacio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espacio + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Mayús + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RETARDO DETECTADO AUTOMÁTICAMENTE</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>BORRAR</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>El teclado no puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Demasiado largo: %1 pulsaciones, como máximo %2 (una mayúscula o un símbolo con Mayús cuenta dos)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>HORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORARIO</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILLO</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>Contraseña de la app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduzca cuatro caracteres</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>El teclado no aceptó la asignación de teclas. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASIGNACIÓN DE TECLAS</translation>
@@ -1202,7 +1238,7 @@
         <translation>SELECCIONAR FUNCIÓN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Réinitialiser les six profils ? Leurs attributions de touches et couleurs personnalisées seront perdues.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Clavier Z9 ORE</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Ouvrir le clavier Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Lancer au démarrage</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Lancer avec la session de bureau</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Lancer Z9 ORE avec la session de bureau</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Veuillez brancher un appareil Corvane pour commencer</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Le clavier a été trouvé mais n'a pas pu être ouvert : cet utilisateur n'a pas le droit de l'utiliser, ou un autre programme l'occupe. Autorisez l'accès une fois avec
+%1
+puis débranchez le clavier et rebranchez-le.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>La mise à jour du micrologiciel a échoué. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Une version plus récente du micrologiciel est disponible. Veuillez mettre à jour votre clavier.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Le programme de mise à jour du micrologiciel est introuvable :</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>CHOISIR UN PROFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOM DU PROFIL</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Espace + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espace + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Maj + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>EXPORTER</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>DÉLAI DÉTECTÉ AUTOMATIQUEMENT</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>EFFACER</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>Le clavier ne peut pas taper : %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Trop long : %1 frappes, au plus %2 (une majuscule ou un symbole avec Maj compte pour deux)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>PERSONNALISÉ</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>HORAIRE</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIHORAIRE</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>RAPIDE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÉ</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>Mot de passe de l&apos;app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Saisir quatre caractères</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>AFFECTATION DES TOUCHES</translation>
@@ -1202,7 +1238,7 @@
         <translation>CHOISIR LA FONCTION</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Alle sechs Profile zurücksetzen? Ihre Tastenbelegungen und benutzerdefinierten Farben gehen verloren.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE Tastatur</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Z9 ORE Tastatur öffnen</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Beim Systemstart laden</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Mit der Desktop-Sitzung starten</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Z9 ORE mit der Desktop-Sitzung starten</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Bitte schließen Sie ein Corvane-Gerät an, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>Die Tastatur wurde gefunden, konnte aber nicht geöffnet werden: Dieser Benutzer darf sie nicht verwenden, oder ein anderes Programm belegt sie. Erlauben Sie den Zugriff einmalig mit
+%1
+und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>Das Firmware-Update ist fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Eine neuere Firmware-Version ist verfügbar. Bitte aktualisieren Sie Ihre Tastatur.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Das Firmware-Aktualisierungsprogramm fehlt:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>PROFIL WÄHLEN</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>PROFILNAME</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Leertaste + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Leertaste + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Strg + Umschalt + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>EXPORT</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>VERZÖGERUNG AUTOMATISCH ERKENNEN</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>LEEREN</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>Die Tastatur kann nicht tippen: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Zu lang: %1 Tastenanschläge, höchstens %2 (ein Großbuchstabe oder Umschaltzeichen zählt doppelt)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>ANGEPASST</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>IM UHRZEIGERSINN</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>GEGEN DEN UHRZEIGERSINN</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>SCHNELL</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>HELLIGKEIT</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>J9-App-Passwort : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Vier Zeichen eingeben</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>Die Tastatur hat die Tastenbelegung nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>TASTENBELEGUNG</translation>
@@ -1202,7 +1238,7 @@
         <translation>FUNKTION WÄHLEN</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>

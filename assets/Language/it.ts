@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Ripristinare tutti e sei i profili? Le assegnazioni dei tasti e i colori personalizzati andranno persi.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Tastiera Z9 ORE</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Apri la tastiera Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Avvia all'accensione</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Avvia con la sessione desktop</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Avvia Z9 ORE con la sessione desktop</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Collega un dispositivo Corvane per iniziare</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>La tastiera è stata trovata ma non è stato possibile aprirla: questo utente non può usarla oppure un altro programma la sta usando. Consenti l'accesso una volta con
+%1
+poi scollega la tastiera e ricollegala.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>Aggiornamento del firmware non riuscito. Riprova.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>È disponibile una versione più recente del firmware. Aggiorna la tastiera.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>Il programma di aggiornamento del firmware non è presente:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>SELEZIONA PROFILO</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME PROFILO</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Spazio + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Spazio + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Maiusc + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Aumenta zoom</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Riduci zoom</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>ESPORTA</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>RITARDO RILEVATO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>CANCELLA</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>La tastiera non può digitare: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Troppo lungo: %1 battute, al massimo %2 (una maiuscola o un simbolo con Maiusc conta due)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>PERSONALIZZATO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>ORARIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTIORARIO</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>VELOCE</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>LUMINOSITÀ</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>Password app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Inserire quattro caratteri</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASSEGNAZIONE TASTI</translation>
@@ -1202,7 +1238,7 @@
         <translation>SELEZIONA FUNZIONE</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Applicazione</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>6つのプロファイルをすべてリセットしますか？キー割り当てとカスタムカラーは失われます。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE キーボード</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Z9 ORE キーボードを開く</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 起動時に読み込む</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> デスクトップ セッションと同時に起動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> デスクトップ セッションと同時に Z9 ORE を起動</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Corvane デバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>キーボードは見つかりましたが、開けませんでした。このユーザーに使用権限がないか、別のプログラムが使用中です。次のコマンドで一度アクセスを許可してください
+%1
+その後、キーボードを抜いて再度接続してください。</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>ファームウェアの更新に失敗しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>新しいファームウェアがあります。キーボードを更新してください。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>ファームウェア更新プログラムが見つかりません:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>プロファイル選択</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>プロファイル名</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>遅延時間を自動検出</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>クリア</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>キーボードで入力できない文字：%1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>長すぎます：%1 打鍵、最大 %2（大文字や Shift を使う記号は 2 打鍵）</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>時計回り</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>反時計回り</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>速い</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>明るさ</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>J9 アプリのパスワード設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>4文字を入力してください</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>キーボードがキー割り当てを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>キー割り当て</translation>
@@ -1202,7 +1238,7 @@
         <translation>機能の選択</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>アプリケーション</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>6개 프로필을 모두 초기화하시겠습니까? 키 할당과 사용자 지정 색상이 사라집니다.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 키보드</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Z9 ORE 키보드 열기</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 시작 시 실행</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 데스크톱 세션과 함께 시작</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 데스크톱 세션과 함께 Z9 ORE 시작</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>시작하려면 Corvane 장치를 연결하세요</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>키보드를 찾았지만 열 수 없습니다. 이 사용자에게 사용 권한이 없거나 다른 프로그램이 사용 중입니다. 다음 명령으로 한 번 접근을 허용하세요
+%1
+그런 다음 키보드를 뽑았다가 다시 연결하세요.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>새 펌웨어 버전이 있습니다. 키보드를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>펌웨어 업데이트 프로그램이 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>프로필 선택</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>프로필 이름</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Space + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Space + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>확대</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>축소</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>지연 시간 자동 감지</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>지우기</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>키보드로 입력할 수 없는 문자: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>너무 깁니다: %1회 입력, 최대 %2회 (대문자나 Shift 기호는 2회)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>시계 방향</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>반시계 방향</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>빠르게</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>밝기</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>J9 앱 비밀번호 설정 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>네 글자를 입력하세요</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>키보드가 키 할당을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>키 할당</translation>
@@ -1202,7 +1238,7 @@
         <translation>기능 선택</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>응용 프로그램</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>Redefinir todos os seis perfis? As atribuições de teclas e as cores personalizadas serão perdidas.</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Teclado Z9 ORE</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>Abrir o teclado Z9 ORE</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> Carregar ao iniciar</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> Iniciar com a sessão do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> Iniciar o Z9 ORE com a sessão do ambiente de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>Ligue um dispositivo Corvane para começar</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>O teclado foi encontrado, mas não foi possível abri-lo: este utilizador não tem permissão para o usar ou outro programa está a usá-lo. Permita o acesso uma vez com
+%1
+e depois desligue o teclado e volte a ligá-lo.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>A atualização do firmware falhou. Tente novamente.</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>Está disponível uma versão mais recente do firmware. Atualize o seu teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>O programa de atualização do firmware não foi encontrado:</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>SELECIONAR PERFIL</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>NOME DO PERFIL</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + Espaço + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + Espaço + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>EXPORTAR</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>ATRASO DETECTADO AUTOMATICAMENTE</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>LIMPAR</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>O teclado não consegue digitar: %1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>Longo demais: %1 teclas, no máximo %2 (uma maiúscula ou um símbolo com Shift conta duas)</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>PERSONALIZADO</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>HORÁRIO</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>ANTI-HORÁRIO</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>RÁPIDO</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>BRILHO</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>Palavra-passe da app J9 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>Introduza quatro caracteres</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>O teclado não aceitou a atribuição de teclas. Verifique a ligação e tente novamente.</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ATRIBUIÇÃO DE TECLAS</translation>
@@ -1202,7 +1238,7 @@
         <translation>SELECIONAR FUNÇÃO</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
 <context>
     <name>NIMBProRGB</name>
     <message>
+        <source>Reset all six profiles? Their key assignments and custom colours will be lost.</source>
+        <translation>重設全部六個設定檔？其按鍵指派和自訂顏色將會遺失。</translation>
+    </message>
+    <message>
         <source>Z9 ORE Keyboard</source>
         <translation>Z9 ORE 鍵盤</translation>
     </message>
@@ -19,8 +23,8 @@
         <translation>開啟 Z9 ORE 鍵盤</translation>
     </message>
     <message>
-        <source> Load on Windows Startup</source>
-        <translation> 開機時自動啟動</translation>
+        <source> Start with the Desktop Session</source>
+        <translation> 隨桌面工作階段啟動</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -34,12 +38,24 @@
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source> Start Z9 ORE with the desktop session</source>
+        <translation> 隨桌面工作階段啟動 Z9 ORE</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
     <message>
         <source>Please plug in Corvane device to get started</source>
         <translation>請插入 Corvane 裝置以開始使用</translation>
+    </message>
+    <message>
+        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+%1
+then unplug the keyboard and plug it in again.</source>
+        <translation>已找到鍵盤，但無法開啟：目前使用者無權使用它，或其他程式正在佔用它。請執行一次以下指令授予存取權限
+%1
+然後拔下鍵盤並重新插入。</translation>
     </message>
 </context>
 <context>
@@ -80,6 +96,14 @@
         <source>The firmware update has failed. Please try again.</source>
         <translation>韌體更新失敗，請再試一次。</translation>
     </message>
+    <message>
+        <source>A newer firmware version is available. Please update your keyboard.</source>
+        <translation>有新版本的韌體可用，請更新您的鍵盤。</translation>
+    </message>
+    <message>
+        <source>The firmware update program is missing:</source>
+        <translation>找不到韌體更新程式：</translation>
+    </message>
 </context>
 <context>
     <name>main_left_profile</name>
@@ -88,7 +112,7 @@
         <translation>選擇設定檔</translation>
     </message>
     <message>
-        <source>PROFILE NEME</source>
+        <source>PROFILE NAME</source>
         <translation>設定檔名稱</translation>
     </message>
     <message>
@@ -297,7 +321,7 @@
         <translation>Alt + 空白鍵 + X</translation>
     </message>
     <message>
-        <source>Alt + Space + N)</source>
+        <source>Alt + Space + N</source>
         <translation>Alt + 空白鍵 + N</translation>
     </message>
     <message>
@@ -309,11 +333,11 @@
         <translation>Ctrl + Shift + Tab</translation>
     </message>
     <message>
-        <source>Zoon in</source>
+        <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoon out</source>
+        <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
@@ -372,7 +396,7 @@
         <translation>匯出</translation>
     </message>
     <message>
-        <source>DELAY TIME AUTO-DETCTING</source>
+        <source>DELAY TIME AUTO-DETECTING</source>
         <translation>自動偵測延遲時間</translation>
     </message>
     <message>
@@ -457,6 +481,14 @@
         <source>CLEAR</source>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>The keyboard cannot type: %1</source>
+        <translation>鍵盤無法輸入：%1</translation>
+    </message>
+    <message>
+        <source>Too long: %1 keystrokes, at most %2 (a capital or shifted symbol takes two)</source>
+        <translation>太長：%1 次按鍵，最多 %2 次（大寫字母或需按 Shift 的符號算兩次）</translation>
+    </message>
 </context>
 <context>
     <name>light_static_view</name>
@@ -473,7 +505,7 @@
         <translation>自訂</translation>
     </message>
     <message>
-        <source>BRIGTNESS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -610,7 +642,7 @@
         <translation>順時針</translation>
     </message>
     <message>
-        <source>COUNTERCOLOCKWISE</source>
+        <source>COUNTERCLOCKWISE</source>
         <translation>逆時針</translation>
     </message>
     <message>
@@ -626,7 +658,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -786,7 +818,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -825,7 +857,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -876,7 +908,7 @@
         <translation>快</translation>
     </message>
     <message>
-        <source>BRIGHTNWSS</source>
+        <source>BRIGHTNESS</source>
         <translation>亮度</translation>
     </message>
     <message>
@@ -1079,7 +1111,7 @@
         <translation>J9 APP 密碼設定 : </translation>
     </message>
     <message>
-        <source>Enter four number</source>
+        <source>Enter four characters</source>
         <translation>請輸入四個字元</translation>
     </message>
     <message>
@@ -1112,6 +1144,10 @@
 </context>
 <context>
     <name>home_view</name>
+    <message>
+        <source>The keyboard did not take the key assignment. Please check the connection and try again.</source>
+        <translation>鍵盤未接受按鍵指派。請檢查連線後再試一次。</translation>
+    </message>
     <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按鍵設定</translation>
@@ -1202,7 +1238,7 @@
         <translation>選擇功能</translation>
     </message>
     <message>
-        <source>Applecation</source>
+        <source>Application</source>
         <translation>應用程式</translation>
     </message>
     <message>

@@ -45,6 +45,7 @@ void full_bus(benchmark::State& state, Call call)
     std::int64_t calls = 0;
     for (auto _ : state) {
         call(fans, int(calls));
+        fans.wait_for_sends();   // the reports written, not only queued
         if (++calls % 256 == 0) {
             state.PauseTiming();
             bus.clear_reports();

@@ -2,6 +2,7 @@
 
 #include "lighting/effects/effects_log.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -69,6 +70,39 @@ rgb_color reachable_colour(int celsius)
     return celsius >= 64 ? rgb_color{255, 0, 0} : temperature_ramp(celsius);
 }
 
+// The legs in heating order make one path from blue to red; a colour on it
+// has a place 0 (blue) .. 255 per leg .. 1020 (red).
+constexpr int leg_length = 255;
+constexpr int path_end = leg_length * int(heating_legs.size());
+// How far a steady reading moves the colour along the path: one whole leg,
+// so even red to blue takes only a few readings.
+constexpr int steady_step = leg_length;
+
+int path_place(const rgb_color& c)
+{
+    for (std::size_t i = 0; i < heating_legs.size(); ++i) {
+        const ramp_leg& leg = heating_legs[i];
+        if (!on_leg(leg, c))
+            continue;
+        const int v = channel_of(c, leg.moving);
+        return int(i) * leg_length + (leg.direction > 0 ? v : leg_length - v);
+    }
+    return path_end;   // red, where the last leg ends
+}
+
+rgb_color colour_at_place(int place)
+{
+    place = std::clamp(place, 0, path_end);
+    const std::size_t i = std::min(std::size_t(place / leg_length), heating_legs.size() - 1);
+    const ramp_leg& leg = heating_legs[i];
+    const int along = place - int(i) * leg_length;
+    rgb_color c;
+    channel_of(c, leg.fixed_a) = leg.value_a;
+    channel_of(c, leg.fixed_b) = leg.value_b;
+    channel_of(c, leg.moving) = leg.direction > 0 ? along : leg_length - along;
+    return c;
+}
+
 } // namespace
 
 rgb_color temperature_ramp(int t)
@@ -97,9 +131,21 @@ std::optional<rgb_color> cpu_temperature_colour::take_reading(int celsius)
         return shown_;
     }
     if (celsius == previous_)
-        return std::nullopt;
+        return settle(celsius);
     step(celsius);
     previous_ = celsius;
+    return shown_;
+}
+
+std::optional<rgb_color> cpu_temperature_colour::settle(int current)
+{
+    const rgb_color target = reachable_colour(current);
+    if (shown_ == target)
+        return std::nullopt;
+    const int from = path_place(shown_);
+    const int move = std::clamp(path_place(target) - from, -steady_step, steady_step);
+    shown_ = colour_at_place(from + move);
+    qCDebug(lcEffects) << "steady reading" << current << "moves to" << shown_.r << shown_.g << shown_.b;
     return shown_;
 }
 

@@ -13,9 +13,12 @@ rgb_color temperature_ramp(int celsius);
 // along the legs blue–cyan–green–yellow–red by 5 per 0.9 degree of change
 // since the previous reading (so the move grows with the change, not with the
 // distance to the ramp's colour), stopping at the ramp's colour where the
-// move would overshoot it on the same leg. A reading equal to the previous
-// one changes nothing. The colour never goes past red: 65 degrees and more
-// show red.
+// move would overshoot it on the same leg. Since that move alone can leave
+// the colour short of the temperature's (cooling from 66 to 45 degrees stops
+// at orange), a reading equal to the previous one moves the colour on toward
+// the ramp's colour of that temperature, at most one leg a reading, and
+// changes nothing once it is there. The colour never goes past red: 65
+// degrees and more show red.
 class cpu_temperature_colour
 {
 public:
@@ -31,6 +34,7 @@ public:
 
 private:
     void step(int current);
+    std::optional<rgb_color> settle(int current);
 
     int previous_ = 0;
     rgb_color shown_{0, 0, 255};

@@ -48,13 +48,7 @@ void light_arrow_cmd::mode_arrow(int byte, int bit)
 void light_arrow_cmd::mode_socket_arrow(int code)
 {
     qCDebug(lcEffects) << "mode_socket_arrow" << code;
-    // The companion names keys by usage code; its cell on the US ripple grid
-    // gives the LED, and the LED the key's place on this layout's Flow grid.
-    const int ripple = key_table::key_fw_code_to_ripple(code);
-    if (ripple == ripple_none)
-        return;
-    const int led = key_table::led_from_ripple(layout_us, ripple / 100, ripple % 100);
-    add_key(key_table::arrow_from_led(keyboard_layout_code, led));
+    add_key(key_table::arrow_from_led(keyboard_layout_code, companion_key_led(code)));
 }
 
 void light_arrow_cmd::add_key(int position)

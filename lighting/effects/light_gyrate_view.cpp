@@ -11,7 +11,7 @@ const panel_option_row direction_row{
         { "effect_btn_clockwise_function", 0, 0, { 207, 13 },
           { QT_TRANSLATE_NOOP("light_gyrate_view", "CLOCKWISE"), { 229, 15, 150, 15 } } },
         { "effect_btn_counterclockwise_function", 1, 1, { 207, 43 },
-          { QT_TRANSLATE_NOOP("light_gyrate_view", "COUNTERCOLOCKWISE"), { 229, 45, 200, 15 } } },
+          { QT_TRANSLATE_NOOP("light_gyrate_view", "COUNTERCLOCKWISE"), { 229, 45, 200, 15 } } },
     },
     0,
 };
@@ -26,7 +26,7 @@ const panel_slider_row speed_row{
 
 const panel_slider_row brightness_row{
     "effect_brigtness_slider_function", panel_code::brightness,
-    { QT_TRANSLATE_NOOP("light_gyrate_view", "BRIGHTNWSS"), { 38, 111, 80, 15 } },
+    { QT_TRANSLATE_NOOP("light_gyrate_view", "BRIGHTNESS"), { 38, 111, 80, 15 } },
     { 250, 111 },
     { QT_TRANSLATE_NOOP("light_gyrate_view", "LOW"), { 207, 111, 40, 15 } },
     { QT_TRANSLATE_NOOP("light_gyrate_view", "BRIGHT"), { 386, 111, 80, 12 } },

@@ -38,7 +38,7 @@ const panel_slider_row speed_row{
 
 const panel_slider_row brightness_row{
     "effect_brigtness_slider_function", panel_code::brightness,
-    { QT_TRANSLATE_NOOP("light_marquee_view", "BRIGHTNWSS"), { 38, 111, 90, 15 } },
+    { QT_TRANSLATE_NOOP("light_marquee_view", "BRIGHTNESS"), { 38, 111, 90, 15 } },
     { 250, 111 },
     { QT_TRANSLATE_NOOP("light_marquee_view", "LOW"), { 207, 111, 40, 15 } },
     { QT_TRANSLATE_NOOP("light_marquee_view", "BRIGHT"), { 386, 111, 80, 15 } },

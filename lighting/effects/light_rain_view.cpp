@@ -26,7 +26,7 @@ const panel_slider_row speed_row{
 
 const panel_slider_row brightness_row{
     "effect_brigtness_slider_function", panel_code::brightness,
-    { QT_TRANSLATE_NOOP("light_rain_view", "BRIGHTNWSS"), { 38, 81, 80, 15 } },
+    { QT_TRANSLATE_NOOP("light_rain_view", "BRIGHTNESS"), { 38, 81, 80, 15 } },
     { 250, 81 },
     { QT_TRANSLATE_NOOP("light_rain_view", "LOW"), { 207, 81, 40, 15 } },
     { QT_TRANSLATE_NOOP("light_rain_view", "BRIGHT"), { 386, 81, 80, 15 } },

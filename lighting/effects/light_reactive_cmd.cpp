@@ -43,7 +43,7 @@ void light_reactive_cmd::mode_reactive(int byte, int bit)
 void light_reactive_cmd::mode_socket_reactive(int code)
 {
     qCDebug(lcEffects) << "mode_socket_reactive" << code;
-    add_key(key_table::key_fw_code_to_ripple(code));
+    add_key(key_table::ripple_from_led(keyboard_layout_code, companion_key_led(code)));
 }
 
 void light_reactive_cmd::add_key(int position)

@@ -52,7 +52,7 @@ void light_ripple_cmd::mode_ripple(int byte, int bit)
 void light_ripple_cmd::mode_socket_ripple(int code)
 {
     qCDebug(lcEffects) << "mode_socket_ripple" << code;
-    add_key(key_table::key_fw_code_to_ripple(code));
+    add_key(key_table::ripple_from_led(keyboard_layout_code, companion_key_led(code)));
 }
 
 void light_ripple_cmd::add_key(int position)

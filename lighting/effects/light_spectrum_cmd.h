@@ -6,7 +6,7 @@ class light_spectrum_compute;
 
 // Spectrum Cycling (effect 4): one colour on every key, walking around the
 // colour wheel; the picture and, with the fan link, the fans show it too.
-// Its frames end without a flush.
+// Each frame ends with a flush.
 class light_spectrum_cmd : public light_threaded_effect_cmd
 {
     Q_OBJECT

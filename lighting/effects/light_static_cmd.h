@@ -4,8 +4,8 @@
 #include "lighting/effects/light_effect_cmd.h"
 
 // Static (effect 0) with custom colours: one call sends every key's stored
-// colour once, with no flush after it. Static in one colour is the lighting
-// page's own whole-keyboard packet.
+// colour once, then the flush. Static in one colour is the lighting page's
+// own whole-keyboard packet.
 class light_static_cmd : public light_effect_cmd
 {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
 
     // The stored colours by key number (a copy) and the brightness 0..4.
     void mode_static_set(const key_color_table& colors, int brightness);
-    // Sends the colours: 15 entries a packet, the remainder last.
+    // Sends the colours: 15 entries a packet, the remainder last, the flush.
     void mode_static();
 
 private:

@@ -20,7 +20,7 @@ const panel_option_row zone_row{
 
 const panel_slider_row brightness_row{
     "effect_brigtness_slider_function", panel_code::brightness,
-    { QT_TRANSLATE_NOOP("light_static_view", "BRIGTNESS"), { 38, 49, 80, 15 } },
+    { QT_TRANSLATE_NOOP("light_static_view", "BRIGHTNESS"), { 38, 49, 80, 15 } },
     { 250, 49 },
     { QT_TRANSLATE_NOOP("light_static_view", "LOW"), { 207, 49, 40, 15 } },
     { QT_TRANSLATE_NOOP("light_static_view", "BRIGHT"), { 386, 49, 80, 15 } },

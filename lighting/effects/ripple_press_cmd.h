@@ -16,6 +16,11 @@ protected:
     // The LED index of a key report's row and column (byte × 8 + bit); -1,
     // which no conversion knows, for a column outside 0..7.
     static int report_led(int byte, int bit);
+    // The LED index of the key the companion app names by usage code. The
+    // companion's codes are those of the US keys: the code's cell on the US
+    // ripple grid gives the LED, which each layout's grids then place. -1
+    // for a code no key has.
+    static int companion_key_led(int usage_code);
 
     // A press reached the frame thread: the effect runs, and its timer starts
     // with `interval_ms` unless it is already active (an active timer keeps

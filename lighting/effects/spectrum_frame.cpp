@@ -44,6 +44,7 @@ effect_frame spectrum_frame::next(int brightness, bool link)
     for (int key : effect_lit_keys(layout_code_))
         out.entry(key, shown);
     out.send();
+    out.finish();
     if (link)
         frame.fan_full = shown;
     return frame;

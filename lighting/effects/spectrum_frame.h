@@ -11,8 +11,8 @@ public:
     explicit spectrum_frame(int layout_code);
 
     // Steps the wheel and returns the frame: the picture in the shown colour,
-    // every key's entry, the remainder packet and no flush; the fans get the
-    // shown colour when `link` is set.
+    // every key's entry, the remainder packet and the flush that shows them;
+    // the fans get the shown colour when `link` is set.
     effect_frame next(int brightness, bool link);
 
     rgb_color wheel() const { return wheel_; }

@@ -10,5 +10,6 @@ effect_frame static_frame(int layout_code, const key_color_table& colors, int br
     for (int key : effect_lit_keys(layout_code))
         out.entry(key, scaled_percent(colors.at(key), percent));
     out.send();
+    out.finish();
     return frame;
 }

@@ -5,5 +5,5 @@
 
 // Static with custom colours: every key of the layout once in its stored
 // colour at brightness 0..4 (25 % a step), 15 entries a packet, the remainder
-// last, and no flush: the lighting page flushes before it applies an effect.
+// last, then the flush that makes the keyboard show them.
 effect_frame static_frame(int layout_code, const key_color_table& colors, int brightness);

@@ -15,7 +15,8 @@ public:
     virtual ~audio_capture_source() = default;
 
     virtual void start() = 0;
-    // Stops the capture and waits until it has ended.
+    // Stops the capture. Called on the GUI thread: it never waits long on a
+    // sound server that does not answer.
     virtual void stop() = 0;
     virtual std::vector<packet> take_packets() = 0;
 };

@@ -1,17 +1,64 @@
 #include "lighting/sensors/pulse_monitor_source.h"
 
+#include "lighting/sensors/pulse_audio_stream.h"
 #include "lighting/sensors/sensors_log.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
-
-#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace {
 
 constexpr auto retry_delay = std::chrono::seconds(2);
 
 } // namespace
+
+// What one capture thread shares with its source: the stop request, the
+// end of the thread and the captured packets. Each start makes a new one, so
+// a thread left behind never touches the next capture's.
+struct pulse_monitor_source::capture_state
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    bool finished = false;
+    std::deque<packet> queue;
+
+    bool stop_requested()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return stopping;
+    }
+
+    // Waits for the retry delay; false when a stop was asked for meanwhile.
+    bool wait_before_retry()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return !changed.wait_for(lock, retry_delay, [this] { return stopping; });
+    }
+
+    void push(const packet& p)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        queue.push_back(p);
+        if (queue.size() > queue_limit)
+            queue.pop_front();
+    }
+
+    void finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            finished = true;
+        }
+        changed.notify_all();
+    }
+};
+
+pulse_monitor_source::pulse_monitor_source(audio_stream_opener open)
+    : open_(open ? std::move(open) : audio_stream_opener(&pulse_audio_stream::open))
+{
+}
 
 pulse_monitor_source::~pulse_monitor_source()
 {
@@ -22,94 +69,58 @@ void pulse_monitor_source::start()
 {
     if (thread_.joinable())
         return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = false;
-        queue_.clear();
-    }
-    thread_ = std::thread(&pulse_monitor_source::capture_loop, this);
+    state_ = std::make_shared<capture_state>();
+    // The thread gets its own references, valid however long it runs.
+    thread_ = std::thread(&pulse_monitor_source::capture_loop, state_, open_);
 }
 
 void pulse_monitor_source::stop()
 {
     if (!thread_.joinable())
         return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    state_->stopping = true;
+    state_->changed.notify_all();
+    const bool ended = state_->changed.wait_for(lock, stop_wait, [this] { return state_->finished; });
+    lock.unlock();
+    if (ended) {
+        thread_.join();
+        return;
     }
-    stop_signal_.notify_all();
-    thread_.join();
+    qCDebug(lcSensors) << "captureBandLevels() the sound server does not answer; the capture ends when it does";
+    thread_.detach();
 }
 
 std::vector<audio_capture_source::packet> pulse_monitor_source::take_packets()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<packet> taken(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
-    queue_.clear();
+    if (!state_)
+        return {};
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    std::vector<packet> taken(std::make_move_iterator(state_->queue.begin()),
+                              std::make_move_iterator(state_->queue.end()));
+    state_->queue.clear();
     return taken;
 }
 
-pa_simple* pulse_monitor_source::connect_server()
+void pulse_monitor_source::capture_loop(const std::shared_ptr<capture_state>& state, const audio_stream_opener& open)
 {
-    pa_sample_spec format{};
-    format.format = PA_SAMPLE_FLOAT32NE;
-    format.rate = sample_rate;
-    format.channels = 1;
-
-    // Small fragments: a read returns every packet, so stop() is answered
-    // within about 10 ms.
-    pa_buffer_attr attr{};
-    attr.maxlength = std::uint32_t(-1);
-    attr.fragsize = std::uint32_t(packet_frames * sizeof(float));
-    attr.tlength = attr.prebuf = attr.minreq = std::uint32_t(-1);
-
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Z9 ORE", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                                      "Sound Control", &format, nullptr, &attr, &error);
-    if (!stream)
-        qCDebug(lcSensors) << "initCapture() no sound server output to capture:" << pa_strerror(error);
-    else
-        qCDebug(lcSensors) << "initCapture() capturing the default output's monitor";
-    return stream;
-}
-
-bool pulse_monitor_source::wait_before_retry()
-{
-    std::unique_lock<std::mutex> lock(mutex_);
-    return !stop_signal_.wait_for(lock, retry_delay, [this] { return stopping_; });
-}
-
-void pulse_monitor_source::capture_loop()
-{
-    pa_simple* stream = nullptr;
-    packet buffer(packet_frames);
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_)
-                break;
-        }
+    std::unique_ptr<audio_stream> stream;
+    packet buffer;
+    while (!state->stop_requested()) {
         if (!stream) {
-            stream = connect_server();
-            if (!stream && !wait_before_retry())
+            stream = open();
+            if (!stream && !state->wait_before_retry())
                 break;
             continue;
         }
-        int error = 0;
-        if (pa_simple_read(stream, buffer.data(), buffer.size() * sizeof(float), &error) < 0) {
-            qCDebug(lcSensors) << "captureBandLevels() reading the capture failed:" << pa_strerror(error);
-            pa_simple_free(stream);
-            stream = nullptr;
-            if (!wait_before_retry())
+        if (!stream->read(buffer)) {
+            stream.reset();
+            if (!state->wait_before_retry())
                 break;
             continue;
         }
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(buffer);
-        if (queue_.size() > queue_limit)
-            queue_.pop_front();
+        state->push(buffer);
     }
-    if (stream)
-        pa_simple_free(stream);
+    stream.reset();
+    state->finish();
 }

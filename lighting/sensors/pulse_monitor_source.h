@@ -1,28 +1,33 @@
 #pragma once
 
 #include "lighting/sensors/audio_capture_source.h"
+#include "lighting/sensors/audio_stream.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <chrono>
+#include <memory>
 #include <thread>
 
-struct pa_simple;
-
-// Captures what the computer plays: the monitor of the default output of the
-// PulseAudio server (PipeWire's PulseAudio service as well), as mono 32-bit
-// float samples at 44.1 kHz, in packets of 10 ms, on a thread of its own.
-// Without a server it retries every two seconds and delivers nothing meanwhile.
+// Captures what the computer plays, by default the monitor of the sound
+// server's default output (pulse_audio_stream), on a thread of its own.
+// Without a server it retries every two seconds and delivers nothing
+// meanwhile.
+//
+// A sound server that stops answering leaves the capture thread stuck in the
+// sound library. stop() waits for the thread at most `stop_wait`, then leaves
+// it to end by itself once the library returns: the thread shares nothing
+// with this object but the state it owns jointly, so the window never
+// freezes on it.
 class pulse_monitor_source final : public audio_capture_source
 {
 public:
-    static constexpr int sample_rate = 44100;
-    static constexpr int packet_frames = sample_rate / 100;
     // Packets kept for the reader; older ones are dropped (a frame only
     // looks at the newest few hundred samples).
     static constexpr std::size_t queue_limit = 32;
+    static constexpr std::chrono::milliseconds stop_wait{200};
 
-    pulse_monitor_source() = default;
+    // Captures from the streams `open` gives; without it, from the sound
+    // server.
+    explicit pulse_monitor_source(audio_stream_opener open = {});
     ~pulse_monitor_source() override;
 
     void start() override;
@@ -30,14 +35,10 @@ public:
     std::vector<packet> take_packets() override;
 
 private:
-    void capture_loop();
-    pa_simple* connect_server();
-    // Waits for the retry delay; false when stop() was called meanwhile.
-    bool wait_before_retry();
+    struct capture_state;
+    static void capture_loop(const std::shared_ptr<capture_state>& state, const audio_stream_opener& open);
 
+    audio_stream_opener open_;
+    std::shared_ptr<capture_state> state_;
     std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable stop_signal_;
-    bool stopping_ = false;
-    std::deque<packet> queue_;
 };

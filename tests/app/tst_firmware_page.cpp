@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // The firmware-update page follows the outside updater without blocking and
 // tells the truth about how it ended.
 class tst_firmware_page : public QObject
@@ -20,10 +22,13 @@ private slots:
     void cleanup();
     void version_label_data();
     void version_label();
+    void headline_data();
+    void headline();
     void updater_outcome_data();
     void updater_outcome();
     void buttons_wait_for_the_running_updater();
     void later_asks_to_quit();
+    void updater_outlives_the_page();
 
 private:
     void write_updater(const QByteArray& body);
@@ -91,14 +96,39 @@ void tst_firmware_page::version_label()
     QVERIFY(found);
 }
 
+void tst_firmware_page::headline_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("headline");
+    const QString available = QStringLiteral("A newer firmware version is available. Please update your keyboard.");
+    QTest::newRow("update mode") << 0 << available;
+    QTest::newRow("one before the newest") << 28 << available;
+    QTest::newRow("newest") << 29 << "Good News, you already have the latest firmware version.";
+}
+
+// The page never claims the firmware is current next to an older version.
+void tst_firmware_page::headline()
+{
+    QFETCH(int, version);
+    QFETCH(QString, headline);
+    const QString latest = QStringLiteral("Good News, you already have the latest firmware version.");
+    page_->set_main_fw_context_user_2_version(version);
+    QStringList texts;
+    for (QLabel* label : page_->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY2(texts.contains(headline), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(texts.contains(latest), headline == latest);
+}
+
 void tst_firmware_page::updater_outcome_data()
 {
     QTest::addColumn<QByteArray>("script");   // empty: no updater installed
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");     // <updater>: the updater's path
     QTest::newRow("succeeds") << QByteArray("exit 0") << "The firmware update has successfully.";
     QTest::newRow("fails") << QByteArray("exit 3") << "The firmware update has failed. Please try again.";
     QTest::newRow("crashes") << QByteArray("kill -9 $$") << "The firmware update has failed. Please try again.";
-    QTest::newRow("missing") << QByteArray() << "The firmware update has failed. Please try again.";
+    QTest::newRow("missing") << QByteArray()
+                             << "The firmware update program is missing:\n<updater>";
 }
 
 void tst_firmware_page::updater_outcome()
@@ -110,7 +140,7 @@ void tst_firmware_page::updater_outcome()
 
     QTest::mouseClick(button(QStringLiteral("UPDATE NOW")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shown_texts_.size(), 1, 10000);
-    QCOMPARE(shown_texts_.first(), message);
+    QCOMPARE(shown_texts_.first(), message.replace(QStringLiteral("<updater>"), main_fw_updata_view::updater_path()));
     QVERIFY(button(QStringLiteral("UPDATE NOW"))->isEnabled());
     QVERIFY(button(QStringLiteral("LATER"))->isEnabled());
     if (!script.isEmpty()) {
@@ -152,6 +182,28 @@ void tst_firmware_page::later_asks_to_quit()
     QSignalSpy later(page_.get(), &main_fw_updata_view::main_fw_update_later);
     QTest::mouseClick(button(QStringLiteral("LATER")), Qt::LeftButton);
     QCOMPARE(later.count(), 1);
+}
+
+// Quitting (which destroys the page) while the updater flashes the keyboard
+// must not cut the updater off; nor may Ctrl+C in our terminal reach it.
+void tst_firmware_page::updater_outlives_the_page()
+{
+    write_updater("cut -d' ' -f6 /proc/$$/stat > session\n"
+                  "while [ ! -e release ]; do sleep 0.05; done\n"
+                  "echo done > finished");
+    QTest::mouseClick(button(QStringLiteral("UPDATE NOW")), Qt::LeftButton);
+    const QString fw = application_folder + QStringLiteral("fw/");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fw + QStringLiteral("arguments")), 10000);
+    page_.reset();
+
+    QFile release(fw + QStringLiteral("release"));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fw + QStringLiteral("finished")), 10000);
+    QFile session(fw + QStringLiteral("session"));
+    QVERIFY(session.open(QIODevice::ReadOnly));
+    QVERIFY(session.readAll().trimmed().toLongLong() != qlonglong(getsid(0)));
+    QVERIFY(shown_texts_.isEmpty());
 }
 
 QTEST_MAIN(tst_firmware_page)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMutex>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -117,6 +118,8 @@ private slots:
     void layout_after_construction_data();
     void layout_after_construction();
     void start_without_keyboard();
+    void unopenable_keyboard_names_the_access_command_data();
+    void unopenable_keyboard_names_the_access_command();
     void language_and_layout_at_start_data();
     void language_and_layout_at_start();
     void firmware_decides_pages_data();
@@ -133,6 +136,11 @@ private slots:
     void quit_while_disconnected_sends_nothing();
     void close_request_is_refused();
     void close_button_without_tray_minimises();
+    void second_start_brings_the_window_back_data();
+    void second_start_brings_the_window_back();
+    void window_carries_the_program_icon();
+    void settings_offered_only_over_the_pages_data();
+    void settings_offered_only_over_the_pages();
     void tray_brings_the_window_back_data();
     void tray_brings_the_window_back();
     void autostart_label_tells_the_truth_data();
@@ -145,6 +153,7 @@ private:
     bool connected_with_usable_firmware() const { return keyboard().count_commands(0x40, 0x61) > 0; }
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     bool on_top(QWidget* widget) const;
+    bool access_help_shown() const;
 
     std::unique_ptr<NIMBProRGB> window_;
 };
@@ -190,6 +199,17 @@ bool tst_main_window::on_top(QWidget* widget) const
             return false;
     }
     return !widget->isHidden();
+}
+
+// The plug-in page's line about a keyboard it could not open, with the
+// command that installs the udev rule.
+bool tst_main_window::access_help_shown() const
+{
+    for (const QLabel* label : page<main_usb_view>()->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String(main_usb_view::access_command)))
+            return !label->isHidden();
+    }
+    return false;
 }
 
 void tst_main_window::layout_after_construction_data()
@@ -254,8 +274,41 @@ void tst_main_window::start_without_keyboard()
     for (const auto& crumb : breadcrumbs)
         QCOMPARE(log_value(crumb.first), crumb.second);
     QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(!access_help_shown());
     QVERIFY(page<main_menu>()->isHidden());
     QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_main_window::unopenable_keyboard_names_the_access_command_data()
+{
+    QTest::addColumn<bool>("open_refused");
+    QTest::newRow("no access to the device") << true;
+    QTest::newRow("held by another program") << false;
+}
+
+void tst_main_window::unopenable_keyboard_names_the_access_command()
+{
+    QFETCH(bool, open_refused);
+    if (open_refused)
+        keyboard().set_open_error(LIBUSB_ERROR_ACCESS);
+    else
+        keyboard().set_claim_error(LIBUSB_ERROR_BUSY);
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(access_help_shown(), 10000);
+    QVERIFY(on_top(page<main_usb_view>()));
+    QVERIFY(page<main_menu>()->isHidden());
+
+    // Pulled out: the plain prompt again.
+    keyboard().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!access_help_shown(), 10000);
+    QVERIFY(on_top(page<main_usb_view>()));
+
+    // Access granted and plugged in again: the keyboard is used.
+    keyboard().set_open_error(0);
+    keyboard().set_claim_error(0);
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QVERIFY(page<main_usb_view>()->isHidden());
 }
 
 void tst_main_window::language_and_layout_at_start_data()
@@ -522,6 +575,79 @@ void tst_main_window::close_button_without_tray_minimises()
     QVERIFY(window_->isVisible());
 }
 
+void tst_main_window::second_start_brings_the_window_back_data()
+{
+    QTest::addColumn<bool>("in_tray");
+    QTest::newRow("hidden in the notification area") << true;
+    QTest::newRow("minimised") << false;
+}
+
+void tst_main_window::second_start_brings_the_window_back()
+{
+    QFETCH(bool, in_tray);
+    keyboard().unplug();
+    build_window();
+    window_->show();
+    if (in_tray)
+        window_->hide();
+    else
+        window_->showMinimized();
+    window_->instance_message_function(0x8101, 1, 1);
+    QVERIFY(window_->isVisible());
+    QVERIFY(!window_->isMinimized());
+}
+
+// Task bars show the window's icon; it is the one in the notification area.
+void tst_main_window::window_carries_the_program_icon()
+{
+    keyboard().unplug();
+    build_window();
+    auto* tray = window_->findChild<QSystemTrayIcon*>();
+    QVERIFY(tray);
+    QCOMPARE(window_->windowIcon().cacheKey(), tray->icon().cacheKey());
+}
+
+void tst_main_window::settings_offered_only_over_the_pages_data()
+{
+    QTest::addColumn<QString>("keyboard_state");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no keyboard") << "none" << false;
+    QTest::newRow("firmware-update mode") << "update mode" << false;
+    QTest::newRow("old firmware") << "28" << false;
+    QTest::newRow("usable firmware") << "29" << true;
+}
+
+// The plug-in prompt and the firmware page cover the settings page: the
+// gear is not offered there, and no settings page pops up later.
+void tst_main_window::settings_offered_only_over_the_pages()
+{
+    QFETCH(QString, keyboard_state);
+    QFETCH(bool, offered);
+    keyboard().unplug();
+    if (keyboard_state == QStringLiteral("update mode")) {
+        keyboard().plug(Emulator::Mode::FirmwareUpdate);
+    } else if (keyboard_state != QStringLiteral("none")) {
+        const int version = keyboard_state.toInt();
+        keyboard().with_firmware([version](KeyboardFirmware& f) { f.firmware_version = version; });
+        keyboard().plug();
+    }
+    build_window();
+    QPushButton* gear = nullptr;
+    for (QPushButton* button : page<main_control_view>()->findChildren<QPushButton*>())
+        if (button->toolTip() == QStringLiteral("Settings"))
+            gear = button;
+    QVERIFY(gear);
+    if (keyboard_state == QStringLiteral("none"))
+        QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_lib_usb")),
+                                  QStringLiteral("log_init_lib_usb_not_found"), 10000);
+    else if (offered)
+        QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_fw_updata_view>()->isHidden(), 10000);
+    QCOMPARE(!gear->isHidden(), offered);
+    QVERIFY(page<main_setting_view>()->isHidden());
+}
+
 void tst_main_window::tray_brings_the_window_back_data()
 {
     QTest::addColumn<QString>("how");
@@ -560,12 +686,12 @@ void tst_main_window::autostart_label_tells_the_truth_data()
     QTest::addColumn<QString>("at_start");
     QTest::addColumn<QString>("after_click");
 
-    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Load on Windows Startup")
-                               << QString::fromUtf8("■ Z9 ORE Program when Windows starts");
-    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Load on Windows Startup")
-                                << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
-    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Load on Windows Startup")
-                                      << QString::fromUtf8("□ Z9 ORE Program when Windows starts");
+    QTest::newRow("switch on") << false << true << QString::fromUtf8("□ Start with the Desktop Session")
+                               << QString::fromUtf8("■ Start Z9 ORE with the desktop session");
+    QTest::newRow("switch off") << true << true << QString::fromUtf8("■ Start with the Desktop Session")
+                                << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
+    QTest::newRow("cannot switch on") << false << false << QString::fromUtf8("□ Start with the Desktop Session")
+                                      << QString::fromUtf8("□ Start Z9 ORE with the desktop session");
 }
 
 void tst_main_window::autostart_label_tells_the_truth()

@@ -113,7 +113,7 @@ private slots:
 
     void built_in_pattern_hides_stop_buttons();
     void add_stop_saves_and_sends_the_stops();
-    void selected_stop_takes_picked_colour_and_file_follows_on_save();
+    void selected_stop_takes_picked_colour_and_file_follows();
     void drag_saves_once_at_release();
     void delete_stop_clears_selection();
     void stop_presses_ignored_under_cover();
@@ -545,7 +545,7 @@ void tst_light_effect_view::add_stop_saves_and_sends_the_stops()
     QVERIFY(widget("gradient_bar")->styleSheet().contains(QLatin1String("stop : 0.1 rgb(255,0,0)")));
 }
 
-void tst_light_effect_view::selected_stop_takes_picked_colour_and_file_follows_on_save()
+void tst_light_effect_view::selected_stop_takes_picked_colour_and_file_follows()
 {
     add_patterns(7);
     select_editable_pattern(6);
@@ -556,9 +556,18 @@ void tst_light_effect_view::selected_stop_takes_picked_colour_and_file_follows_o
     QTest::mouseClick(page_->findChild<light_effect_color_label*>(QStringLiteral("preset_3")), Qt::LeftButton);
     QCOMPARE(stops.size(), 2);
     QCOMPARE(stops.at(1).at(0).value<colour_stop_values>()[2][10], 255);
-    QCOMPARE(readini::readini_light_pattern_file(6, profile)[2], QStringLiteral("0,0,0,0,0,0,0,0,0,0,0"));
-    QTest::mouseClick(page_->findChild<QPushButton*>(QStringLiteral("add_stop_button")), Qt::LeftButton);
+    // The new colour is in the pattern file at once, with no other edit.
     QCOMPARE(readini::readini_light_pattern_file(6, profile)[2], QStringLiteral("0,0,0,0,0,0,0,0,0,0,255"));
+
+    // A colour typed as a colour code reaches the file too, and survives
+    // reading the pattern again.
+    QLineEdit* code = edit("code_edit");
+    code->setText(QStringLiteral("102030"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(readini::readini_light_pattern_file(6, profile)[0], QStringLiteral("255,0,0,0,0,0,0,0,0,0,16"));
+    page_->set_pattern_index(5);
+    page_->set_pattern_index(6);
+    QCOMPARE(page_->stop_editor().pattern().colour(10), (rgb_color{16, 32, 48}));
 }
 
 void tst_light_effect_view::drag_saves_once_at_release()

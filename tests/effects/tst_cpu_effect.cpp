@@ -35,7 +35,7 @@ private slots:
     void readings_move_the_colour();
 
     void apply_shows_the_temperature_at_once();
-    void probe_runs_every_interval_and_only_changes_are_sent();
+    void probe_runs_every_interval_and_steady_readings_settle();
     void stop_joins_the_probe_and_drops_late_readings();
     void fan_link_gets_the_same_colour();
     void destroyed_while_a_scan_runs();
@@ -122,8 +122,9 @@ void tst_cpu_effect::readings_move_the_colour_data()
     QTest::addColumn<bool>("applied");  // the first reading is shown at once
     QTest::addColumn<reading_steps>("steps");
 
-    QTest::newRow("from blue: 45, 45 again, 50")
-        << false << reading_steps{sends(45, {0, 200, 255}), silent(45), sends(50, {0, 220, 255})};
+    QTest::newRow("from blue: 45, 45 again settles, 50")
+        << false << reading_steps{sends(45, {0, 200, 255}), sends(45, {0, 212, 255}), silent(45),
+                                  sends(50, {0, 232, 255})};
     QTest::newRow("one degree moves by 0 but still sends")
         << false << reading_steps{sends(45, {0, 200, 255}), sends(46, {0, 200, 255})};
     QTest::newRow("a move past the target on its leg stops at the target")
@@ -142,6 +143,17 @@ void tst_cpu_effect::readings_move_the_colour_data()
     QTest::newRow("cooling from cyan toward blue")
         << true << reading_steps{sends(46, {0, 255, 255}), sends(30, {0, 185, 255}), sends(0, {0, 50, 255}),
                                  sends(-20, {0, 0, 255})};
+    // Cooling by 21 degrees moves only 90 along the red–yellow leg; the
+    // steady readings carry the colour on, a leg at a time, to 45's colour.
+    QTest::newRow("cooling from 66 to a steady 45 ends in 45's colour")
+        << true << reading_steps{sends(66, {255, 0, 0}), sends(45, {255, 90, 0}), sends(45, {165, 255, 0}),
+                                 sends(45, {0, 255, 90}), sends(45, {0, 212, 255}), silent(45), silent(45)};
+    QTest::newRow("heating to a steady 70 ends in red, never magenta")
+        << true << reading_steps{sends(0, {0, 0, 255}), sends(70, {0, 255, 255}), sends(70, {0, 255, 0}),
+                                 sends(70, {255, 255, 0}), sends(70, {255, 0, 0}), silent(70)};
+    QTest::newRow("a steady reading near its colour stops on it")
+        << true << reading_steps{sends(52, {0, 255, 0}), sends(50, {0, 255, 5}), sends(50, {0, 255, 85}),
+                                 silent(50)};
     QTest::newRow("apply shows the reading's own colour even when unchanged")
         << true << reading_steps{sends(0, {0, 0, 255}), silent(0), sends(47, {0, 210, 255})};
 }
@@ -184,7 +196,7 @@ void tst_cpu_effect::apply_shows_the_temperature_at_once()
     QCOMPARE(rec.packets.front(), whole_keyboard({0, 255, 85}));
 }
 
-void tst_cpu_effect::probe_runs_every_interval_and_only_changes_are_sent()
+void tst_cpu_effect::probe_runs_every_interval_and_steady_readings_settle()
 {
     cpu_sensor sensor;
     sensor.set(45);
@@ -200,10 +212,17 @@ void tst_cpu_effect::probe_runs_every_interval_and_only_changes_are_sent()
     QCOMPARE(rec.packets.size(), 1);
 
     sensor.set(55);
-    QTRY_COMPARE(rec.packets.size(), 2);
+    QTRY_VERIFY(rec.packets.size() >= 2);
     // 45 -> 55: nine steps of 5 along green, past cyan's leg end.
-    QCOMPARE(rec.packets.back(), whole_keyboard({0, 255, 255}));
-    QCOMPARE(rec.order, QStringLiteral("PFPF"));
+    QCOMPARE(rec.packets.at(1), whole_keyboard({0, 255, 255}));
+    // The steady readings that follow carry the colour on to 55's, then
+    // send nothing more.
+    QTRY_COMPARE(rec.packets.back(), whole_keyboard({127, 255, 0}));
+    const int sent = rec.packets.size();
+    QCOMPARE(rec.order, QString("PF").repeated(sent));
+    scans.clear();
+    QTRY_VERIFY(scans.size() >= 3);
+    QCOMPARE(rec.packets.size(), sent);
 }
 
 void tst_cpu_effect::stop_joins_the_probe_and_drops_late_readings()

@@ -266,9 +266,10 @@ void tst_effect_engines::frames_flow_on_the_timer()
     apply(&spectrum_cmd, spectrum, 4, 4, true);
     QVERIFY(full.wait());
     spectrum_cmd.mode_spectrum_stop();
-    QCOMPARE(spectrum_rec.finishes, 0);
+    // Each frame: 8 packets, then the flush that shows them.
+    QCOMPARE(spectrum_rec.finishes, full.count());
+    QCOMPARE(spectrum_rec.order, QString("PPPPPPPPF").repeated(full.count()));
     QCOMPARE(spectrum_rec.all_colors.size(), full.count());
-    QCOMPARE(spectrum_rec.packets.size(), 8 * full.count());
 }
 
 void tst_effect_engines::unknown_layout_draws_nothing()

@@ -36,6 +36,8 @@ private slots:
     void key_left_of_1_lights();
     void companion_keys_light_the_key_they_name_data();
     void companion_keys_light_the_key_they_name();
+    void companion_keys_on_every_layout_data();
+    void companion_keys_on_every_layout();
     void pressed_key_is_a_batch_of_its_own();
     void stop_drops_frames_in_flight_data();
     void stop_drops_frames_in_flight();
@@ -302,6 +304,51 @@ void tst_keydriven_engines::companion_keys_light_the_key_they_name()
         run_one_frame(cmd.get());
     QCOMPARE(lit_leds(rec), std::set<int>{led_of_usage(layout, code)});
     stop(cmd.get(), effect_kind(kind));
+}
+
+void tst_keydriven_engines::companion_keys_on_every_layout_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("layout");
+    const char* const layouts[] = {"US", "ISO", "JP", "KR"};
+    for (int kind = ripple; kind <= reactive; ++kind)
+        for (int layout = layout_us; layout <= layout_kr; ++layout)
+            QTest::addRow("%s %s", effect_names[kind], layouts[layout]) << kind << layout;
+}
+
+// The companion names keys by the usage codes of the US keys. On every
+// layout, each key that carries such a code starts the effect on itself,
+// as its own key report would; a key whose code no US key has (ISO's key
+// left of Z, JP's extra keys) cannot be named and starts nothing.
+void tst_keydriven_engines::companion_keys_on_every_layout()
+{
+    QFETCH(int, kind);
+    QFETCH(int, layout);
+    keyboard_layout_code = layout;
+    for (const master_key_row& row : master_table(layout)) {
+        if (!row.is_key() || row.usage_code == 255)
+            continue;
+        const bool us_has_it = led_of_usage(layout_us, row.usage_code) >= 0;
+        auto cmd = make_effect(effect_kind(kind));
+        packet_recorder rec(cmd.get());
+        apply(cmd.get(), effect_kind(kind), 2);
+        companion_press(cmd.get(), effect_kind(kind), row.usage_code);
+        if (cmd->frame_timer()->isActive()) {
+            cmd->frame_timer()->stop();
+            if (kind == ripple)
+                run_one_frame(cmd.get());
+        }
+        const std::set<int> expected = us_has_it ? std::set<int>{row.led} : std::set<int>{};
+        QVERIFY2(lit_leds(rec) == expected,
+                 qPrintable(QStringLiteral("key %1 \"%2\" usage %3 lit %4 LEDs, first %5, its LED %6")
+                                .arg(row.key_number)
+                                .arg(QString::fromUtf8(row.caption))
+                                .arg(row.usage_code)
+                                .arg(lit_leds(rec).size())
+                                .arg(lit_leds(rec).empty() ? -1 : *lit_leds(rec).begin())
+                                .arg(row.led)));
+        stop(cmd.get(), effect_kind(kind));
+    }
 }
 
 void tst_keydriven_engines::pressed_key_is_a_batch_of_its_own()

@@ -135,7 +135,9 @@ void tst_steady_effects::static_sends_every_key_once()
     cmd.mode_static();
 
     QCOMPARE(rec.packet_sizes(), sizes);
-    QCOMPARE(rec.finishes, 0);   // no flush after Static's packets
+    // The flush comes once, after the last packet: the keyboard shows the
+    // colours only then.
+    QCOMPARE(rec.order, QString(sizes.size(), QLatin1Char('P')) + QLatin1Char('F'));
     for (const QByteArray& p : rec.packets)
         QVERIFY(well_formed_per_key_packet(p));
 
@@ -415,7 +417,9 @@ void tst_steady_effects::spectrum_frames()
     bool numbered = false;
     QCOMPARE(frame_probe::packet_sizes(frame, &numbered), packets);
     QVERIFY(numbered);
-    QCOMPARE(frame_probe::finish_count(frame), 0);   // no flush after a Spectrum frame
+    // One flush, after the last packet, so the keyboard shows the frame.
+    QCOMPARE(frame_probe::finish_count(frame), 1);
+    QVERIFY(frame.steps.back().kind == frame_step::finish);
     QVERIFY(*frame.preview_all == shown);
     QVERIFY(*frame.fan_full == shown);
     for (const auto& [led, color] : frame_probe::led_colors(frame))

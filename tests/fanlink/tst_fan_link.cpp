@@ -5,10 +5,15 @@
 #include "fanlink/VyroPlusRGB_Lib.h"
 #include "fanlink/fan_controller_link.h"
 #include "fanlink/fan_link_devices.h"
+#include "fanlink/fan_link_worker.h"
 #include "tests/support/fake_hidapi.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 Q_DECLARE_METATYPE(FanControllerEmulator::Rgb)
 
@@ -59,6 +64,53 @@ QVariantMap fan_map(const QVariant& box, const QVariant& fan, const QString& r, 
     return map;
 }
 
+// Lets a stalled device go on its own after a while, so that a caller that
+// wrongly waits for the device comes back and the test can tell instead of
+// hanging; normally the test lets it go first.
+class stall_release
+{
+public:
+    explicit stall_release(quint16 product)
+        : thread_([this, product] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; });
+            bus().set_stalled(product, false);
+        })
+    {
+        bus().set_stalled(product, true);
+    }
+    ~stall_release()
+    {
+        release();
+        thread_.join();
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    std::thread thread_;
+};
+
+// Byte 5 of each LED report to `product`: the first LED's green.
+QVector<int> first_greens(quint16 product)
+{
+    QVector<int> greens;
+    for (const FakeHidapi::Report& report : bus().reports()) {
+        if (report.product == product)
+            greens << quint8(report.data.at(product == PsuEmulator::product_id ? 4 : 5));
+    }
+    return greens;
+}
+
 const QString red_first = QStringLiteral("255,0,0,0,0,0,0,0,0,0,0,0");
 const QString all_ones = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1");
 
@@ -88,6 +140,8 @@ private slots:
     void controller_vanishing_mid_stream_is_dropped();
     void psu_vanishing_mid_stream_is_dropped();
     void silent_psu_does_not_slow_every_frame();
+    void reports_are_written_off_the_calling_thread_in_order();
+    void stalled_device_does_not_block_the_caller();
 };
 
 void tst_fan_link::init()
@@ -173,6 +227,7 @@ void tst_fan_link::hello_write_failure_leaves_controller_out()
 
     bus().set_writes_fail(controller_product(2), false);
     fans.full_sendCommandCustomSingle(10, 20, 30, 4);
+    fans.wait_for_sends();
     QCOMPARE(bus().controller(2).reports().size(), 0);
     QCOMPARE(bus().controller(5).led_reports(0), 1);
 }
@@ -184,6 +239,7 @@ void tst_fan_link::single_colour_on_every_port_then_psu()
     bus().clear_reports();
 
     fans.full_sendCommandCustomSingle(255, 128, 0, 2);
+    fans.wait_for_sends();
 
     const quint16 c0 = controller_product(0);
     const quint16 c3 = controller_product(3);
@@ -197,6 +253,7 @@ void tst_fan_link::single_colour_on_every_port_then_psu()
     QVERIFY(all_leds(bus().psu().leds(), Rgb{ 127, 64, 0 }));
 
     fans.full_sendCommandCustomSingle(255, 255, 255, 9);   // brightness beyond 4 counts as 4
+    fans.wait_for_sends();
     QVERIFY(all_leds(bus().psu().leds(), Rgb{ 255, 255, 255 }));
 }
 
@@ -214,6 +271,7 @@ void tst_fan_link::per_led_colours_on_every_port_then_psu()
         factor[i] = i == 11 ? 0.5f : 1.0f;
     }
     fans.cmd_set_color(r, g, b, factor);
+    fans.wait_for_sends();
 
     FanControllerEmulator::Leds expected{};
     for (int i = 0; i < fan_led_count; ++i)
@@ -232,11 +290,13 @@ void tst_fan_link::level_display_shows_stored_colours()
 
     // Nothing stored yet: every factor is 0 and the display stays dark.
     fans.cmd_music_sendCommandCustomMusic(0, 100);
+    fans.wait_for_sends();
     QVERIFY(all_leds(bus().controller(1).leds(4), Rgb{}));
     QVERIFY(all_leds(bus().psu().leds(), Rgb{}));
 
     fans.cmd_set_music_color();
     fans.cmd_music_sendCommandCustomMusic(0, 100);
+    fans.wait_for_sends();
     const QVector<int> red{ 255, 255, 255, 255, 255, 255, 255, 213, 170, 128, 85, 43 };
     const QVector<int> green{ 0, 43, 85, 128, 170, 213, 255, 255, 255, 255, 255, 255 };
     for (const FanControllerEmulator::Leds& leds : { bus().controller(1).leds(0), bus().controller(1).leds(4),
@@ -246,6 +306,7 @@ void tst_fan_link::level_display_shows_stored_colours()
     }
 
     fans.cmd_music_sendCommandCustomMusic(1, 8);   // a bar of two LEDs and a dim third
+    fans.wait_for_sends();
     const FanControllerEmulator::Leds bar = bus().controller(1).leds(2);
     QVERIFY(bar[0] == (Rgb{ 20, 0, 0 }));
     QVERIFY(bar[1] == (Rgb{ 20, 3, 0 }));
@@ -311,6 +372,7 @@ void tst_fan_link::colour_map()
     VyroPlusRGB_Lib fans;
 
     fans.VyroPlusRGB_Lib_sand_cmd(map);
+    fans.wait_for_sends();
 
     const FanControllerEmulator controller = bus().controller(0);
     for (int p = 0; p < 5; ++p)
@@ -366,6 +428,7 @@ void tst_fan_link::controller_vanishing_mid_stream_is_dropped()
     bus().unplug_after_writes(controller_product(0), 2);
 
     fans.full_sendCommandCustomSingle(1, 2, 3, 4);
+    fans.wait_for_sends();
 
     // Controller 0 took two reports and vanished; the third failed and
     // dropped it; controller 1 and the power supply were still served.
@@ -378,6 +441,7 @@ void tst_fan_link::controller_vanishing_mid_stream_is_dropped()
     bus().plug_controller(0);   // back, but not used until the next probe
     fans.full_sendCommandCustomSingle(1, 2, 3, 4);
     fans.cmd_music_sendCommandCustomMusic(1, 50);
+    fans.wait_for_sends();
     QCOMPARE(report_products().count(c0), 0);
     QCOMPARE(report_products().count(c1), 10);
     // The wrapper keeps its view of what it probed; the pacing stays the same.
@@ -395,6 +459,7 @@ void tst_fan_link::psu_vanishing_mid_stream_is_dropped()
     VyroPlusRGB_Lib::led_floats factor{};
     fans.cmd_set_color(colour, colour, colour, factor);
     fans.full_sendCommandCustomSingle(1, 2, 3, 4);
+    fans.wait_for_sends();
 
     QCOMPARE(report_products().count(PsuEmulator::product_id), 0);
     QCOMPARE(report_products().count(controller_product(0)), 10);
@@ -410,6 +475,7 @@ void tst_fan_link::silent_psu_does_not_slow_every_frame()
 
     for (int frame = 0; frame < 3; ++frame)
         fans.full_sendCommandCustomSingle(1, 2, 3, 4);
+    fans.wait_for_sends();
     // The first missing answer is waited for shortly; later frames only take
     // what is there.
     const int wait = fan_link_devices::led_answer_wait_ms;
@@ -419,9 +485,67 @@ void tst_fan_link::silent_psu_does_not_slow_every_frame()
     // Once it answers again, answers are waited for again.
     bus().set_silent(PsuEmulator::product_id, false);
     fans.full_sendCommandCustomSingle(1, 2, 3, 4);
+    fans.wait_for_sends();
     bus().set_silent(PsuEmulator::product_id, true);
     fans.full_sendCommandCustomSingle(1, 2, 3, 4);
+    fans.wait_for_sends();
     QCOMPARE(bus().missed_answer_waits(), (QVector<int>{ wait, 0, 0, wait }));
+}
+
+void tst_fan_link::reports_are_written_off_the_calling_thread_in_order()
+{
+    plug({ 0, 3 }, "VPS850G");
+    VyroPlusRGB_Lib fans;
+    bus().clear_reports();
+
+    for (int green = 10; green <= 50; green += 10)
+        fans.full_sendCommandCustomSingle(0, green, 0, 4);
+    fans.wait_for_sends();
+
+    const QVector<FakeHidapi::Report> reports = bus().reports();
+    QCOMPARE(reports.size(), 5 * 11);
+    const std::thread::id writer = reports.first().thread;
+    QVERIFY(writer != std::this_thread::get_id());
+    QVERIFY(std::all_of(reports.begin(), reports.end(),
+                        [writer](const FakeHidapi::Report& report) { return report.thread == writer; }));
+    // Each device got the frames in the order they were asked for.
+    const QVector<int> frames{ 10, 20, 30, 40, 50 };
+    QVector<int> per_port;
+    for (const int green : frames)
+        per_port << green << green << green << green << green;
+    QCOMPARE(first_greens(controller_product(0)), per_port);
+    QCOMPARE(first_greens(controller_product(3)), per_port);
+    QCOMPARE(first_greens(PsuEmulator::product_id), frames);
+}
+
+void tst_fan_link::stalled_device_does_not_block_the_caller()
+{
+    plug({ 0 }, "VPS850G");
+    VyroPlusRGB_Lib fans;
+    bus().clear_reports();
+    auto stall = std::make_unique<stall_release>(controller_product(0));
+
+    fans.full_sendCommandCustomSingle(0, 1, 0, 4);
+    QTRY_COMPARE(bus().stalled_writes(), 1);
+    fans.cmd_set_music_color();
+    for (int green = 2; green <= 40; ++green)
+        fans.full_sendCommandCustomSingle(0, green, 0, 4);
+    fans.cmd_music_sendCommandCustomMusic(0, 100);
+    // Every call came back while the device still held the first report.
+    QCOMPARE(bus().stalled_writes(), 1);
+    QVERIFY(bus().reports().isEmpty());
+
+    stall.reset();
+    fans.wait_for_sends();
+    // Frames that piled up meanwhile gave way to newer ones; what was sent
+    // kept its order, the stored colours were not dropped, and the last
+    // request is what the fans show.
+    const QVector<int> greens = first_greens(PsuEmulator::product_id);
+    QVERIFY(greens.size() <= 2 + int(fan_link_worker::max_pending_frames));
+    QCOMPARE(greens.first(), 1);
+    QVERIFY(std::is_sorted(greens.begin(), greens.end() - 1));
+    QVERIFY(bus().psu().leds()[0] == (Rgb{ 255, 0, 0 }));
+    QVERIFY(bus().controller(0).leds(4)[0] == (Rgb{ 255, 0, 0 }));
 }
 
 QTEST_GUILESS_MAIN(tst_fan_link)

@@ -26,12 +26,38 @@ home_fixture::home_fixture(int layout_code)
 {
     keyboard_layout_code = layout;
     current_profile_name = QStringLiteral("PROFILE 1");
+    clock.start();
+    restart();
+}
+
+void home_fixture::restart()
+{
     page_ = std::make_unique<home_view>();
     QObject::connect(page_.get(), &home_view::home_view_sand_cmd, [this](unsigned char* command) {
-        log.append(hex(command));
+        const QByteArray line = hex(command);
+        if (refuses && refuses(line)) {
+            page_->keyboard_write_failed();
+            return;
+        }
+        log.append(line);
+        sent_at.append(clock.elapsed());
         firmware.handle_command(QByteArray(reinterpret_cast<const char*>(command), KeyboardFirmware::report_size));
     });
-    page_->set_pause_function([this](int ms) { log.append("pause " + QByteArray::number(ms)); });
+}
+
+void home_fixture::clear_log()
+{
+    log.clear();
+    sent_at.clear();
+}
+
+qint64 home_fixture::settle()
+{
+    if (!page_->sending())
+        return 0;
+    const bool done = QTest::qWaitFor([this] { return !page_->sending(); }, 10000);
+    QTEST_ASSERT(done);
+    return sent_at.isEmpty() ? 0 : clock.elapsed() - sent_at.last();
 }
 
 home_fixture::~home_fixture()
@@ -63,6 +89,7 @@ void home_fixture::apply(int usage, int kind)
     select(usage);
     choose_kind(kind);
     page_->custumize_apply_function();
+    settle();
 }
 
 void home_fixture::capture(int qt_key)
@@ -107,12 +134,15 @@ void home_fixture::put_key_macro(const QString& name, int events, int del_type, 
                       { "macro_user_del_time", QString::number(user_delay) } });
 }
 
-void home_fixture::put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces)
+void home_fixture::put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
+                                   const QStringList& counts)
 {
     QSettings file(data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini"), QSettings::IniFormat);
     file.setValue(QStringLiteral("Setting/type"), types.join(','));
     file.setValue(QStringLiteral("Setting/file"), files.join(','));
     file.setValue(QStringLiteral("Setting/once"), onces.join(','));
+    if (!counts.isEmpty())
+        file.setValue(QStringLiteral("Setting/count"), counts.join(','));
 }
 
 QStringList home_fixture::stored_list(const QString& key) const

@@ -6,14 +6,16 @@
 #include "tests/support/keyboard_firmware.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A key-assignment page on a temporary data folder and a layout, whose
-// commands go straight into an emulated keyboard's firmware. Pauses are
-// recorded, not waited for.
+// commands go straight into an emulated keyboard's firmware, each noted with
+// the time it was sent.
 class home_fixture
 {
 public:
@@ -22,18 +24,30 @@ public:
 
     home_view& page() { return *page_; }
     KeyboardFirmware firmware;
+    // A command this returns true for is not taken: the page hears that the
+    // link could not write it.
+    std::function<bool(const QByteArray& command)> refuses;
 
-    // Every command sent, as hex without its trailing zero bytes, and each
-    // pause as "pause <ms>" in its place among them.
+    // A new page on the same folder, as after a restart of the program.
+    void restart();
+
+    // Every command sent, as hex without its trailing zero bytes, and when it
+    // was sent (milliseconds since the fixture was made).
     QList<QByteArray> log;
-    void clear_log() { log.clear(); }
+    QList<qint64> sent_at;
+    void clear_log();
+
+    // Waits until the page has sent everything and its last pause is over;
+    // returns how long that was after the last command (0 when the page was
+    // done already).
+    qint64 settle();
 
     // The key number of a usage code on the fixture's layout.
     int key(int usage) const;
     // A click on that key of the picture.
     void select(int usage);
     void choose_kind(int kind);
-    // Chooses a kind for a key and applies it.
+    // Chooses a kind for a key and applies it, and waits until it is sent.
     void apply(int usage, int kind);
     // Captures a key on the Single Key panel.
     void capture(int qt_key);
@@ -45,12 +59,14 @@ public:
     void put_macro(const QString& name, const QList<QPair<QString, QString>>& settings);
     // A key macro of n events (press of key 4 + i, 300 ms each).
     void put_key_macro(const QString& name, int events, int del_type = 0, int user_delay = 10);
-    // The profile's macro_file.ini, three lists.
-    void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces);
+    // The profile's macro_file.ini: three lists, and the repeat counts when given.
+    void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
+                         const QStringList& counts = {});
     QStringList stored_list(const QString& key) const;
 
 private:
     storage_fixture storage;
+    QElapsedTimer clock;
     int saved_layout;
     int layout;
     std::unique_ptr<home_view> page_;

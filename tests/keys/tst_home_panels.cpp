@@ -17,14 +17,14 @@ class tst_home_panels : public QObject
     Q_OBJECT
 
 private slots:
-    void macro_list_lists_folders_first_then_names();
+    void macro_list_lists_only_macro_files();
     void repeat_choice_and_count();
     void launch_web_address_reports_every_change();
     void launch_file_choice_ends_with_the_full_path();
     void clicking_into_assign_captures_the_next_key();
 };
 
-void tst_home_panels::macro_list_lists_folders_first_then_names()
+void tst_home_panels::macro_list_lists_only_macro_files()
 {
     storage_fixture storage;
     storage.put(QStringLiteral("/macrofile/Macro 1.ini"), "[Setting]\n");
@@ -36,8 +36,8 @@ void tst_home_panels::macro_list_lists_folders_first_then_names()
     QStringList listed;
     for (int i = 0; i < panel.macro_list()->count(); ++i)
         listed << panel.macro_list()->itemText(i);
-    QCOMPARE(listed, (QStringList{ "old", "Macro 1", "abc" }));
-    QCOMPARE(names.last().at(0).toString(), QStringLiteral("old"));
+    QCOMPARE(listed, (QStringList{ "Macro 1", "abc" }));
+    QCOMPARE(names.last().at(0).toString(), QStringLiteral("Macro 1"));
 
     QVERIFY(QDir(storage.path(QStringLiteral("/macrofile"))).removeRecursively());
     panel.home_macro_set_def();

@@ -7,6 +7,7 @@
 #include "layouts/keyboard_key_view.h"
 #include "layouts/keyboard_view.h"
 #include "platform/desktop_launcher.h"
+#include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "tests/keys/home_fixture.h"
 
@@ -33,7 +34,9 @@ struct assignment
     QString macro_name = QStringLiteral("Keys");
 };
 
-void fill_and_apply(home_fixture& f, int usage, const assignment& a)
+// Returns how long the page went on after the last command (a pause the
+// keyboard needs before the next one).
+qint64 fill_and_apply(home_fixture& f, int usage, const assignment& a)
 {
     f.select(usage);
     f.choose_kind(a.kind);
@@ -51,6 +54,7 @@ void fill_and_apply(home_fixture& f, int usage, const assignment& a)
         file_dialog::set_handler({});
     }
     page.custumize_apply_function();
+    return f.settle();
 }
 
 void put_text_macro(home_fixture& f)
@@ -91,6 +95,10 @@ private slots:
     void profile_resend();
     void profile_resend_keeps_to_twenty_slots();
     void profile_switch_and_reset();
+    void repeat_count_stays_with_the_key();
+    void pauses_keep_the_window_running();
+    void a_cut_off_sequence_is_sent_again_whole();
+    void an_assignment_the_keyboard_refuses_is_not_stored();
     void slot_array_rebuilds_the_table();
     void firmware_state_follows_the_page();
     void launch_on_key_data();
@@ -108,6 +116,7 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<assignment>("change");
     QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<int>("hold");   // ms the keyboard needs after the last command
 
     const auto a = [](int kind, int repeat = 0, const QString& count = QStringLiteral("1"),
                       const QString& name = QStringLiteral("Keys")) {
@@ -120,39 +129,39 @@ void tst_home_view::apply_sends_the_kind_commands_data()
     };
     const QByteArray bind_once = "51 18 00 00 kk 3c";
     QTest::newRow("US single key L Ctrl") << 0 << 0x04 << int(def) << a(single)
-                                          << QList<QByteArray>{ "51 20 kk 00 e0", "50 55" };
+                                          << QList<QByteArray>{ "51 20 kk 00 e0", "50 55" } << 0;
     QTest::newRow("ISO macro once on a disabled key") << 1 << 0x1E << int(disable) << a(macro)
-        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, three_events, "50 55" };
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, three_events, "50 55" } << 0;
     QTest::newRow("JP macro 12 times") << 2 << 0x05 << int(def) << a(macro, 1, "12")
-                                       << QList<QByteArray>{ "51 18 00 00 kk 9c 0c", three_events, "50 55" };
+                                       << QList<QByteArray>{ "51 18 00 00 kk 9c 0c", three_events, "50 55" } << 0;
     QTest::newRow("KR macro, count empty") << 3 << 0x06 << int(def) << a(macro, 1, "")
-                                           << QList<QByteArray>{ "51 18 00 00 kk 9c", three_events, "50 55" };
+                                           << QList<QByteArray>{ "51 18 00 00 kk 9c", three_events, "50 55" } << 0;
     QTest::newRow("US macro while held") << 0 << 0x07 << int(def) << a(macro, 2)
-                                         << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+                                         << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
     QTest::newRow("US macro until next press") << 0 << 0x07 << int(def) << a(macro, 3)
-                                               << QList<QByteArray>{ "51 18 00 00 kk 7c", three_events, "50 55" };
+                                               << QList<QByteArray>{ "51 18 00 00 kk 7c", three_events, "50 55" } << 0;
     QTest::newRow("US text macro until next press plays once") << 0 << 0x08 << int(def) << a(macro, 3, "1", "Text")
-        << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" };
+        << QList<QByteArray>{ bind_once, "53 00 04 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03", "50 55" } << 0;
     QTest::newRow("US macro again on its own slot") << 0 << 0x09 << int(macro) << a(macro, 2)
-                                                    << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" };
+        << QList<QByteArray>{ "51 18 00 00 kk 5c", three_events, "50 55" } << 0;
     QTest::newRow("US media on a disabled key") << 0 << 0x0A << int(disable) << a(media)
-        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" };
+        << QList<QByteArray>{ "51 20 kk 00 ff", bind_once, "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55" } << 0;
     QTest::newRow("ISO key function pauses") << 1 << 0x0B << int(def) << a(key_function)
-        << QList<QByteArray>{ bind_once, "53 00 02 00 ed 3c 03 00 ed 5c 03", "50 55", "pause 1000" };
+        << QList<QByteArray>{ bind_once, "53 00 02 00 ed 3c 03 00 ed 5c 03", "50 55" } << 1000;
     QTest::newRow("JP gaming pauses") << 2 << 0x0C << int(def) << a(gaming)
-        << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55", "pause 1000" };
+        << QList<QByteArray>{ bind_once, "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55" } << 1000;
     QTest::newRow("KR launch on a macro key frees its slot") << 3 << 0x0D << int(macro) << a(launch)
-                                                             << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+        << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US disable a macro key") << 0 << 0x0E << int(macro) << a(disable)
-                                            << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" };
+                                            << QList<QByteArray>{ "51 18 00 00 ff ff", "51 20 kk", "50 55" } << 0;
     QTest::newRow("US default on a disabled key") << 0 << 0x0F << int(disable) << a(def)
-                                                  << QList<QByteArray>{ "51 20 kk 00 ff", "50 55" };
+                                                  << QList<QByteArray>{ "51 20 kk 00 ff", "50 55" } << 0;
     QTest::newRow("ISO default on a macro key") << 1 << 0x10 << int(macro) << a(def)
-                                                << QList<QByteArray>{ "51 18 00 00 ff ff", "50 55" };
+                                                << QList<QByteArray>{ "51 18 00 00 ff ff", "50 55" } << 0;
     QTest::newRow("US Menu key disabled") << 0 << 0x65 << int(def) << a(disable)
-                                          << QList<QByteArray>{ "51 20 kk", "50 55" };
+                                          << QList<QByteArray>{ "51 20 kk", "50 55" } << 0;
     QTest::newRow("ISO right Shift disabled") << 1 << 0xE5 << int(def) << a(disable)
-                                              << QList<QByteArray>{ "51 20 kk", "50 55" };
+                                              << QList<QByteArray>{ "51 20 kk", "50 55" } << 0;
 }
 
 void tst_home_view::apply_sends_the_kind_commands()
@@ -162,6 +171,7 @@ void tst_home_view::apply_sends_the_kind_commands()
     QFETCH(int, before);
     QFETCH(assignment, change);
     QFETCH(QList<QByteArray>, expected);
+    QFETCH(int, hold);
 
     home_fixture f(layout);
     QVERIFY(f.key(usage) != 300);
@@ -170,8 +180,12 @@ void tst_home_view::apply_sends_the_kind_commands()
     if (before != def)
         fill_and_apply(f, usage, assignment{ before, 0, QStringLiteral("1"), QStringLiteral("Keys") });
     f.clear_log();
-    fill_and_apply(f, usage, change);
+    const qint64 held = fill_and_apply(f, usage, change);
     QCOMPARE(f.log, with_key(expected, usage));
+    if (hold > 0)
+        QVERIFY2(held >= hold, qPrintable(QString::number(held)));
+    else
+        QCOMPARE(held, 0);
     QCOMPARE(f.page().assignments().kind_of(f.key(usage)), change.kind);
 }
 
@@ -410,6 +424,11 @@ void tst_home_view::profile_resend_keeps_to_twenty_slots()
     for (const QByteArray& line : f.log)
         binds += line.startsWith("51 18");
     QCOMPARE(binds, 20);
+    // The picture shows what the keyboard got: the keys left without a slot are not assigned.
+    for (int k = 0; k < 25; ++k) {
+        QCOMPARE(f.page().keyboard()->function_text_of(k), k < 20 ? QStringLiteral("media") : QString());
+        QCOMPARE(f.page().assignments().kind_of(k), k < 20 ? int(media) : int(def));
+    }
 }
 
 void tst_home_view::profile_switch_and_reset()
@@ -422,9 +441,126 @@ void tst_home_view::profile_switch_and_reset()
     fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
     f.clear_log();
     f.page().set_fw_all_reset(4);
-    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "pause 500", "50 10" }));
+    f.settle();
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "50 10" }));
+    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= 500);
     QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
     QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
+}
+
+// The count of a "Multiple Times" macro is stored with the key and binds it
+// on every re-send, whatever the macro panel shows, after a switch of the
+// hardware profile and after a restart.
+void tst_home_view::repeat_count_stays_with_the_key()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    const int a = f.key(0x04);
+    fill_and_apply(f, 0x04, assignment{ macro, 1, "12", "Keys" });
+    QCOMPARE(f.stored_list("count"), entries(108, "", { { a, "12" } }));
+
+    const QByteArray bind_twelve = "51 18 00 00 04 9c 0c";
+    f.page().macro_panel()->count_field()->setText(QStringLiteral("3"));
+    f.clear_log();
+    f.page().change_profile();
+    QCOMPARE(f.log.at(1), bind_twelve);
+
+    f.page().read_fw_macro_and_set_array();
+    f.answer_slot_array();
+    fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
+    QCOMPARE(f.stored_list("count"), entries(108, "", { { a, "12" } }));
+
+    f.restart();
+    f.clear_log();
+    f.page().change_profile();
+    QCOMPARE(f.log.at(1), bind_twelve);
+
+    // A file from before counts were kept plays such a key once per press.
+    f.put_assignments(entries(108, "0", { { a, "2" } }), entries(108, "", { { a, "Keys" } }),
+                      entries(108, "", { { a, "1" } }), entries(108, "", {}));
+    f.clear_log();
+    f.page().change_profile();
+    QCOMPARE(f.log.at(1), QByteArray("51 18 00 00 04 9c 01"));
+}
+
+// A pause the keyboard needs is waited out by a timer: the window runs on,
+// APPLY and KEY RESET are refused (disabled) meanwhile, and work asked for
+// meanwhile follows in its turn.
+void tst_home_view::pauses_keep_the_window_running()
+{
+    home_fixture f;
+    bool window_ran = false;
+    f.page().set_fw_all_reset(4);
+    QTimer::singleShot(0, [&window_ran] { window_ran = true; });
+    QVERIFY(f.page().sending());
+    QVERIFY(!f.page().apply_button()->isEnabled());
+    QVERIFY(!f.page().reset_button()->isEnabled());
+    QTRY_VERIFY(window_ran);
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50" }));
+
+    f.select(0x04);
+    f.choose_kind(disable);
+    f.page().custumize_apply_function();
+    f.page().custumize_reset_function();
+    f.page().change_fw_profile(2);
+    QCOMPARE(f.log.size(), 2);
+
+    f.settle();
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "50 10", "51 00 00 00 02", "50" }));
+    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= 500);
+    QVERIFY(f.page().apply_button()->isEnabled());
+    QVERIFY(f.page().reset_button()->isEnabled());
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
+}
+
+// The link drops writes for a while after a stalled one: the sequence is
+// sent again from its start once the link has recovered, and stored then.
+void tst_home_view::a_cut_off_sequence_is_sent_again_whole()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 20);
+    int refused = 0;
+    f.refuses = [&refused](const QByteArray& line) { return line.startsWith("53 01") && refused++ == 0; };
+    fill_and_apply(f, 0x04, assignment{ macro, 0, "1", "Keys" });
+
+    // Bind and first data packet, cut off; then the whole sequence.
+    QCOMPARE(f.log.size(), 6);
+    QCOMPARE(f.log.at(0), QByteArray("51 18 00 00 04 3c"));
+    QVERIFY(f.log.at(1).startsWith("53 00"));
+    QCOMPARE(f.log.mid(2, 2), f.log.mid(0, 2));
+    QVERIFY(f.log.at(4).startsWith("53 01"));
+    QCOMPARE(f.log.at(5), QByteArray("50 55"));
+    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= key_command_queue::recovery_ms);
+    QCOMPARE(f.firmware.active().slot_entries[0].events.size(), 20 * 4);
+    QCOMPARE(f.firmware.flash[0], f.firmware.active());
+    QCOMPARE(f.stored_list("type").at(f.key(0x04)), QStringLiteral("2"));
+}
+
+// A keyboard that never takes the sequence: the user is told, and neither
+// the file nor the picture claims the assignment.
+void tst_home_view::an_assignment_the_keyboard_refuses_is_not_stored()
+{
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    QStringList told;
+    message_box::set_handler([&told](const message_box::request& box) {
+        told << box.text;
+        return QMessageBox::Ok;
+    });
+    f.refuses = [](const QByteArray& line) { return line == "50 55"; };
+    f.clear_log();
+    fill_and_apply(f, 0x05, assignment{ media, 0, "1", "Keys" });
+    message_box::set_handler({});
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(f.log.count("51 18 00 00 05 3c"), key_command_queue::attempts);
+    QCOMPARE(f.stored_list("type"), entries(108, "0", { { a, "7" } }));
+    QCOMPARE(f.page().assignments().kind_of(b), int(def));
+    QCOMPARE(f.page().keyboard()->function_text_of(b), QString());
+    QCOMPARE(f.page().keyboard()->function_text_of(a), QStringLiteral("disable"));
+    QCOMPARE(f.page().slot_book().macro_slot_count, 0);
 }
 
 void tst_home_view::slot_array_rebuilds_the_table()

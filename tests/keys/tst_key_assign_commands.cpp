@@ -148,13 +148,29 @@ void tst_key_assign_commands::text_packets_data()
     QTest::newRow("start and end keys") << QVector<std::uint8_t>{ 0xE3, 4, 5, 6, 0x28 }
         << QList<QByteArray>{ "53 00 0a 00 e3 3c 03 00 e3 5c 03 00 04 3c 03 00 04 5c 03 00 05 3c 03 00 05 5c 03 00 "
                               "06 3c 03 00 06 5c 03 00 28 3c 03 00 28 5c 03" };
+    // "Hi": Shift is held over the H.
+    QTest::newRow("a capital") << QVector<std::uint8_t>{ 0, 0xE1, 0x0B, 0x0C, 0 }
+        << QList<QByteArray>{ "53 00 06 00 e1 3c 03 00 0b 3c 03 00 0b 5c 03 00 e1 5c 03 00 0c 3c 03 00 0c 5c 03" };
+    // Seven characters fill a packet; a Shift pair may straddle two.
+    QTest::newRow("shift across packets") << QVector<std::uint8_t>{ 0, 4, 4, 4, 4, 4, 4, 0xE1, 5, 0 }
+        << QList<QByteArray>{ "53 00 0e 00 04 3c 03 00 04 5c 03 00 04 3c 03 00 04 5c 03 00 04 3c 03 00 04 5c 03 00 "
+                              "04 3c 03 00 04 5c 03 00 04 3c 03 00 04 5c 03 00 04 3c 03 00 04 5c 03 00 "
+                              "e1 3c 03 00 05 3c 03",
+                              "53 01 02 00 05 5c 03 00 e1 5c 03" };
 }
 
 void tst_key_assign_commands::text_packets()
 {
     QFETCH(QVector<std::uint8_t>, codes);
     QFETCH(QList<QByteArray>, expected);
-    QCOMPARE(hex(text_macro_packets(codes)), expected);
+    // codes: start key, the text's codes, end key (0: none).
+    text_macro_content macro;
+    if (!codes.isEmpty()) {
+        macro.start_code = codes.first();
+        macro.end_code = codes.last();
+        macro.codes = codes.mid(1, codes.size() - 2);
+    }
+    QCOMPARE(hex(text_macro_packets(typed_events(macro))), expected);
 }
 
 void tst_key_assign_commands::slot_array_entries_data()

@@ -143,38 +143,43 @@ void tst_key_table_input::key_string_to_fw_code_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
-    QTest::newRow("a") << "a" << 4;
-    QTest::newRow("z") << "z" << 29;
-    QTest::newRow("1") << "1" << 30;
-    QTest::newRow("9") << "9" << 38;
-    QTest::newRow("0") << "0" << 39;
-    QTest::newRow("slash") << "/" << 84;
-    QTest::newRow("asterisk") << "*" << 85;
-    QTest::newRow("minus") << "-" << 86;
-    QTest::newRow("plus") << "+" << 87;
-    QTest::newRow("period main block") << "." << 55;
-    QTest::newRow("grave") << "`" << 53;
-    QTest::newRow("left bracket") << "[" << 47;
-    QTest::newRow("right bracket") << "]" << 48;
-    QTest::newRow("backslash") << "\\" << 49;
-    QTest::newRow("semicolon") << ";" << 51;
-    QTest::newRow("apostrophe") << "'" << 52;
-    QTest::newRow("comma") << "," << 54;
-    QTest::newRow("question mark") << "?" << 56;
-    QTest::newRow("double quote") << "\"" << 255;
-    QTest::newRow("upper case") << "A" << 255;
-    QTest::newRow("space") << " " << 255;
-    QTest::newRow("equal") << "=" << 255;
-    QTest::newRow("non-Latin") << QString(QChar(0x00E9)) << 255;
-    QTest::newRow("empty") << "" << 255;
-    QTest::newRow("two characters") << "ab" << 255;
+    QTest::addColumn<bool>("shift");
+    QTest::newRow("a") << "a" << 4 << false;
+    QTest::newRow("z") << "z" << 29 << false;
+    QTest::newRow("1") << "1" << 30 << false;
+    QTest::newRow("9") << "9" << 38 << false;
+    QTest::newRow("0") << "0" << 39 << false;
+    QTest::newRow("slash") << "/" << 84 << false;
+    QTest::newRow("asterisk") << "*" << 85 << false;
+    QTest::newRow("minus") << "-" << 86 << false;
+    QTest::newRow("plus") << "+" << 87 << false;
+    QTest::newRow("period main block") << "." << 55 << false;
+    QTest::newRow("grave") << "`" << 53 << false;
+    QTest::newRow("left bracket") << "[" << 47 << false;
+    QTest::newRow("right bracket") << "]" << 48 << false;
+    QTest::newRow("backslash") << "\\" << 49 << false;
+    QTest::newRow("semicolon") << ";" << 51 << false;
+    QTest::newRow("apostrophe") << "'" << 52 << false;
+    QTest::newRow("comma") << "," << 54 << false;
+    QTest::newRow("question mark") << "?" << 56 << true;
+    QTest::newRow("double quote") << "\"" << 52 << true;
+    QTest::newRow("upper case") << "A" << 4 << true;
+    QTest::newRow("space") << " " << 44 << false;
+    QTest::newRow("equal") << "=" << 46 << false;
+    QTest::newRow("exclamation mark") << "!" << 30 << true;
+    QTest::newRow("tilde") << "~" << 53 << true;
+    QTest::newRow("non-Latin") << QString(QChar(0x00E9)) << 255 << false;
+    QTest::newRow("empty") << "" << 255 << false;
+    QTest::newRow("two characters") << "ab" << 255 << false;
 }
 
 void tst_key_table_input::key_string_to_fw_code()
 {
     QFETCH(QString, text);
     QFETCH(int, code);
+    QFETCH(bool, shift);
     QCOMPARE(int(key_table::key_string_to_fw_code(text)), code);
+    QCOMPARE(key_table::key_string_needs_shift(text), shift);
 }
 
 QTEST_APPLESS_MAIN(tst_key_table_input)

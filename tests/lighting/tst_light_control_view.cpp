@@ -152,6 +152,11 @@ private slots:
     void new_stops_preview_with_their_own_flags();
     void painting_keys_on_the_picture();
     void custom_colours_drive_pulse();
+    void every_custom_colour_apply_stores_the_colours_data();
+    void every_custom_colour_apply_stores_the_colours();
+    void restored_effect_prepares_the_panel_data();
+    void restored_effect_prepares_the_panel();
+    void companion_mode_and_direction_selects_the_effect();
     void picture_keeps_its_colours_while_not_mirroring();
     void setting_code_goes_to_the_selected_effect();
     void choosing_a_mode_prepares_the_picture_data();
@@ -240,10 +245,12 @@ void tst_light_control_view::static_custom_colours_per_layout()
     code(*page, 42);
     apply(*page);
 
-    QVERIFY(!log->packets.isEmpty());
+    QVERIFY(log->packets.size() > 2);
     QCOMPARE(log->packets.first(), expected_packet::flush());
-    const per_key_entries e = read_per_key(log->packets.mid(1));
-    QVERIFY(e.all_per_key);  // no flush after the last packet
+    // The per-key packets, then the flush that shows them.
+    QCOMPARE(log->packets.last(), expected_packet::flush());
+    const per_key_entries e = read_per_key(log->packets.mid(1, log->packets.size() - 2));
+    QVERIFY(e.all_per_key);
     const std::vector<int>& keys = effect_lit_keys(layout);
     QCOMPARE(e.entries.size(), int(keys.size()));
     for (int i = 0; i < e.counts.size() - 1; ++i)
@@ -475,7 +482,8 @@ void tst_light_control_view::profile_change_never_stores_old_custom_colours()
     current_profile_name = "PROFILE 2";
     page->read_light_apply();
 
-    const per_key_entries e = read_per_key(log->packets.mid(1));
+    QCOMPARE(log->packets.last(), expected_packet::flush());
+    const per_key_entries e = read_per_key(log->packets.mid(1, log->packets.size() - 2));
     QVERIFY(e.all_per_key);
     QCOMPARE(e.entries.value(0), (QList<int>{effect_led_of_key(0, 0), 0, 0, 255}));
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[2], blue.join(','));
@@ -557,6 +565,130 @@ void tst_light_control_view::custom_colours_drive_pulse()
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[2].split(',').value(12), QString("120"));
 }
 
+void tst_light_control_view::every_custom_colour_apply_stores_the_colours_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("static") << 0 << 1;
+    QTest::newRow("pulse") << 1 << 2;
+    QTest::newRow("reactive") << 5 << 1;
+}
+
+// The record of an apply with custom colours and the stored colours agree,
+// so a new start (or a profile switch) shows the painted keys again.
+void tst_light_control_view::every_custom_colour_apply_stores_the_colours()
+{
+    QFETCH(int, effect);
+    QFETCH(int, mode);
+    colour(*page, 40, 80, 120);
+    page->keyboard_customized_left_function(12);
+    select(*page, effect);
+    code(*page, mode);
+    apply(*page);
+    QCOMPARE(stored_record().mid(0, 2), (QStringList{QString::number(effect), QString::number(mode)}));
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[2].split(',').value(12), QString("120"));
+
+    log.reset();
+    page = std::make_unique<light_control_view>();
+    page->read_light_apply();
+    QCOMPARE(page->current_effect_index(), effect);
+    QCOMPARE(page->custom_colors().at(12), (rgb_color{40, 80, 120}));
+}
+
+void tst_light_control_view::restored_effect_prepares_the_panel_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("other_mode");   // the panel's mode before the restore
+    QTest::addColumn<bool>("stops_cover");
+    QTest::addColumn<bool>("colour_cover");
+    QTest::newRow("static one colour") << 0 << 0 << 1 << true << false;
+    QTest::newRow("static custom") << 0 << 1 << 0 << true << false;
+    QTest::newRow("pulse one colour") << 1 << 0 << 1 << true << false;
+    QTest::newRow("pulse random") << 1 << 1 << 0 << true << true;
+    QTest::newRow("pulse custom") << 1 << 2 << 1 << true << false;
+    QTest::newRow("wave") << 2 << 3 << 0 << false << false;
+    QTest::newRow("spiral rainbow") << 3 << 1 << 0 << false << false;
+    QTest::newRow("spectrum cycling") << 4 << 0 << 0 << true << true;
+    QTest::newRow("reactive one colour") << 5 << 0 << 2 << true << false;
+    QTest::newRow("reactive custom") << 5 << 1 << 2 << true << false;
+    QTest::newRow("reactive random") << 5 << 2 << 0 << true << true;
+    QTest::newRow("flow one colour") << 6 << 0 << 1 << true << false;
+    QTest::newRow("flow colour stops") << 6 << 1 << 0 << false << false;
+    QTest::newRow("ripple one colour") << 7 << 0 << 1 << true << false;
+    QTest::newRow("ripple colour stops") << 7 << 1 << 0 << false << false;
+    QTest::newRow("randrop one colour") << 8 << 0 << 1 << true << false;
+    QTest::newRow("randrop random") << 8 << 1 << 0 << true << true;
+    QTest::newRow("snake marquee one colour") << 9 << 0 << 1 << true << false;
+    QTest::newRow("snake marquee random") << 9 << 1 << 0 << true << true;
+    QTest::newRow("sound control") << 10 << 2 << 0 << true << false;
+    QTest::newRow("system temperature") << 11 << 0 << 0 << true << false;
+}
+
+// After a restore the list, the panel and the covers of the stop and colour
+// editors show the stored effect in its stored mode, whether the list had
+// another effect selected or the same one in another mode.
+void tst_light_control_view::restored_effect_prepares_the_panel()
+{
+    QFETCH(int, effect);
+    QFETCH(int, mode);
+    QFETCH(int, other_mode);
+    QFETCH(bool, stops_cover);
+    QFETCH(bool, colour_cover);
+    light_effect_view* settings_page = page->settings_page();
+    const QWidget* stops = settings_page->findChild<QWidget*>(QStringLiteral("stops_cover"));
+    const QWidget* colours = settings_page->findChild<QWidget*>(QStringLiteral("colour_cover"));
+    auto check = [&](const char* when) {
+        QVERIFY2(settings_page->effect_control_index() == effect, when);
+        QVERIFY2(page->current_effect_index() == effect, when);
+        QVERIFY2(!stops->isHidden() == stops_cover, when);
+        QVERIFY2(!colours->isHidden() == colour_cover, when);
+        QVERIFY2(settings_page->palette_accepts_clicks() == !colour_cover, when);
+    };
+    const QString record = QStringLiteral("%1,%2,0,255,0,0,4,4,0,0").arg(effect).arg(mode);
+    auto restore = [&] {
+        readini::write_profile_light_cmd("PROFILE 1", page->makeMapToProfile(effect, mode, 0, 255, 0, 0, 4, 4, 0,
+                                                                             false));
+        page->read_light_apply();
+    };
+
+    // Another effect selected; the stored effect last in another mode.
+    select(*page, effect);
+    code(*page, other_mode);
+    select(*page, effect == 0 ? 1 : 0);
+    restore();
+    check("from another effect");
+
+    // The same effect selected, in another mode.
+    select(*page, effect);
+    code(*page, other_mode);
+    restore();
+    check("from the same effect");
+    QCOMPARE(stored_record().join(','), record);
+}
+
+void tst_light_control_view::companion_mode_and_direction_selects_the_effect()
+{
+    light_effect_view* settings_page = page->settings_page();
+    const QWidget* stops = settings_page->findChild<QWidget*>(QStringLiteral("stops_cover"));
+    page->socke_change_mode_dir(7, 1);
+    QCOMPARE(settings_page->effect_control_index(), 7);
+    QCOMPARE(page->current_effect_index(), 7);
+    QVERIFY(stops->isHidden());
+    apply(*page);
+    QCOMPARE(stored_record().mid(0, 2), (QStringList{"7", "1"}));
+
+    // Again for the effect already selected: the mode still prepares the page.
+    page->socke_change_mode_dir(7, 0);
+    QCOMPARE(settings_page->effect_control_index(), 7);
+    QVERIFY(!stops->isHidden());
+
+    // Not an effect of the list: nothing changes.
+    page->socke_change_mode_dir(9487, 1);
+    QCOMPARE(settings_page->effect_control_index(), 7);
+    QCOMPARE(page->current_effect_index(), 7);
+}
+
 void tst_light_control_view::picture_keeps_its_colours_while_not_mirroring()
 {
     select(*page, 4);
@@ -617,8 +749,13 @@ void tst_light_control_view::choosing_a_mode_prepares_the_picture()
 
 void tst_light_control_view::hot_key_after_the_last_effect_applies_static()
 {
-    select(*page, 11);
+    // Static applied in blue remembers it; the hot key comes back to it from
+    // the last effect of the list.
     colour(*page, 0, 0, 255);
+    apply(*page);
+    page->settings_page()->set_effect_control_count(11);
+    colour(*page, 0, 255, 0);
+    log->clear();
     page->hot_key_change_light_effect();
     QCOMPARE(page->current_effect_index(), 0);
     QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(0, 0, 255),
@@ -685,7 +822,7 @@ void tst_light_control_view::fans_follow_only_the_applied_effect()
     code(*page, 51);
     apply(*page);
     for (int port = 0; port < 5; ++port)
-        QCOMPARE(fan_led(port, 0), QColor(191, 96, 0));
+        QTRY_COMPARE(fan_led(port, 0), QColor(191, 96, 0));
 
     // Spectrum Cycling with the fan link mirrors its colour on the fans.
     select(*page, 4);
@@ -697,15 +834,19 @@ void tst_light_control_view::fans_follow_only_the_applied_effect()
     // and Wave's own fan ring passes.
     select(*page, 2);
     apply(*page);
-    const QColor before = fan_led(2, 5);
+    const int reports_before = FakeHidapi::instance().reports().size();
     emit page->findChild<light_spectrum_cmd*>()->cmd_change_vyro_full_color(1, 2, 3);
-    QCOMPARE(fan_led(2, 5), before);
     fan_ring_colors ring;
     ring.r.fill(9);
     ring.g.fill(8);
     ring.b.fill(7);
     emit page->findChild<light_wave_cmd*>()->cmd_vyro_compute_color_sand_cmd(ring);
-    QCOMPARE(fan_led(2, 5), QColor(9, 8, 7));
+    // The fan link writes in order: once Wave's ring is there, the late
+    // colour would have been written before it.
+    QTRY_COMPARE(fan_led(2, 5), QColor(9, 8, 7));
+    const QVector<FakeHidapi::Report> reports = FakeHidapi::instance().reports();
+    for (int i = reports_before; i < reports.size(); ++i)
+        QVERIFY(reports.at(i).data.mid(5, 3) != QByteArray::fromHex("020103"));
 }
 
 void tst_light_control_view::key_driven_effects_answer_presses_data()

@@ -39,8 +39,9 @@ private slots:
     void init();
     void cleanup();
     void stored_static_colour_is_shown();
-    void stored_custom_colours_are_sent_without_flush();
+    void stored_custom_colours_are_shown();
     void stored_wave_streams();
+    void stored_spectrum_cycling_is_shown();
 
 private:
     void start_program();
@@ -128,7 +129,7 @@ void tst_lighting_start::stored_static_colour_is_shown()
         QCOMPARE(led, expected);
 }
 
-void tst_lighting_start::stored_custom_colours_are_sent_without_flush()
+void tst_lighting_start::stored_custom_colours_are_shown()
 {
     QVERIFY(readini::writeini_light_customized_color(QStringLiteral("PROFILE 1"), zero_list(0, 11),
                                                      zero_list(0, 22), zero_list(40, 250)));
@@ -140,13 +141,13 @@ void tst_lighting_start::stored_custom_colours_are_sent_without_flush()
     const int led0 = effect_led_of_key(0, 0);
     const int led40 = effect_led_of_key(0, 40);
     const Rgb key0{11, 22, 0};
-    QTRY_VERIFY_WITH_TIMEOUT(replayed().pending[size_t(led0)] == key0, 20000);
+    // The keyboard shows what it was sent only on a flush: the custom
+    // colours must be followed by one.
+    QTRY_VERIFY_WITH_TIMEOUT(replayed().shown[size_t(led0)] == key0, 20000);
     stop_program();
     const KeyboardFirmware firmware = replayed();
-    QCOMPARE(firmware.pending[size_t(led40)], (Rgb{0, 0, 250}));
-    // Static with custom colours sends no flush after its packets: the
-    // keyboard still shows the frame of the flush before them.
-    QCOMPARE(firmware.shown[size_t(led0)], Rgb{});
+    QCOMPARE(firmware.shown[size_t(led40)], (Rgb{0, 0, 250}));
+    QCOMPARE(firmware.shown[size_t(effect_led_of_key(0, 20))], Rgb{});
 }
 
 void tst_lighting_start::stored_wave_streams()
@@ -165,6 +166,24 @@ void tst_lighting_start::stored_wave_streams()
     for (const Rgb& led : firmware.shown)
         colours.insert(quint32(led.r) << 16 | quint32(led.g) << 8 | led.b);
     QVERIFY2(colours.size() > 5, "a gradient across the keys");
+}
+
+void tst_lighting_start::stored_spectrum_cycling_is_shown()
+{
+    light_record rec;   // full speed and brightness
+    rec.effect = 4;
+    write_record(rec);
+    start_program();
+
+    const size_t led0 = size_t(effect_led_of_key(0, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(replayed().shown[led0] != Rgb{}, 20000);
+    stop_program();
+    // Every frame is flushed whole: one colour on every key.
+    const KeyboardFirmware firmware = replayed();
+    const Rgb colour = firmware.shown[led0];
+    QVERIFY(colour != Rgb{});
+    for (int key : effect_lit_keys(0))
+        QCOMPARE(firmware.shown[size_t(effect_led_of_key(0, key))], colour);
 }
 
 QTEST_GUILESS_MAIN(tst_lighting_start)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 // The emulated keyboard every later test relies on: its firmware state, its
 // hot-plug events, its misuse alarms, and the preloadable build.
@@ -21,6 +22,8 @@ private slots:
     void queries_answer_the_state_commands_set();
     void hotplug_events_follow_plugging();
     void interrupt_wakes_the_event_handler();
+    void async_read_ends_in_event_handling_data();
+    void async_read_ends_in_event_handling();
     void misuse_is_flagged_data();
     void misuse_is_flagged();
     void out_log_file_holds_one_hex_line_per_report_data();
@@ -154,11 +157,77 @@ void tst_keyboard_emulator::interrupt_wakes_the_event_handler()
     QVERIFY(handling.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
 }
 
+namespace {
+
+struct async_read
+{
+    unsigned char buffer[64] = {};
+    int ended = 0;
+    libusb_transfer* transfer = libusb_alloc_transfer(0);
+
+    async_read(libusb_device_handle* handle, unsigned int timeout = 0)
+    {
+        libusb_fill_interrupt_transfer(
+            transfer, handle, 0x83, buffer, sizeof buffer,
+            [](libusb_transfer* done) { *static_cast<int*>(done->user_data) = 1; }, &ended, timeout);
+    }
+    ~async_read() { libusb_free_transfer(transfer); }
+};
+
+} // namespace
+
+void tst_keyboard_emulator::async_read_ends_in_event_handling_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("length");
+    QTest::newRow("report") << "report" << int(LIBUSB_TRANSFER_COMPLETED) << 6;
+    QTest::newRow("report with a time-out") << "timed out" << int(LIBUSB_TRANSFER_TIMED_OUT) << 6;
+    QTest::newRow("cancelled") << "cancel" << int(LIBUSB_TRANSFER_CANCELLED) << 0;
+    QTest::newRow("unplugged") << "unplug" << int(LIBUSB_TRANSFER_NO_DEVICE) << 0;
+}
+
+void tst_keyboard_emulator::async_read_ends_in_event_handling()
+{
+    QFETCH(QString, how);
+    QFETCH(int, status);
+    QFETCH(int, length);
+    opened_keyboard opened = open_keyboard();
+    {
+        async_read read(opened.handle);
+        QCOMPARE(libusb_submit_transfer(read.transfer), 0);
+        QCOMPARE(libusb_submit_transfer(read.transfer), int(LIBUSB_ERROR_BUSY));
+        const QByteArray report = QByteArray::fromHex("43 01 00 00 23 c0");
+        if (how == "report")
+            keyboard.inject_report(report);
+        else if (how == "timed out")
+            keyboard.inject_report(report, LIBUSB_ERROR_TIMEOUT);
+        else if (how == "cancel")
+            QCOMPARE(libusb_cancel_transfer(read.transfer), 0);
+        else
+            keyboard.unplug();
+
+        // The callback waits for event handling.
+        QCOMPARE(read.ended, 0);
+        QCOMPARE(libusb_cancel_transfer(read.transfer), int(LIBUSB_ERROR_NOT_FOUND));
+        while (!read.ended)
+            libusb_handle_events_completed(opened.context, &read.ended);
+        QCOMPARE(int(read.transfer->status), status);
+        QCOMPARE(read.transfer->actual_length, length);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(read.buffer), length), report.left(length));
+    }
+    libusb_close(opened.handle);
+    QCOMPARE(keyboard.misuse(), QStringList());
+}
+
 void tst_keyboard_emulator::misuse_is_flagged_data()
 {
     QTest::addColumn<QString>("misuse");
     QTest::newRow("transfer on a closed handle") << "closed";
     QTest::newRow("second reader") << "second reader";
+    QTest::newRow("freeing a transfer in flight") << "in flight";
+    QTest::newRow("closing under a submitted transfer") << "transfer on the handle runs";
+    QTest::newRow("asynchronous read with a time-out") << "time-out";
 }
 
 void tst_keyboard_emulator::misuse_is_flagged()
@@ -168,6 +237,24 @@ void tst_keyboard_emulator::misuse_is_flagged()
     if (misuse == "closed") {
         libusb_close(opened.handle);
         QCOMPARE(read_report(opened.handle, 10), int(LIBUSB_ERROR_NO_DEVICE));
+    } else if (misuse == "in flight") {
+        async_read read(opened.handle);
+        QCOMPARE(libusb_submit_transfer(read.transfer), 0);
+        libusb_free_transfer(std::exchange(read.transfer, nullptr));
+        // The freed transfer still ends, and its callback still runs.
+        keyboard.unplug();
+        libusb_handle_events_completed(opened.context, &read.ended);
+        libusb_close(opened.handle);
+    } else if (misuse == "transfer on the handle runs") {
+        async_read read(opened.handle);
+        QCOMPARE(libusb_submit_transfer(read.transfer), 0);
+        libusb_close(opened.handle);
+        QCOMPARE(libusb_cancel_transfer(read.transfer), 0);
+        libusb_handle_events_completed(opened.context, &read.ended);
+    } else if (misuse == "time-out") {
+        async_read read(opened.handle, 100);
+        QCOMPARE(libusb_submit_transfer(read.transfer), int(LIBUSB_ERROR_NOT_SUPPORTED));
+        libusb_close(opened.handle);
     } else {
         auto first = std::async(std::launch::async, [&opened] { return read_report(opened.handle, 2000); });
         QTRY_COMPARE(keyboard.reader_threads().size(), size_t(1));

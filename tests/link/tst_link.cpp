@@ -25,9 +25,13 @@ private slots:
     void firmware_update_mode();
     void claim_refused_data();
     void claim_refused();
+    void refused_keyboard_is_told_apart_data();
+    void refused_keyboard_is_told_apart();
     void unreadable_descriptor_is_skipped();
     void reports_reach_the_relay_in_order();
     void short_report_does_not_replay_older_bytes();
+    void bytes_delivered_with_an_error_are_processed_data();
+    void bytes_delivered_with_an_error_are_processed();
     void reopen_keeps_one_reader_data();
     void reopen_keeps_one_reader();
     void reader_sleeps_while_keyboard_is_away();
@@ -214,6 +218,54 @@ void tst_link::claim_refused()
     QVERIFY(!reader_of(link)->isRunning());
 }
 
+void tst_link::refused_keyboard_is_told_apart_data()
+{
+    QTest::addColumn<bool>("plugged");
+    QTest::addColumn<int>("open_error");
+    QTest::addColumn<int>("claim_error");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("absent") << false << 0 << 0 << false;
+    QTest::newRow("open: no access") << true << int(LIBUSB_ERROR_ACCESS) << 0 << true;
+    QTest::newRow("open: busy") << true << int(LIBUSB_ERROR_BUSY) << 0 << true;
+    QTest::newRow("open: i/o error") << true << int(LIBUSB_ERROR_IO) << 0 << false;
+    QTest::newRow("claim: held by another program") << true << 0 << int(LIBUSB_ERROR_BUSY) << true;
+    QTest::newRow("claim: no access") << true << 0 << int(LIBUSB_ERROR_ACCESS) << true;
+    QTest::newRow("claim: gone meanwhile") << true << 0 << int(LIBUSB_ERROR_NO_DEVICE) << false;
+}
+
+void tst_link::refused_keyboard_is_told_apart()
+{
+    QFETCH(bool, plugged);
+    QFETCH(int, open_error);
+    QFETCH(int, claim_error);
+    QFETCH(bool, refused);
+    if (!plugged)
+        keyboard.unplug();
+    keyboard.set_open_error(open_error);
+    keyboard.set_claim_error(claim_error);
+    sand_cmd link;
+    QSignalSpy connected(&link, &sand_cmd::return_usb_drive_connect);
+
+    link.init_lib_usb();
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), false);
+    QCOMPARE(link.keyboard_open_refused(), refused);
+
+    // Removal forgets the refusal: the next prompt is the plain one.
+    link.stop_usb_timer();
+    QVERIFY(!link.keyboard_open_refused());
+
+    // Once access is granted, the next attempt opens it and forgets the refusal.
+    link.init_lib_usb();
+    QCOMPARE(link.keyboard_open_refused(), refused);
+    keyboard.set_open_error(0);
+    keyboard.set_claim_error(0);
+    keyboard.plug();
+    link.init_lib_usb();
+    QCOMPARE(connected.last().at(0).toBool(), true);
+    QVERIFY(!link.keyboard_open_refused());
+}
+
 void tst_link::unreadable_descriptor_is_skipped()
 {
     keyboard.unplug();
@@ -266,6 +318,28 @@ void tst_link::short_report_does_not_replay_older_bytes()
     keyboard.inject_report(command("52 92 00 00 01"));   // marks the end
 
     QTRY_COMPARE(log.events, (QStringList{ "key 43", "key 44", "key 45", "key 46", "game 1" }));
+}
+
+void tst_link::bytes_delivered_with_an_error_are_processed_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("time-out") << int(LIBUSB_ERROR_TIMEOUT);
+    QTest::newRow("overflow") << int(LIBUSB_ERROR_OVERFLOW);
+}
+
+void tst_link::bytes_delivered_with_an_error_are_processed()
+{
+    QFETCH(int, error);
+    auto link = open_link();
+    relay_log log(*link);
+    QTRY_COMPARE(log.events.size(), 3);
+    log.events.clear();
+
+    // The firmware version's answer arrives with the transfer's error.
+    keyboard.inject_report(command("12 22 00 00 00 00 00 00 1d"), error);
+    keyboard.inject_report(command("52 92 00 00 01"));   // marks the end
+
+    QTRY_COMPARE(log.events, (QStringList{ "version 29", "game 1" }));
 }
 
 void tst_link::reopen_keeps_one_reader_data()

@@ -23,7 +23,6 @@ private slots:
     void signed_usages();
     void macro_names_data();
     void macro_names();
-    void list_names();
     void copy_names();
     void export_text_of_a_key_macro();
     void export_text_of_a_text_macro();
@@ -103,19 +102,27 @@ void tst_macro_content::text_codes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("codes");
-    QTest::newRow("capital and space left out") << "Hi there" << "12,23,11,8,21,8";
-    QTest::newRow("no character with a code") << "ABC" << "";
-    QTest::newRow("digits") << "1090" << "30,39,38,39";
-    QTest::newRow("period and backslash") << "a.b\\" << "4,55,5,49";
-    QTest::newRow("double quote has none") << "\"x\"" << "27";
-    QTest::newRow("non-ASCII has none") << QString::fromUtf8("é€z") << "29";
+    QTest::addColumn<QString>("untypable");
+    // Shift (225) comes before the key of a capital or shifted symbol.
+    QTest::newRow("capitals, spaces and shifted symbols")
+        << "Hello there, world!" << "225,11,8,15,15,18,44,23,11,8,21,8,54,44,26,18,21,15,7,225,30" << "";
+    QTest::newRow("plain keys of their own") << "a=b c" << "4,46,5,44,6" << "";
+    QTest::newRow("digits") << "1090" << "30,39,38,39" << "";
+    QTest::newRow("period and backslash") << "a.b\\" << "4,55,5,49" << "";
+    QTest::newRow("question mark with Shift") << "?/" << "225,56,84" << "";
+    QTest::newRow("double quote with Shift") << "\"x\"" << "225,52,27,225,52" << "";
+    QTest::newRow("no key types them, each named once")
+        << QString::fromUtf8("é€zé") << "29" << QString::fromUtf8("é€");
 }
 
 void tst_macro_content::text_codes()
 {
     QFETCH(QString, text);
     QFETCH(QString, codes);
-    QCOMPARE(joined_codes(text_macro_codes(text)), codes);
+    QFETCH(QString, untypable);
+    const typed_text typed = text_macro_codes(text);
+    QCOMPARE(joined_codes(typed.codes), codes);
+    QCOMPARE(typed.untypable, untypable);
 }
 
 void tst_macro_content::signed_usages()
@@ -155,14 +162,6 @@ void tst_macro_content::macro_names()
     QFETCH(QString, name);
     QFETCH(bool, acceptable);
     QCOMPARE(is_acceptable_macro_name(name), acceptable);
-}
-
-void tst_macro_content::list_names()
-{
-    QCOMPARE(macro_list_name("Macro 1.ini"), QStringLiteral("Macro 1"));
-    QCOMPARE(macro_list_name("my.macro.ini"), QStringLiteral("my"));
-    QCOMPARE(macro_list_name(".ini"), QStringLiteral("ini"));
-    QCOMPARE(macro_list_name("folder"), QStringLiteral("folder"));
 }
 
 void tst_macro_content::copy_names()

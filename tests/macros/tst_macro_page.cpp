@@ -9,6 +9,7 @@
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
 #include "storage/file_dialog.h"
+#include "storage/macro_reader.h"
 #include "storage/readini.h"
 
 #include <QApplication>
@@ -155,8 +156,10 @@ private slots:
     void rename_moves_the_file();
     void delete_selects_the_entry_before();
     void export_writes_the_export_file();
-    void export_appends_and_import_reads_back_data();
-    void export_appends_and_import_reads_back();
+    void export_and_import_read_back_data();
+    void export_and_import_read_back();
+    void one_rule_for_the_macro_kind_data();
+    void one_rule_for_the_macro_kind();
     void hostile_imports_data();
     void hostile_imports();
     void junk_import_opens_bounded();
@@ -173,15 +176,23 @@ private slots:
 
 void tst_macro_page::lists_the_folder()
 {
+    // Only regular "*.ini" files are macros: what a killed write, an editor
+    // or the user left beside them is not listed.
     page_fixture f;
     QDir().mkpath(f.fx.path("/macrofile/folder"));
-    for (const char* name : { "b.ini", "A.ini", ".ini", "x.y.ini" })
+    QDir().mkpath(f.fx.path("/macrofile/Sub.ini"));
+    for (const char* name : { "b.ini", "A.ini", ".ini", "x.y.ini", "b.ini.lock", "A.ini~", ".A.ini.swp", "c.INI",
+                              "notes.txt" })
         f.fx.put(QStringLiteral("/macrofile/") + name, "[Setting]\nmacro_type=1\n");
+    QVERIFY(QFile::link(f.fx.path("/macrofile/missing"), f.fx.path("/macrofile/Dangling.ini")));
     f.build();
-    QCOMPARE(f.listed(), (QStringList { "folder", "ini", "A", "b", "x" }));
+    QCOMPARE(f.listed(), (QStringList { "A", "b", "x.y" }));
     QCOMPARE(f.list()->currentIndex(), 0);
-    QCOMPARE(f.page->open_macro(), QStringLiteral("folder"));
-    QCOMPARE(f.name_edit()->text(), QStringLiteral("folder"));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("A"));
+    QCOMPARE(f.name_edit()->text(), QStringLiteral("A"));
+    // A listed name opens its own file.
+    f.select("x.y");
+    QVERIFY(f.page->text_view()->isVisible());
 }
 
 void tst_macro_page::opens_key_and_text_macros()
@@ -361,10 +372,13 @@ void tst_macro_page::export_writes_the_export_file()
     QCOMPARE(file.readAll(), expected);
     file.close();
 
-    // A second export follows the first in the same file.
+    // Exporting onto a file the user chose to replace replaces it whole.
+    f.outside_file("out.ini", "[Setting]\nmacro_type=\"1\"\nmacro_key=\"older and longer text\"\n");
     f.files()->macro_name_btn_export_function();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), expected + expected);
+    QCOMPARE(file.readAll(), expected);
+    file.close();
+    QCOMPARE(QDir(f.outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.ini" });
 
     // A cancelled dialog writes nothing.
     f.chosen_path.clear();
@@ -374,7 +388,7 @@ void tst_macro_page::export_writes_the_export_file()
     QCOMPARE(macro_files(), before);
 }
 
-void tst_macro_page::export_appends_and_import_reads_back_data()
+void tst_macro_page::export_and_import_read_back_data()
 {
     QTest::addColumn<bool>("text_macro");
     QTest::addColumn<QString>("text");
@@ -384,7 +398,7 @@ void tst_macro_page::export_appends_and_import_reads_back_data()
         << true << QString::fromUtf8("say \"hi\", C:\\temp\\ é;x=1 ");
 }
 
-void tst_macro_page::export_appends_and_import_reads_back()
+void tst_macro_page::export_and_import_read_back()
 {
     QFETCH(bool, text_macro);
     QFETCH(QString, text);
@@ -405,6 +419,57 @@ void tst_macro_page::export_appends_and_import_reads_back()
     QCOMPARE(f.dialog_titles.last(), QStringLiteral("Open file"));
     QVERIFY(f.listed().contains("Shared"));
     QCOMPARE(values_of("Shared"), values_of(source));
+}
+
+void tst_macro_page::one_rule_for_the_macro_kind_data()
+{
+    QTest::addColumn<QByteArray>("type_line");
+    QTest::addColumn<bool>("key_macro");
+    QTest::newRow("0") << QByteArray("macro_type=0\n") << true;
+    QTest::newRow("00") << QByteArray("macro_type=00\n") << true;
+    QTest::newRow("empty") << QByteArray("macro_type=\n") << true;
+    QTest::newRow("missing") << QByteArray() << true;
+    QTest::newRow("1") << QByteArray("macro_type=1\n") << false;
+    QTest::newRow("01") << QByteArray("macro_type=01\n") << false;
+    QTest::newRow("2") << QByteArray("macro_type=2\n") << false;
+}
+
+// The page opens a macro as the kind the upload and playback send it as, and
+// an export imported again is the same macro.
+void tst_macro_page::one_rule_for_the_macro_kind()
+{
+    QFETCH(QByteArray, type_line);
+    QFETCH(bool, key_macro);
+    page_fixture f;
+    const QByteArray content = key_macro ? QByteArray("macro_key=\"a,a\"\nmacro_key_state=\"down,up\"\n"
+                                                      "macro_key_delaytime=\"300,0\"\n"
+                                                      "macro_cmd_str=\"60,1,44,4,92,0,0,4\"\nmacro_key_count=2\n")
+                                         : QByteArray("macro_key=hey\nmacro_key_cmd=\"11,8,28\"\nmacro_key_count=3\n"
+                                                      "macro_staet_key=Ctrl\nmacro_staet_key_cmd=-32\n");
+    f.fx.put("/macrofile/Odd.ini", "[Setting]\n" + type_line + content);
+    f.build();
+    f.select("Odd");
+    QCOMPARE(f.page->record_view()->isVisible(), key_macro);
+    QCOMPARE(f.page->text_view()->isVisible(), !key_macro);
+    QCOMPARE(is_key_macro("Odd"), key_macro);
+    if (key_macro)
+        QCOMPARE(f.delay_cells(), (QStringList { "300", "0" }));
+    else
+        QCOMPARE(f.page->findChild<QLineEdit*>("text_field")->text(), QStringLiteral("hey"));
+
+    f.chosen_path = f.outside.path() + "/Again.ini";
+    f.files()->macro_name_btn_export_function();
+    f.files()->macro_name_btn_import_function();
+    QVERIFY(f.listed().contains("Again"));
+    QCOMPARE(is_key_macro("Again"), key_macro);
+    QCOMPARE(values_of("Again"), values_of("Odd"));
+    if (key_macro) {
+        QCOMPARE(read_key_macro("Again").events.size(), 2);
+        QCOMPARE(read_key_macro("Again").events, read_key_macro("Odd").events);
+    } else {
+        QCOMPARE(read_text_macro("Again").codes, (QVector<quint8> { 11, 8, 28 }));
+        QCOMPARE(read_text_macro("Again").start_code, quint8(0xE0));
+    }
 }
 
 void tst_macro_page::hostile_imports_data()
@@ -545,12 +610,34 @@ void tst_macro_page::text_save_writes_the_text_macro()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
     QApplication::sendEvent(editor, &release);
     editor->macro_text_save_function();
-    QCOMPARE(values_of("Text 1"), (QStringList { "Hi there", "12,23,11,8,21,8", "6", "Ctrl", "", "1", "-32", "0" }));
+    QCOMPARE(values_of("Text 1"),
+             (QStringList { "Hi there", "225,11,12,44,23,11,8,21,8", "9", "Ctrl", "", "1", "-32", "0" }));
+    auto* refusal = editor->findChild<QLabel*>("text_refusal");
+    QCOMPARE(refusal->text(), QString());
 
-    // Capitals only: no codes, count 0.
+    // Capitals are typed with Shift.
     editor->findChild<QLineEdit*>("text_field")->setText("ABC");
     editor->macro_text_save_function();
-    QCOMPARE(values_of("Text 1").mid(0, 3), (QStringList { "ABC", "", "0" }));
+    QCOMPARE(values_of("Text 1").mid(0, 3), (QStringList { "ABC", "225,4,225,5,225,6", "6" }));
+
+    // What no key types is named, and nothing is stored.
+    const QStringList before = values_of("Text 1");
+    editor->findChild<QLineEdit*>("text_field")->setText(QString::fromUtf8("Grüße, Zoë"));
+    QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), QString::fromUtf8("The keyboard cannot type: ü ß ë"));
+    editor->macro_text_save_function();
+    QCOMPARE(values_of("Text 1"), before);
+
+    // Neither is a text that takes more keystrokes than a macro holds.
+    editor->findChild<QLineEdit*>("text_field")->setText(QString(46, 'A'));
+    QCOMPARE(refusal->text(),
+             QStringLiteral("Too long: 92 keystrokes, at most 90 (a capital or shifted symbol takes two)"));
+    editor->macro_text_save_function();
+    QCOMPARE(values_of("Text 1"), before);
+    editor->findChild<QLineEdit*>("text_field")->setText(QString(45, 'A'));
+    QCOMPARE(refusal->text(), QString());
+    editor->macro_text_save_function();
+    QCOMPARE(values_of("Text 1").at(2), QStringLiteral("90"));
 }
 
 void tst_macro_page::text_macro_saved_unchanged_keeps_its_keys()

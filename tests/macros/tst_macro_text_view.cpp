@@ -79,6 +79,7 @@ private slots:
     void end_key_ctrl();
     void leaving_a_field_keeps_the_chosen_key();
     void key_outside_the_table_captures_nothing();
+    void field_left_for_the_text_captures_nothing();
     void save_hands_over_the_codes_of_the_text();
     void text_holds_at_most_90_characters();
     void clear_then_save();
@@ -138,13 +139,30 @@ void tst_macro_text_view::key_outside_the_table_captures_nothing()
     QCOMPARE(e.save().start_usage, 0x2B);
 }
 
+void tst_macro_text_view::field_left_for_the_text_captures_nothing()
+{
+    text_editor e;
+    e.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e.view));
+    QTest::mouseClick(e.start_field(), Qt::LeftButton);
+    QTRY_VERIFY(e.start_field()->hasFocus());
+    QTest::mouseClick(e.text_field(), Qt::LeftButton);
+    QTRY_VERIFY(e.text_field()->hasFocus());
+    QTest::keyClicks(e.text_field(), "hi");
+    QCOMPARE(e.text_field()->text(), QStringLiteral("hi"));
+    QCOMPARE(e.start_field()->text(), QString());
+    const saved_text saved = e.save();
+    QCOMPARE(saved.start_usage, 0);
+    QCOMPARE(saved.start_name, QString());
+}
+
 void tst_macro_text_view::save_hands_over_the_codes_of_the_text()
 {
     text_editor e;
     e.text_field()->setText("Hi there");
     const saved_text saved = e.save();
     QCOMPARE(saved.text, QStringLiteral("Hi there"));
-    QCOMPARE(saved.codes, QByteArray("\x0C\x17\x0B\x08\x15\x08"));
+    QCOMPARE(saved.codes, QByteArray("\xE1\x0B\x0C\x2C\x17\x0B\x08\x15\x08"));
 }
 
 void tst_macro_text_view::text_holds_at_most_90_characters()

@@ -414,7 +414,7 @@ void tst_main_left_profile::texts_follow_the_language()
             texts.append(label->text());
         return texts;
     };
-    QCOMPARE(label_texts(), QStringList({ "SELECT PROFILE", "PROFILE NEME" }));
+    QCOMPARE(label_texts(), QStringList({ "SELECT PROFILE", "PROFILE NAME" }));
     QTranslator german;
     QVERIFY(german.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + "/Language/ge.qm"));
     QCoreApplication::installTranslator(&german);

@@ -216,7 +216,7 @@ void tst_profile_export::second_export_wins()
     apply.setValue("Setting/effect", "5");
     apply.sync();
     QVERIFY(export_profile_file("Fixture", path));
-    QCOMPARE(fx.file("/Night.ini").count("[apply]"), 2);
+    QCOMPARE(fx.file("/Night.ini"), profile_export_text("Fixture"));
 
     QVERIFY(import_profile_folder(path));
     QCOMPARE(readini::readini_profile_light_cmd("Night")[0], QString("5"));

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 // The audio spectrum object: its capture is started on demand, stopped when
 // unused, and without a sound server it shows silence.
@@ -17,6 +19,7 @@ private slots:
     void capture_stops_when_unused_and_restarts();
     void no_sound_server_gives_silence();
     void pulse_source_stops_promptly_without_a_server();
+    void stopping_never_waits_on_a_hanging_sound_server();
 };
 
 namespace {
@@ -45,6 +48,87 @@ public:
 private:
     counters& c_;
 };
+
+// A sound server that stops answering: every read blocks until the test
+// lets the server go (or, as a safety net, for ten seconds).
+class hanging_server
+{
+public:
+    bool inside_read()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return inside_ > 0;
+    }
+    int reads_entered()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return entered_;
+    }
+    int open_streams()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return open_;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    void opened()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++open_;
+    }
+    void closed()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --open_;
+    }
+    void read()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++entered_;
+        ++inside_;
+        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+        --inside_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    int entered_ = 0;
+    int inside_ = 0;
+    int open_ = 0;
+};
+
+class hanging_stream final : public audio_stream
+{
+public:
+    explicit hanging_stream(std::shared_ptr<hanging_server> server) : server_(std::move(server))
+    {
+        server_->opened();
+    }
+    ~hanging_stream() override { server_->closed(); }
+    bool read(std::vector<float>& into) override
+    {
+        server_->read();
+        into.assign(441, 0.0f);
+        return true;
+    }
+
+private:
+    std::shared_ptr<hanging_server> server_;
+};
+
+audio_stream_opener hanging_opener(const std::shared_ptr<hanging_server>& server)
+{
+    return [server] { return std::make_unique<hanging_stream>(server); };
+}
 
 audio_capture_source::packet loud_tone()
 {
@@ -111,6 +195,33 @@ void tst_computer_volume::pulse_source_stops_promptly_without_a_server()
     source.stop();
     source.start();
     source.stop();
+}
+
+void tst_computer_volume::stopping_never_waits_on_a_hanging_sound_server()
+{
+    auto server = std::make_shared<hanging_server>();
+    {
+        // Sound Control stops capturing a while after its last frame, on
+        // the GUI thread: that stop must not wait for the stuck read.
+        ComputerVolume volume(nullptr, std::make_unique<pulse_monitor_source>(hanging_opener(server)));
+        volume.captureBandLevels();
+        QTRY_VERIFY(server->inside_read());
+        QTRY_VERIFY(!volume.capturing());
+        QVERIFY(server->inside_read());
+
+        // Capturing again opens a new stream at once.
+        volume.captureBandLevels();
+        QTRY_COMPARE(server->reads_entered(), 2);
+        QCOMPARE(server->open_streams(), 2);
+        // Destroyed while both captures hang: no wait either.
+    }
+    QVERIFY(server->inside_read());
+
+    // Once the server answers, the captures left behind end and free their
+    // streams.
+    server->release();
+    QTRY_COMPARE(server->open_streams(), 0);
+    QVERIFY(!server->inside_read());
 }
 
 QTEST_GUILESS_MAIN(tst_computer_volume)

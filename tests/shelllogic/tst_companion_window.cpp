@@ -180,6 +180,9 @@ void tst_companion_window::init()
     QVERIFY(QDir().mkpath(macro_folder() + QStringLiteral("/sub")));
     write_key_macro(macro_folder() + QStringLiteral("/Macro 1.ini"), "60,1,44,4,92,0,16,4", 2);
     write_text_macro(macro_folder() + QStringLiteral("/Text 1.ini"), "11,12", 2, "225", "0");
+    // A key macro whose type reads "00": still a key macro, played as one.
+    write_ini(macro_folder() + QStringLiteral("/Old.ini"),
+              {{"macro_type", "00"}, {"macro_cmd_str", "60,1,44,4,92,0,16,4"}, {"macro_key_count", "2"}});
     // A macro file outside the macro folder that no listed name reaches.
     write_key_macro(data_folder + QStringLiteral("/outside.ini"), "60,0,5,30", 1);
     QFile notes(macro_folder() + QStringLiteral("/notes.txt"));
@@ -284,7 +287,7 @@ void tst_companion_window::replies()
 {
     QFile(macro_folder() + QStringLiteral("/two  blanks.ini")).open(QIODevice::WriteOnly);
     client_->send(command(20));
-    const QByteArray names = "{ \"Data\": { \"Macro_name\": \"sub,Macro 1,Text 1,notes.txt,two blanks\" } }";
+    const QByteArray names = "{ \"Data\": { \"Macro_name\": \"Macro 1,Old,Text 1,two blanks\" } }";
     QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
     QCOMPARE(client_->received, names.toBase64() + '&');
 
@@ -307,6 +310,7 @@ void tst_companion_window::play_macro_by_name_data()
     QTest::addColumn<QVector<QByteArray>>("sent");
 
     QTest::newRow("key macro") << "Macro 1" << packets({"44 00 08 00  04 3C 2C 01  04 5C 10 00", run});
+    QTest::newRow("key macro of type 00") << "Old" << packets({"44 00 08 00  04 3C 2C 01  04 5C 10 00", run});
     QTest::newRow("text macro with a start key")
         << "Text 1"
         << packets({"44 00 18 00  E1 3C 05 00  E1 5C 05 00  0B 3C 05 00  0B 5C 05 00  0C 3C 05 00  0C 5C 05 00",

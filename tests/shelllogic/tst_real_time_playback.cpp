@@ -173,6 +173,10 @@ void tst_real_time_playback::text_macro_keys_data()
         << QByteArray("44 00 18 00  E1 3C 05 00  E1 5C 05 00  04 3C 05 00  04 5C 05 00  28 3C 05 00  28 5C 05 00");
     QTest::newRow("only an end key") << QVector<quint8>{} << 0 << 0x28
                                      << QByteArray("44 00 08 00  28 3C 05 00  28 5C 05 00");
+    // "Hi": Shift is held over the H; a Shift start key stays a tap of its own.
+    QTest::newRow("a capital") << QVector<quint8>{0xE1, 0x0B, 0x0C} << 0xE1 << 0
+                               << QByteArray("44 00 20 00  E1 3C 05 00  E1 5C 05 00  E1 3C 05 00  0B 3C 05 00"
+                                             "  0B 5C 05 00  E1 5C 05 00  0C 3C 05 00  0C 5C 05 00");
 }
 
 void tst_real_time_playback::text_macro_keys()

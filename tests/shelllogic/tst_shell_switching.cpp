@@ -4,6 +4,8 @@
 #include "app/main_menu.h"
 #include "app/main_setting_view.h"
 #include "keys/home_view.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
@@ -70,6 +72,8 @@ private slots:
     void profile_tab_switches_keyboard_and_folder();
     void factory_reset_data();
     void factory_reset();
+    void factory_reset_declined();
+    void key_assignment_outlasts_a_stalled_keyboard();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -100,7 +104,6 @@ void tst_shell_switching::build_window(bool connected)
     if (!connected)
         keyboard().unplug();
     window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
-    page<home_view>()->set_pause_function([](int) {});
     if (connected)
         QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
     keyboard().clear_out_reports();
@@ -170,6 +173,11 @@ void tst_shell_switching::factory_reset()
 {
     QFETCH(bool, connected);
 
+    QStringList questions;
+    message_box::set_handler([&questions](const message_box::request& box) {
+        questions << box.text;
+        return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
     build_window(connected);
     const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
     for (const QString& profile : {QStringLiteral("PROFILE 2"), QStringLiteral("PROFILE 5")})
@@ -177,7 +185,14 @@ void tst_shell_switching::factory_reset()
     page<main_menu>()->hot_key_change_profile_number(2);
     keyboard().clear_out_reports();
 
+    bool window_ran = false;
+    QTimer::singleShot(0, [&window_ran] { window_ran = true; });
     emit page<main_control_view>()->main_control_re_btn();
+    QCOMPARE(questions.size(), 1);
+
+    // The window keeps running while the keyboard's profiles are reset.
+    QTRY_VERIFY(window_ran);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
 
     // Profile 1 everywhere: the keyboard, the program, the tab bar, the panel.
     QCOMPARE(current_profile_name, QStringLiteral("PROFILE 1"));
@@ -197,11 +212,64 @@ void tst_shell_switching::factory_reset()
     expected << "51 00 00" << "50 00 00";
     QCOMPARE(profile_commands(), expected);
     QCOMPARE(keyboard().firmware().profile, 0);
+    // Each profile is read back for half a second before it is reset.
+    KeyboardEmulator::OutReport profile_read;
+    for (const KeyboardEmulator::OutReport& report : keyboard().out_reports()) {
+        if (report.data.startsWith(QByteArray::fromHex("5000")))
+            profile_read = report;
+        if (report.data.startsWith(QByteArray::fromHex("5010")))
+            QVERIFY(report.at - profile_read.at >= std::chrono::milliseconds(500));
+    }
 
     // The tab bar knows it is on profile 1: the third tab switches again.
     keyboard().clear_out_reports();
     page<main_menu>()->hot_key_change_profile_number(2);
     QCOMPARE(profile_commands(), (QVector<QByteArray>{"51 00 02", "50 00 00"}));
+}
+
+// Declining the question leaves every profile and the keyboard as they were.
+void tst_shell_switching::factory_reset_declined()
+{
+    QStringList questions;
+    message_box::set_handler([&questions](const message_box::request& box) {
+        questions << box.text;
+        return QMessageBox::No;
+    });
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    emit page<main_control_view>()->main_control_re_btn();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(!page<home_view>()->sending());
+    QVERIFY(keyboard().commands().isEmpty());
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
+}
+
+// The keyboard stalls as a key assignment goes out, and the link drops
+// writes for a while: the whole sequence follows once the keyboard takes
+// output again, and only then is it stored.
+void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
+{
+    build_window();
+    home_view* keys = page<home_view>();
+    const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    emit keys->keyboard()->keyboard_press_key_number(key_number);
+    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
+    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
+    keys->kind_list()->setCurrentIndex(key_assign_table::kind_disable);
+
+    keyboard().set_writes_stalled(true);
+    QTimer::singleShot(1500, [] { keyboard().set_writes_stalled(false); });
+    const auto stored_kind = [key_number] {
+        return readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number);
+    };
+    emit keys->apply_button()->released();
+    QCOMPARE(stored_kind(), QStringLiteral("0"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    QVERIFY(keyboard().timed_out_writes() > 0);
+    QCOMPARE(keyboard().firmware().flash[0].remap[0x04], 0x00);
+    QCOMPARE(stored_kind(), QStringLiteral("7"));
 }
 
 void tst_shell_switching::language_change_data()

@@ -129,8 +129,8 @@ void tst_settings_page::layout()
     QVERIFY(page_->autoFillBackground());
     QCOMPARE(page_->palette().color(QPalette::Window), QColor(Qt::black));
 
-    const QStringList names{"English", "繁體中文", "簡體中文", "German", "British", "French",
-                            "Italian", "Japapese", "Korean", "Portuguese", "Spanish"};
+    const QStringList names{"English", "繁體中文", "简体中文", "German", "British", "French",
+                            "Italian", "Japanese", "Korean", "Portuguese", "Spanish"};
     QCOMPARE(list_->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(list_->itemText(i), names.at(i));
@@ -282,7 +282,7 @@ void tst_settings_page::stored_password_is_shown()
         readini::write_password(stored);
     build_page();
     QCOMPARE(password_->text(), shown);
-    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four number"));
+    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four characters"));
     QCOMPARE(password_->maxLength(), 4);
 }
 
@@ -321,7 +321,7 @@ void tst_settings_page::password_entry()
     QCOMPARE(readini::read_password(), stored_after);
     QCOMPARE(log.lines, told);
     QCOMPARE(password_->text(), shown_after);
-    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four number"));
+    QCOMPARE(password_->placeholderText(), QStringLiteral("Enter four characters"));
     QVERIFY(!password_->hasFocus());
 }
 

@@ -168,6 +168,9 @@ void tst_macro_files::new_macro_numbers_data()
     for (int n = 1; n <= 13; ++n)
         fifteen.append(QStringLiteral("Other %1.ini").arg(n));
     QTest::newRow("fifteen entries") << fifteen << 0 << 0;
+    QStringList fourteen_and_leftovers = fifteen.mid(0, 14);
+    fourteen_and_leftovers << "Macro 1.ini.lock" << "Macro 2.ini~" << ".Macro 3.ini.swp" << "notes.txt" << "Old.INI";
+    QTest::newRow("leftovers are not macros") << fourteen_and_leftovers << 1 << 1;
     QStringList all_key_macros;
     for (int n = 1; n <= 15; ++n)
         all_key_macros.append(QStringLiteral("Macro %1.ini").arg(n));
@@ -274,8 +277,10 @@ void tst_macro_files::import_key_macro_from_file_without_type()
     QCOMPARE(fx.file("/macrofile/Old.ini"),
              QByteArray("[Setting]\nmacro_cmd_str=\"60,0,100,4,92,0,0,4\"\nmacro_del_type=\nmacro_key=\"a,a\"\n"
                         "macro_key_count=2\nmacro_key_delaytime=\nmacro_key_state=\nmacro_type=\nmacro_user_del_time=\n"));
-    // Without a type it reads as a text macro, as the stored type says nothing.
+    // Without a type it is a key macro, for every reader as for the import.
     QCOMPARE(readini::read_macro_file_type(QStringLiteral("Old")), QString());
+    QVERIFY(is_key_macro(QStringLiteral("Old")));
+    QCOMPARE(read_key_macro(QStringLiteral("Old")).events.size(), 2);
 }
 
 void tst_macro_files::import_refusals()
@@ -337,7 +342,8 @@ void tst_macro_files::text_macro_reader_bounds_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("start_code");
-    QTest::newRow("missing file") << QByteArray() << QStringList { "", "", "0", "", "", "", "0", "0" } << 0;
+    QTest::newRow("only the type") << QByteArray("[Setting]\nmacro_type=1\n")
+                                   << QStringList { "", "", "0", "", "", "1", "0", "0" } << 0;
     QTest::newRow("long text, many codes")
         << QByteArray("[Setting]\nmacro_type=1\nmacro_key=" + QByteArray(200, 'a') + "\nmacro_key_cmd=\""
                       + repeated("4", 150).toLatin1() + "\"\nmacro_key_count=150\nmacro_staet_key_cmd=224\n")

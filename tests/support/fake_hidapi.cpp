@@ -47,6 +47,7 @@ void FakeHidapi::reset()
     log_file_.clear();
     missed_answer_waits_.clear();
     misuse_.clear();
+    changed_.notify_all();
 }
 
 void FakeHidapi::plug_locked(int place)
@@ -62,6 +63,7 @@ void FakeHidapi::unplug_locked(int place)
     p.writes_left = -1;
     p.answers.clear();
     ++p.generation;
+    changed_.notify_all();
 }
 
 void FakeHidapi::plug_controller(int n)
@@ -111,6 +113,20 @@ void FakeHidapi::set_writes_fail(quint16 product, bool fail)
     std::lock_guard<std::mutex> lock(mutex_);
     if (Place* place = place_locked(product))
         place->writes_fail = fail;
+}
+
+void FakeHidapi::set_stalled(quint16 product, bool stalled)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Place* place = place_locked(product))
+        place->stalled = stalled;
+    changed_.notify_all();
+}
+
+int FakeHidapi::stalled_writes() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stalled_writes_;
 }
 
 void FakeHidapi::unplug_after_writes(quint16 product, int writes)
@@ -252,14 +268,23 @@ QByteArray FakeHidapi::deliver_locked(int place, const QByteArray& report)
 
 int FakeHidapi::write(hid_device* device, const unsigned char* data, size_t length)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (!usable_locked(device, "hid_write"))
         return -1;
     Place& place = places_[device->place];
+    if (place.stalled) {
+        ++stalled_writes_;
+        changed_.notify_all();
+        const int generation = place.generation;
+        changed_.wait(lock, [&] { return !place.stalled || place.generation != generation; });
+        --stalled_writes_;
+        if (!usable_locked(device, "hid_write"))
+            return -1;
+    }
     if (place.writes_fail)
         return -1;
     const QByteArray report(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    reports_.append({ place.product, report });
+    reports_.append({ place.product, report, std::this_thread::get_id() });
     if (!log_file_.isEmpty()) {
         QFile log(log_file_);
         if (log.open(QIODevice::Append))

@@ -11,9 +11,11 @@
 #include <hidapi.h>
 
 #include <array>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // The emulated HID bus with sixteen fan-controller places and one power
@@ -36,9 +38,13 @@
 //                              model text its answer carries (dashes and all)
 //   set_silent(product, on)    the device takes reports but never answers
 //   set_writes_fail(product, on)   every write to the device fails
+//   set_stalled(product, on)   writes to the device wait until it is let go
+//                              (or unplugged), as a device that takes no output;
+//                              stalled_writes() counts the writes waiting now
 //   unplug_after_writes(product, n)   the device vanishes after n more writes
 //   controller(n), psu()       copies of the emulated devices' state
-//   reports(), clear_reports() every report written, with its product id
+//   reports(), clear_reports() every report written, with its product id and
+//                              the thread that wrote it
 //                              (clearing also empties each device's record)
 //   set_log_file(path)         also append each report to path as one line:
 //                              the product id and the 65 bytes in hex
@@ -50,6 +56,7 @@ public:
     {
         quint16 product;
         QByteArray data;
+        std::thread::id thread;
     };
 
     static constexpr int controller_count = 16;
@@ -63,6 +70,8 @@ public:
     void unplug_psu();
     void set_silent(quint16 product, bool silent);
     void set_writes_fail(quint16 product, bool fail);
+    void set_stalled(quint16 product, bool stalled);
+    int stalled_writes() const;
     void unplug_after_writes(quint16 product, int writes);
 
     FanControllerEmulator controller(int n) const;
@@ -92,6 +101,7 @@ private:
         bool present = false;
         bool silent = false;
         bool writes_fail = false;
+        bool stalled = false;
         int writes_left = -1;      // writes until it vanishes; -1: stays
         int generation = 0;        // handles of an earlier plug are dead
         std::deque<QByteArray> answers;
@@ -108,6 +118,8 @@ private:
     QByteArray deliver_locked(int place, const QByteArray& report);
 
     mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int stalled_writes_ = 0;
     std::array<Place, controller_count + 1> places_{};
     std::array<FanControllerEmulator, controller_count> controllers_;
     PsuEmulator psu_;

@@ -184,6 +184,26 @@ int LIBUSB_CALL libusb_interrupt_transfer(libusb_device_handle* dev_handle, unsi
     return bus().usb_interrupt_transfer(dev_handle, endpoint, data, length, actual_length, timeout);
 }
 
+struct libusb_transfer* LIBUSB_CALL libusb_alloc_transfer(int iso_packets)
+{
+    return bus().usb_alloc_transfer(iso_packets);
+}
+
+void LIBUSB_CALL libusb_free_transfer(struct libusb_transfer* transfer)
+{
+    bus().usb_free_transfer(transfer);
+}
+
+int LIBUSB_CALL libusb_submit_transfer(struct libusb_transfer* transfer)
+{
+    return bus().usb_submit_transfer(transfer);
+}
+
+int LIBUSB_CALL libusb_cancel_transfer(struct libusb_transfer* transfer)
+{
+    return bus().usb_cancel_transfer(transfer);
+}
+
 int LIBUSB_CALL libusb_hotplug_register_callback(libusb_context* ctx, int events, int flags, int vendor_id,
                                                  int product_id, int, libusb_hotplug_callback_fn cb_fn,
                                                  void* user_data, libusb_hotplug_callback_handle* callback_handle)

@@ -4,6 +4,9 @@
 //
 //   Z9_FAKE_KEYBOARD          "normal" (default), "update" (firmware-update
 //                             mode, product 0x3012) or "absent"
+//   Z9_FAKE_KEYBOARD_REFUSE   "access": opening it is refused, as without
+//                             the udev rule; "busy": claiming it is refused,
+//                             as while another program holds it
 //   Z9_FAKE_KEYBOARD_FW       firmware version it reports (default 29)
 //   Z9_FAKE_KEYBOARD_OUT_LOG  file that receives every OUT report as one line
 //                             of space-separated lowercase hex bytes
@@ -81,6 +84,14 @@ __attribute__((constructor)) void configure_from_environment()
         keyboard.plug(KeyboardEmulator::Mode::FirmwareUpdate);
     else if (!mode.isEmpty() && mode != "normal")
         std::fprintf(stderr, "libz9_fake_usb: unknown Z9_FAKE_KEYBOARD \"%s\", using normal\n", mode.constData());
+
+    const QByteArray refuse = environment("Z9_FAKE_KEYBOARD_REFUSE");
+    if (refuse == "access")
+        keyboard.set_open_error(LIBUSB_ERROR_ACCESS);
+    else if (refuse == "busy")
+        keyboard.set_claim_error(LIBUSB_ERROR_BUSY);
+    else if (!refuse.isEmpty())
+        std::fprintf(stderr, "libz9_fake_usb: unknown Z9_FAKE_KEYBOARD_REFUSE \"%s\", ignored\n", refuse.constData());
 
     bool ok = false;
     const int version = environment("Z9_FAKE_KEYBOARD_FW").toInt(&ok);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // The libusb types are opaque to the program; these are the emulator's.
@@ -12,6 +13,7 @@ struct libusb_context
 {
     std::deque<std::pair<libusb_device*, libusb_hotplug_event>> pending;
     bool interrupted = false;
+    int interrupts = 0;   // handled interrupts: every thread waiting then returns
 };
 
 struct libusb_device
@@ -23,7 +25,8 @@ struct libusb_device
     bool attached = true;
     int references = 1;                 // the bus's own while attached
     quint8 address = 0;
-    std::deque<QByteArray> in_queue;
+    std::deque<KeyboardEmulator::InReport> in_queue;
+    std::deque<libusb_transfer*> pending_reads;   // submitted IN transfers, oldest first
     libusb_device_handle* claimed_by = nullptr;
     bool kernel_driver_bound = true;    // the HID driver holds the interface
     int readers = 0;
@@ -78,6 +81,7 @@ void KeyboardEmulator::clear_locked()
 {
     firmware_ = KeyboardFirmware();
     init_error_ = 0;
+    open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
     out_log_.reset();
@@ -88,6 +92,7 @@ void KeyboardEmulator::clear_locked()
     failed_in_reads_ = 0;
     timed_out_writes_ = 0;
     reader_threads_.clear();
+    wake_ups_ = 0;
 }
 
 void KeyboardEmulator::plug(Mode mode)
@@ -140,6 +145,12 @@ void KeyboardEmulator::detach_locked(libusb_device* device)
 {
     device->attached = false;
     device->in_queue.clear();
+    while (!device->pending_reads.empty()) {
+        libusb_transfer* transfer = device->pending_reads.front();
+        transfer->actual_length = 0;
+        ++failed_in_reads_;
+        finish_transfer_locked(transfer, LIBUSB_TRANSFER_NO_DEVICE);
+    }
     --device->references;
     bus_.erase(std::remove(bus_.begin(), bus_.end(), device), bus_.end());
     queue_hotplug_locked(device, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
@@ -162,6 +173,12 @@ void KeyboardEmulator::set_init_error(int error)
     init_error_ = error;
 }
 
+void KeyboardEmulator::set_open_error(int error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    open_error_ = error;
+}
+
 void KeyboardEmulator::set_claim_error(int error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -181,14 +198,15 @@ KeyboardFirmware KeyboardEmulator::firmware() const
     return firmware_;
 }
 
-void KeyboardEmulator::inject_report(const QByteArray& report)
+void KeyboardEmulator::inject_report(const QByteArray& report, int ends_with)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!keyboard_) {
         std::fprintf(stderr, "KeyboardEmulator: report injected while no keyboard is plugged in, dropped\n");
         return;
     }
-    keyboard_->in_queue.push_back(report);
+    keyboard_->in_queue.push_back({ report, ends_with });
+    complete_reads_locked(keyboard_);
     changed_.notify_all();
 }
 
@@ -295,6 +313,12 @@ QStringList KeyboardEmulator::misuse() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return misuse_;
+}
+
+int KeyboardEmulator::wake_ups() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wake_ups_;
 }
 
 void KeyboardEmulator::report_misuse_locked(const QString& what)
@@ -410,6 +434,8 @@ int KeyboardEmulator::usb_open(libusb_device* device, libusb_device_handle** han
     std::lock_guard<std::mutex> lock(mutex_);
     if (!device->attached)
         return LIBUSB_ERROR_NO_DEVICE;
+    if (device->keyboard && open_error_ != 0)
+        return open_error_;
     auto opened = std::make_unique<libusb_device_handle>();
     opened->device = device;
     ++device->references;
@@ -554,8 +580,8 @@ int KeyboardEmulator::usb_interrupt_transfer(libusb_device_handle* handle, quint
     return LIBUSB_ERROR_PIPE;
 }
 
-int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle,
-                                  unsigned char* data, int length, int* transferred, unsigned int timeout_ms)
+// A read of `handle` starts: one reader at a time on the IN endpoint.
+void KeyboardEmulator::begin_read_locked(libusb_device_handle* handle)
 {
     libusb_device* device = handle->device;
     if (device->readers > 0)
@@ -563,9 +589,27 @@ int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_dev
     const std::thread::id me = std::this_thread::get_id();
     if (std::find(reader_threads_.begin(), reader_threads_.end(), me) == reader_threads_.end())
         reader_threads_.push_back(me);
-
     ++device->readers;
     ++handle->transfers;
+}
+
+// Moves the oldest queued report into `data`; returns its size and the
+// result the transfer reports with it.
+std::pair<int, int> KeyboardEmulator::take_report_locked(libusb_device* device, unsigned char* data, int length)
+{
+    const InReport report = device->in_queue.front();
+    device->in_queue.pop_front();
+    const int size = std::min(length, int(report.data.size()));
+    std::memcpy(data, report.data.constData(), size_t(size));
+    ++in_reads_;
+    return { size, report.ends_with };
+}
+
+int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle,
+                                  unsigned char* data, int length, int* transferred, unsigned int timeout_ms)
+{
+    libusb_device* device = handle->device;
+    begin_read_locked(handle);
     const auto ready = [&] { return !device->in_queue.empty() || !device->attached || handle->closed; };
     if (timeout_ms == 0)
         changed_.wait(lock, ready);
@@ -573,6 +617,7 @@ int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_dev
         changed_.wait_until(lock, clock_type::now() + std::chrono::milliseconds(timeout_ms), ready);
     --device->readers;
     --handle->transfers;
+    ++wake_ups_;
 
     if (!device->attached || handle->closed) {
         ++failed_in_reads_;
@@ -580,14 +625,10 @@ int KeyboardEmulator::read_locked(std::unique_lock<std::mutex>& lock, libusb_dev
     }
     if (device->in_queue.empty())
         return LIBUSB_ERROR_TIMEOUT;
-    const QByteArray report = device->in_queue.front();
-    device->in_queue.pop_front();
-    const int size = std::min(length, int(report.size()));
-    std::memcpy(data, report.constData(), size_t(size));
+    const auto [size, result] = take_report_locked(device, data, length);
     if (transferred)
         *transferred = size;
-    ++in_reads_;
-    return LIBUSB_SUCCESS;
+    return result;
 }
 
 int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
@@ -611,18 +652,20 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
     }
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
-    out_reports_.append({ endpoint, command, std::this_thread::get_id() });
+    const auto now = clock_type::now();
+    out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });
     if (out_log_) {
         QByteArray line = command.toHex(' ') + '\n';
         if (out_log_times_) {
-            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(clock_type::now().time_since_epoch());
-            line.prepend(QByteArray::number(qint64(now.count())) + ' ');
+            const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
+            line.prepend(QByteArray::number(qint64(stamp.count())) + ' ');
         }
         out_log_->write(line);
     }
     if (device->product == product_id) {
         for (const QByteArray& answer : firmware_.handle_command(command))
-            device->in_queue.push_back(answer);
+            device->in_queue.push_back({ answer, LIBUSB_SUCCESS });
+        complete_reads_locked(device);
         changed_.notify_all();
     }
     if (transferred)
@@ -664,24 +707,162 @@ void KeyboardEmulator::usb_hotplug_deregister(libusb_context* context, libusb_ho
 int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* timeout, int* completed)
 {
     std::deque<std::pair<libusb_device*, libusb_hotplug_event>> events;
+    std::deque<libusb_transfer*> finished;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         context = context_or_default(context);
         if (completed && *completed)
             return LIBUSB_SUCCESS;
-        const auto ready = [context] { return !context->pending.empty() || context->interrupted; };
+        const int interrupts = context->interrupts;
+        const auto ready = [&] {
+            return !context->pending.empty() || !done_.empty() || context->interrupted
+                   || context->interrupts != interrupts || (completed && *completed);
+        };
         if (timeout) {
             const auto wait = std::chrono::seconds(timeout->tv_sec) + std::chrono::microseconds(timeout->tv_usec);
             changed_.wait_for(lock, wait, ready);
         } else {
             changed_.wait(lock, ready);
         }
-        context->interrupted = false;
+        if (context->interrupted) {
+            context->interrupted = false;
+            ++context->interrupts;
+            changed_.notify_all();
+        }
+        ++wake_ups_;
         events.swap(context->pending);
+        finished.swap(done_);
+        for (libusb_transfer* transfer : finished) {
+            TransferState& state = transfers_[transfer];
+            state.in_flight = false;
+            state.completed = false;
+            --transfer->dev_handle->transfers;
+        }
     }
     for (const auto& event : events)
         dispatch(context, event.first, event.second);
+    for (libusb_transfer* transfer : finished)
+        transfer->callback(transfer);
+    if (!finished.empty()) {
+        // A callback may have set the completion flag another thread waits on.
+        std::lock_guard<std::mutex> lock(mutex_);
+        changed_.notify_all();
+    }
     return LIBUSB_SUCCESS;
+}
+
+KeyboardEmulator::TransferState* KeyboardEmulator::allocated_locked(const libusb_transfer* transfer,
+                                                                   const char* operation)
+{
+    const auto found = transfers_.find(transfer);
+    if (found != transfers_.end() && !found->second.freed)
+        return &found->second;
+    report_misuse_locked(QStringLiteral("%1 on a transfer that is not allocated").arg(QLatin1String(operation)));
+    return nullptr;
+}
+
+libusb_transfer* KeyboardEmulator::usb_alloc_transfer(int iso_packets)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const size_t size = sizeof(libusb_transfer) + size_t(std::max(iso_packets, 0)) * sizeof(libusb_iso_packet_descriptor);
+    transfer_memory_.push_back(std::make_unique<unsigned char[]>(size));
+    auto* transfer = reinterpret_cast<libusb_transfer*>(transfer_memory_.back().get());
+    transfer->num_iso_packets = iso_packets;
+    transfers_[transfer] = TransferState();
+    return transfer;
+}
+
+void KeyboardEmulator::usb_free_transfer(libusb_transfer* transfer)
+{
+    if (!transfer)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    TransferState* state = allocated_locked(transfer, "libusb_free_transfer");
+    if (!state)
+        return;
+    if (state->in_flight)
+        report_misuse_locked(QStringLiteral("libusb_free_transfer on a transfer in flight"));
+    state->freed = true;
+    if (transfer->flags & LIBUSB_TRANSFER_FREE_BUFFER)
+        std::free(transfer->buffer);
+}
+
+int KeyboardEmulator::usb_submit_transfer(libusb_transfer* transfer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    TransferState* state = allocated_locked(transfer, "libusb_submit_transfer");
+    if (!state)
+        return LIBUSB_ERROR_INVALID_PARAM;
+    if (state->in_flight)
+        return LIBUSB_ERROR_BUSY;
+    libusb_device_handle* handle = transfer->dev_handle;
+    if (!handle_usable_locked(handle, "libusb_submit_transfer"))
+        return LIBUSB_ERROR_NO_DEVICE;
+    libusb_device* device = handle->device;
+    if (!device->keyboard)
+        return LIBUSB_ERROR_PIPE;
+    if (!device->attached) {
+        ++failed_in_reads_;
+        return LIBUSB_ERROR_NO_DEVICE;
+    }
+    if (transfer->type != LIBUSB_TRANSFER_TYPE_INTERRUPT || transfer->endpoint != in_endpoint
+        || transfer->timeout != 0 || !transfer->callback || !transfer->buffer) {
+        report_misuse_locked(QStringLiteral("an asynchronous transfer other than an IN interrupt transfer without "
+                                            "time-out, buffer or callback"));
+        return LIBUSB_ERROR_NOT_SUPPORTED;
+    }
+    if (!handle->claimed)
+        report_misuse_locked(QStringLiteral("a transfer on an interface that is not claimed"));
+    begin_read_locked(handle);
+    state->in_flight = true;
+    transfer->actual_length = 0;
+    device->pending_reads.push_back(transfer);
+    complete_reads_locked(device);
+    return LIBUSB_SUCCESS;
+}
+
+int KeyboardEmulator::usb_cancel_transfer(libusb_transfer* transfer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    TransferState* state = allocated_locked(transfer, "libusb_cancel_transfer");
+    if (!state)
+        return LIBUSB_ERROR_INVALID_PARAM;
+    if (!state->in_flight || state->completed)
+        return LIBUSB_ERROR_NOT_FOUND;
+    finish_transfer_locked(transfer, LIBUSB_TRANSFER_CANCELLED);
+    return LIBUSB_SUCCESS;
+}
+
+// Hands the queued reports to the waiting IN transfers, oldest first.
+void KeyboardEmulator::complete_reads_locked(libusb_device* device)
+{
+    while (!device->pending_reads.empty() && !device->in_queue.empty()) {
+        libusb_transfer* transfer = device->pending_reads.front();
+        const auto [size, result] = take_report_locked(device, transfer->buffer, transfer->length);
+        transfer->actual_length = size;
+        libusb_transfer_status status = LIBUSB_TRANSFER_ERROR;
+        switch (result) {
+        case LIBUSB_SUCCESS: status = LIBUSB_TRANSFER_COMPLETED; break;
+        case LIBUSB_ERROR_TIMEOUT: status = LIBUSB_TRANSFER_TIMED_OUT; break;
+        case LIBUSB_ERROR_OVERFLOW: status = LIBUSB_TRANSFER_OVERFLOW; break;
+        case LIBUSB_ERROR_PIPE: status = LIBUSB_TRANSFER_STALL; break;
+        default: break;
+        }
+        finish_transfer_locked(transfer, status);
+    }
+}
+
+// The transfer leaves its endpoint; its callback runs in the next event handling.
+void KeyboardEmulator::finish_transfer_locked(libusb_transfer* transfer, libusb_transfer_status status)
+{
+    libusb_device* device = transfer->dev_handle->device;
+    auto& reads = device->pending_reads;
+    reads.erase(std::remove(reads.begin(), reads.end(), transfer), reads.end());
+    --device->readers;
+    transfer->status = status;
+    transfers_[transfer].completed = true;
+    done_.push_back(transfer);
+    changed_.notify_all();
 }
 
 void KeyboardEmulator::usb_interrupt_event_handler(libusb_context* context)

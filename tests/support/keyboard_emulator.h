@@ -10,8 +10,10 @@
 
 #include <libusb.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,8 +28,9 @@
 // The keyboard: vendor 0x7C3E, product 0x3013 (0x3012 in firmware-update
 // mode), interface 1 (bound to a kernel driver until a claim with
 // auto-detach), OUT endpoint 0x04, IN endpoint 0x83, 64-byte reports.
-// Every OUT report is recorded with the thread that wrote it and handed to
-// the firmware (KeyboardFirmware), whose answers are queued as IN reports.
+// Every OUT report is recorded with the thread that wrote it and the time it
+// arrived, and handed to the firmware (KeyboardFirmware), whose answers are
+// queued as IN reports.
 //
 // Test API, all of it thread-safe:
 //   instance()           the one emulator of the process
@@ -39,10 +42,15 @@
 //   add_device(...)      another device on the bus (listed in attach order),
 //                        e.g. a second keyboard or one whose descriptor fails
 //   set_init_error(e)    libusb_init returns e (0: succeeds)
-//   set_claim_error(e)   claiming the keyboard's interface returns e (0: works)
+//   set_open_error(e)    opening the keyboard returns e (0: works), as
+//                        LIBUSB_ERROR_ACCESS without the udev rule
+//   set_claim_error(e)   claiming the keyboard's interface returns e (0: works),
+//                        as LIBUSB_ERROR_BUSY while another program holds it
 //   set_writes_stalled() OUT transfers wait for their time-out and fail
 //   firmware(), with_firmware(f)   read or change the firmware state
-//   inject_report(r)     queue one IN report (may be shorter than 64 bytes)
+//   inject_report(r, e)  queue one IN report (may be shorter than 64 bytes);
+//                        the read that delivers it returns e (default success),
+//                        e.g. LIBUSB_ERROR_TIMEOUT with the bytes
 //   key_report(...)      builds a key report from (key byte, state) entries
 //   out_reports(), commands(), count_commands(class, sub), clear_out_reports()
 //                        what was written
@@ -52,20 +60,38 @@
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
 //                        observations
+//   wake_ups()           how often a waiting call returned (event handling, a
+//                        synchronous read): a program that sleeps while
+//                        nothing happens adds none
 //   misuse()             every misuse seen (a transfer on a closed handle, a
 //                        second concurrent reader, closing a handle while its
-//                        transfer runs, double close...); each is also printed
-//                        to standard error at once
+//                        transfer runs, double close, freeing a transfer in
+//                        flight...); each is also printed to standard error at
+//                        once
+//
+// Asynchronous transfers: an interrupt transfer from the IN endpoint without
+// a time-out (the emulator keeps no timers) is completed by the next report,
+// by cancelling it or by unplugging; its callback runs, as in libusb, inside
+// whichever thread handles events next.
 class KeyboardEmulator
 {
 public:
     enum class Mode { Normal, FirmwareUpdate };
+
+    // An IN report and the result of the transfer that delivers it: libusb
+    // may report bytes it received together with an error (a time-out).
+    struct InReport
+    {
+        QByteArray data;
+        int ends_with;
+    };
 
     struct OutReport
     {
         quint8 endpoint;
         QByteArray data;
         std::thread::id thread;
+        std::chrono::steady_clock::time_point at;   // when the transfer was taken
     };
 
     static constexpr quint16 vendor_id = 0x7C3E;
@@ -84,6 +110,7 @@ public:
     void add_device(quint16 vendor, quint16 product, bool descriptor_fails = false);
 
     void set_init_error(int error);
+    void set_open_error(int error);
     void set_claim_error(int error);
     void set_writes_stalled(bool stalled);
 
@@ -94,7 +121,7 @@ public:
         change(firmware_);
     }
 
-    void inject_report(const QByteArray& report);
+    void inject_report(const QByteArray& report, int ends_with = LIBUSB_SUCCESS);
     static QByteArray key_report(const QVector<QPair<quint8, quint8>>& entries);
 
     QVector<OutReport> out_reports() const;
@@ -110,6 +137,7 @@ public:
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
+    int wake_ups() const;
     QStringList misuse() const;
 
     // The libusb side, called by fake_libusb.cpp only.
@@ -137,6 +165,10 @@ public:
                              libusb_hotplug_callback_fn callback, void* user_data,
                              libusb_hotplug_callback_handle* handle);
     void usb_hotplug_deregister(libusb_context* context, libusb_hotplug_callback_handle handle);
+    libusb_transfer* usb_alloc_transfer(int iso_packets);
+    void usb_free_transfer(libusb_transfer* transfer);
+    int usb_submit_transfer(libusb_transfer* transfer);
+    int usb_cancel_transfer(libusb_transfer* transfer);
     int usb_handle_events(libusb_context* context, const timeval* timeout, int* completed);
     void usb_interrupt_event_handler(libusb_context* context);
 
@@ -153,6 +185,15 @@ private:
         bool active;
     };
 
+    // What the emulator knows of a transfer it allocated: in flight from the
+    // submit until its callback runs.
+    struct TransferState
+    {
+        bool in_flight = false;
+        bool completed = false;   // finished, callback not run yet
+        bool freed = false;
+    };
+
     KeyboardEmulator();
 
     libusb_context* context_or_default(libusb_context* context);
@@ -161,11 +202,16 @@ private:
     void queue_hotplug_locked(libusb_device* device, libusb_hotplug_event event);
     bool handle_usable_locked(libusb_device_handle* handle, const char* operation);
     void report_misuse_locked(const QString& what);
+    TransferState* allocated_locked(const libusb_transfer* transfer, const char* operation);
+    void begin_read_locked(libusb_device_handle* handle);
+    std::pair<int, int> take_report_locked(libusb_device* device, unsigned char* data, int length);
     int read_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, unsigned char* data,
                     int length, int* transferred, unsigned int timeout_ms);
     int write_locked(std::unique_lock<std::mutex>& lock, libusb_device_handle* handle, quint8 endpoint,
                      const unsigned char* data, int length, int* transferred, unsigned int timeout_ms);
     void dispatch(libusb_context* context, libusb_device* device, libusb_hotplug_event event);
+    void complete_reads_locked(libusb_device* device);
+    void finish_transfer_locked(libusb_transfer* transfer, libusb_transfer_status status);
     void clear_locked();
 
     mutable std::mutex mutex_;
@@ -176,6 +222,9 @@ private:
     std::vector<std::unique_ptr<libusb_context>> contexts_;
     std::vector<std::unique_ptr<libusb_device>> devices_;
     std::vector<std::unique_ptr<libusb_device_handle>> handles_;
+    std::vector<std::unique_ptr<unsigned char[]>> transfer_memory_;
+    std::map<const libusb_transfer*, TransferState> transfers_;
+    std::deque<libusb_transfer*> done_;       // completed transfers whose callbacks wait
     libusb_context* default_context_ = nullptr;
     std::vector<libusb_device*> bus_;         // attached devices, in attach order
     libusb_device* keyboard_ = nullptr;       // the attached keyboard, if any
@@ -185,6 +234,7 @@ private:
 
     KeyboardFirmware firmware_;
     int init_error_ = 0;
+    int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
     // Kept open: opening the file for every report would weigh on the CPU
@@ -198,4 +248,5 @@ private:
     int failed_in_reads_ = 0;
     int timed_out_writes_ = 0;
     std::vector<std::thread::id> reader_threads_;
+    int wake_ups_ = 0;
 };

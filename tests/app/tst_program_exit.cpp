@@ -1,0 +1,151 @@
+#include "app/NIMBProRGB.h"
+#include "app/program_exit.h"
+#include "tests/support/keyboard_emulator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+KeyboardEmulator& keyboard()
+{
+    return KeyboardEmulator::instance();
+}
+
+bool connected_with_usable_firmware()
+{
+    return keyboard().count_commands(0x40, 0x61) > 0;
+}
+
+bool goodbye_was_last()
+{
+    const QVector<QByteArray> commands = keyboard().commands();
+    return !commands.isEmpty() && commands.last().left(2) == QByteArray("\x41\x00", 2);
+}
+
+constexpr int give_up_ms = 10000;
+
+} // namespace
+
+// The program's event loop runs here for real: it must end through the main
+// window's quit path, whatever asks it to, and only then.
+class tst_program_exit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void answered_box_while_in_tray_keeps_running();
+    void outside_requests_end_through_quit_path_data();
+    void outside_requests_end_through_quit_path();
+    void session_save_leaves_the_window_alone();
+
+private:
+    // Runs the event loop until the program ends or give_up_ms pass; true
+    // when the program ended by itself.
+    bool run_until_the_end();
+
+    std::unique_ptr<NIMBProRGB> window_;
+    std::unique_ptr<program_exit> exit_;
+};
+
+void tst_program_exit::init()
+{
+    keyboard().reset();
+    window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+    exit_ = std::make_unique<program_exit>(*qApp, *window_);
+    window_->show();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+}
+
+void tst_program_exit::cleanup()
+{
+    exit_.reset();
+    window_.reset();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QGuiApplication::setFallbackSessionManagementEnabled(true);
+}
+
+bool tst_program_exit::run_until_the_end()
+{
+    bool gave_up = false;
+    QTimer give_up;
+    give_up.setSingleShot(true);
+    connect(&give_up, &QTimer::timeout, qApp, [&gave_up] {
+        gave_up = true;
+        QCoreApplication::quit();
+    });
+    give_up.start(give_up_ms);
+    QApplication::exec();
+    return !gave_up;
+}
+
+// Answering a box while the main window is hidden closes the last visible
+// window; the program must run on until its own Exit.
+void tst_program_exit::answered_box_while_in_tray_keeps_running()
+{
+    window_->hide();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Z9 ORE"), QStringLiteral("answered"), QMessageBox::Ok);
+    QTimer::singleShot(0, &box, [&box] {
+        box.show();
+        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+    });
+    // A while after the box has gone, the tray's Exit ends the program.
+    bool ran_until_exit = false;
+    QTimer exit_later;
+    exit_later.setSingleShot(true);
+    connect(&exit_later, &QTimer::timeout, window_.get(), [this, &ran_until_exit] {
+        ran_until_exit = true;
+        window_->quit_function();
+    });
+    connect(&box, &QMessageBox::finished, &exit_later, [&exit_later] { exit_later.start(300); });
+
+    QVERIFY(run_until_the_end());
+    QVERIFY(ran_until_exit);
+    QVERIFY(goodbye_was_last());
+}
+
+void tst_program_exit::outside_requests_end_through_quit_path_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("window_visible");
+    QTest::newRow("session ends, window shown") << "session" << true;
+    QTest::newRow("session ends, window in tray") << "session" << false;
+    QTest::newRow("SIGTERM") << "SIGTERM" << true;
+    QTest::newRow("SIGHUP") << "SIGHUP" << false;
+}
+
+// The end of the desktop session reaches the program as a Quit event to the
+// application, as Qt delivers the session manager's "die".
+void tst_program_exit::outside_requests_end_through_quit_path()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, window_visible);
+    if (!window_visible)
+        window_->hide();
+    QTimer::singleShot(0, qApp, [request] {
+        if (request == QStringLiteral("session"))
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        else
+            std::raise(request == QStringLiteral("SIGTERM") ? SIGTERM : SIGHUP);
+    });
+    QVERIFY(run_until_the_end());
+    QVERIFY(goodbye_was_last());
+    QCOMPARE(keyboard().firmware().link_command, 0x00);
+    QVERIFY(!window_->isVisible());
+}
+
+// Saving the session must not try to close our window: it refuses, and Qt
+// would then cancel the user's logout.
+void tst_program_exit::session_save_leaves_the_window_alone()
+{
+    QVERIFY(!QGuiApplication::isFallbackSessionManagementEnabled());
+}
+
+QTEST_MAIN(tst_program_exit)
+#include "tst_program_exit.moc"

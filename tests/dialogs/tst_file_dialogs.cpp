@@ -1,0 +1,210 @@
+// The file dialogs as the pages open them and the message boxes, drawn for
+// real: every text of the dialog, of its "replace?" question and of a box
+// must stand out from its background, whatever style sheet the page that
+// opened it carries.
+#include "tests/storage/storage_fixture.h"
+
+#include "keys/home_launch_application_view.h"
+#include "macros/macro_file_view.h"
+#include "platform/message_box.h"
+#include "storage/file_dialog.h"
+#include "storage/main_left_profile.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// WCAG relative luminance and contrast ratio: 1 for equal colours, 21 for
+// black on white; 7 is the level asked of body text for good readability.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double readable_contrast = 7.0;
+
+// The contrast of a widget's text: its most common colour inside the frame
+// is the background, the colour furthest from it the text.
+double text_contrast(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRect inside = image.rect().adjusted(4, 3, -4, -3);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    }
+    const QRgb background = std::max_element(counts.keyBegin(), counts.keyEnd(), [&counts](QRgb a, QRgb b) {
+                                return counts.value(a) < counts.value(b);
+                            }).base().key();
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), background));
+    return best;
+}
+
+// The texts a user reads in a dialog: labels, the typed file name, buttons.
+QList<QWidget*> texts_of(QWidget* dialog)
+{
+    QList<QWidget*> texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts.append(label);
+    }
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        // The plain text is measured, not the selection's highlight.
+        edit->deselect();
+        if (edit->isVisible() && !edit->text().isEmpty())
+            texts.append(edit);
+    }
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            // A disabled button is meant to look faint.
+            if (button->isVisible() && button->isEnabled())
+                texts.append(button);
+        }
+    }
+    return texts;
+}
+
+void verify_readable(QWidget* dialog)
+{
+    const QList<QWidget*> texts = texts_of(dialog);
+    QVERIFY(texts.size() >= 3);
+    for (QWidget* text : texts) {
+        const double ratio = text_contrast(text);
+        if (ratio < readable_contrast)
+            QFAIL(qPrintable(QStringLiteral("%1 \"%2\" in \"%3\": contrast %4")
+                                 .arg(QString::fromLatin1(text->metaObject()->className()), text->objectName(),
+                                      dialog->windowTitle())
+                                 .arg(ratio, 0, 'f', 2)));
+    }
+}
+
+// The dark pages that open file dialogs, each with its own style sheet.
+using page_maker = std::function<QWidget*()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(page_maker)
+
+class tst_file_dialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogs_are_readable_data();
+    void dialogs_are_readable();
+    void replace_question_is_readable();
+    void message_box_is_readable();
+};
+
+void tst_file_dialogs::dialogs_are_readable_data()
+{
+    QTest::addColumn<page_maker>("page");
+    QTest::addColumn<int>("kind");
+    const int open = int(file_dialog::purpose::open);
+    const int save = int(file_dialog::purpose::save);
+    const page_maker macro_page = [] { return new macro_file_view(nullptr); };
+    QTest::newRow("macro import") << macro_page << open;
+    QTest::newRow("macro export") << macro_page << save;
+    QTest::newRow("launch application") << page_maker([] { return new home_launch_application_view(nullptr); })
+                                        << open;
+    const page_maker profile_panel = [] { return new main_left_profile(nullptr); };
+    QTest::newRow("profile import") << profile_panel << open;
+    QTest::newRow("profile export") << profile_panel << save;
+}
+
+void tst_file_dialogs::dialogs_are_readable()
+{
+    QFETCH(page_maker, page);
+    QFETCH(int, kind);
+    storage_fixture fx;
+    QTemporaryDir folder;
+    const std::unique_ptr<QWidget> opener(page());
+    opener->show();
+    QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
+    const std::unique_ptr<QFileDialog> dialog = file_dialog::make_dialog(
+        { file_dialog::purpose(kind), opener.get(), QStringLiteral("Choose"), folder.path(), QStringLiteral("(*.ini)") });
+    dialog->selectFile(QStringLiteral("Macro 1.ini"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    verify_readable(dialog.get());
+}
+
+void tst_file_dialogs::replace_question_is_readable()
+{
+    storage_fixture fx;
+    QTemporaryDir folder;
+    QFile existing(folder.filePath(QStringLiteral("Macro 1.ini")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    macro_file_view opener(nullptr);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    const std::unique_ptr<QFileDialog> dialog = file_dialog::make_dialog(
+        { file_dialog::purpose::save, &opener, QStringLiteral("Save As"), folder.path(), QStringLiteral("(*.ini)") });
+    dialog->selectFile(existing.fileName());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // Accepting asks whether to replace the file, in a box of its own
+    // event loop: it is looked at from a timer, then answered "No".
+    bool asked = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        look.stop();
+        asked = true;
+        verify_readable(question);
+        question->button(QMessageBox::No)->click();
+    });
+    look.start(20);
+    static_cast<QDialog*>(dialog.get())->accept();
+    QVERIFY(asked);
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_file_dialogs::message_box_is_readable()
+{
+    macro_file_view page(nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const std::unique_ptr<QMessageBox> box = message_box::make_box(
+        { QMessageBox::Warning, QStringLiteral("Language"), QStringLiteral("The program restarts in the new language."),
+          QMessageBox::Ok | QMessageBox::Cancel });
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    verify_readable(box.get());
+}
+
+QTEST_MAIN(tst_file_dialogs)
+#include "tst_file_dialogs.moc"
