@@ -2,6 +2,7 @@
 
 #include "app/companion_command_table.h"
 #include "app/companion_replies.h"
+#include "app/companion_peer_question.h"
 #include "app/globals.h"
 #include "app/key_report_actions.h"
 #include "app/language_table.h"
@@ -12,6 +13,7 @@
 #include "app/main_usb_view.h"
 #include "app/style_text.h"
 #include "companion/SocketHelper.h"
+#include "companion/companion_peer_allowance.h"
 #include "keys/home_view.h"
 #include "lighting/light_control_view.h"
 #include "link/keyboard_command.h"
@@ -226,7 +228,8 @@ void NIMBProRGB::init_class()
     qCDebug(lcMainWindow) << "init_class()";
     sand_cmd_ = new sand_cmd(this);
     class_breadcrumb(breadcrumb::class_sand_cmd);
-    socket_helper_ = new SocketHelper(companion_port_, this);
+    socket_helper_ = new SocketHelper(companion_port_, companion_peer_allowance::file_in(data_folder), this);
+    new companion_peer_question(socket_helper_);
     class_breadcrumb(breadcrumb::class_sockethelper);
     main_menu_ = new main_menu(this);
     class_breadcrumb(breadcrumb::class_main_menu);
@@ -284,6 +287,8 @@ void NIMBProRGB::init_connect()
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
     connect(main_setting_view_, &main_setting_view::main_setting_layout_change, this, &NIMBProRGB::main_fw_update_later_function);
     connect(main_setting_view_, &main_setting_view::main_setting_password_change, this, &NIMBProRGB::main_setting_password_set);
+    connect(main_setting_view_, &main_setting_view::main_setting_companion_peers_forgotten, socket_helper_,
+            &SocketHelper::dropUnallowedPeers);
     connect(main_fw_updata_view_, &main_fw_updata_view::main_fw_update_later, this, &NIMBProRGB::main_fw_update_later_function);
 }
 

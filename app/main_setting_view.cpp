@@ -6,6 +6,7 @@
 #include "app/page_background.h"
 #include "app/password_entry.h"
 #include "app/style_text.h"
+#include "companion/companion_peer_allowance.h"
 #include "platform/message_box.h"
 #include "storage/readini.h"
 
@@ -29,6 +30,8 @@ namespace {
 constexpr int page_font_pixels = 10;
 constexpr int label_font_pixels = 9;
 constexpr int password_length = 4;
+
+const QString text_button_picture = QStringLiteral("Image/UI-Design-2016_Keyboard_out_204_910.472.png");
 
 QString picture_button_style(const char* picture)
 {
@@ -101,6 +104,14 @@ main_setting_view::main_setting_view(QWidget* parent)
     password_edit_->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[A-Za-z0-9]{0,4}"), Qt::CaseSensitive), password_edit_));
 
+    peers_label_ = make_label(this, QRect(315, 400, 250, 22), label_style_);
+    forget_peers_button_ = new QPushButton(this);
+    forget_peers_button_->setGeometry(315, 430, 96, 22);
+    // Grey text tells that there is nothing to forget.
+    forget_peers_button_->setStyleSheet(style_text::picture_button(text_button_picture)
+                                        + QStringLiteral("QPushButton:disabled{color: gray;}"));
+    connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
+
     set_texts();
     main_setting_language_combo_inster();
     connect(language_list_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -117,12 +128,36 @@ void main_setting_view::set_texts()
     firmware_label_->setText(tr("FIRMWARE VERSION : "));
     password_label_->setText(tr("J9 APP Password Setting : "));
     password_edit_->setPlaceholderText(tr("Enter four characters"));
+    forget_peers_button_->setText(tr("FORGET ALL"));
+    show_allowed_peers();
+}
+
+void main_setting_view::showEvent(QShowEvent* event)
+{
+    // Devices may have been allowed since the page was last shown.
+    show_allowed_peers();
+    QWidget::showEvent(event);
+}
+
+void main_setting_view::show_allowed_peers()
+{
+    const int count = companion_peer_allowance(companion_peer_allowance::file_in(data_folder)).count();
+    peers_label_->setText(tr("J9 APP devices allowed : %1").arg(count));
+    forget_peers_button_->setEnabled(count > 0);
+}
+
+void main_setting_view::forget_allowed_peers()
+{
+    if (!companion_peer_allowance(companion_peer_allowance::file_in(data_folder)).forget_all())
+        qCDebug(lcSetting) << "forget_allowed_peers() not removed";
+    show_allowed_peers();
+    emit main_setting_companion_peers_forgotten();
 }
 
 void main_setting_view::change_language_main_setting()
 {
     set_texts();
-    for (QLabel* label : {language_label_, web_label_, software_label_, firmware_label_})
+    for (QLabel* label : {language_label_, web_label_, software_label_, firmware_label_, peers_label_})
         label->setStyleSheet(label_style_);
 }
 

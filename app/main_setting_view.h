@@ -10,8 +10,9 @@ class QPushButton;
 
 // The settings page behind the title bar's Settings button: the program's
 // language (which also decides the keyboard layout, both taking effect at the
-// next start), the maker's web pages, the software and firmware versions, and
-// the four-character password the companion server announces.
+// next start), the maker's web pages, the software and firmware versions, the
+// four-character password the companion server announces, and the companion
+// devices the user allowed, which can be forgotten here.
 class main_setting_view : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,12 @@ signals:
     void main_setting_layout_change();
     // The companion password changed: four characters, or "" for none.
     void main_setting_password_change(const QString& password);
+    // The allowed companion devices were forgotten; those still connected
+    // must go.
+    void main_setting_companion_peers_forgotten();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void main_setting_cannect_web_function();
@@ -49,6 +56,8 @@ private:
     void set_texts();
     bool confirm_restart();
     void store_password(const QString& stored, const QString& announced);
+    void show_allowed_peers();
+    void forget_allowed_peers();
 
     QString label_style_;
     QLabel* language_label_ = nullptr;
@@ -62,4 +71,6 @@ private:
     QLabel* firmware_version_ = nullptr;
     QLabel* password_label_ = nullptr;
     QLineEdit* password_edit_ = nullptr;
+    QLabel* peers_label_ = nullptr;
+    QPushButton* forget_peers_button_ = nullptr;
 };

@@ -22,8 +22,15 @@ SocketHelper::SocketHelper(QObject* parent)
 }
 
 SocketHelper::SocketHelper(quint16 port, QObject* parent)
+    : SocketHelper(port, QString(), parent)
+{
+}
+
+SocketHelper::SocketHelper(quint16 port, const QString& allowed_peers_file, QObject* parent)
     : QObject(parent)
     , server_(new QTcpServer(this))
+    , allowance_(allowed_peers_file)
+    , peer_address_([](const QTcpSocket& socket) { return socket.peerAddress(); })
 {
     connect(server_, &QTcpServer::newConnection, this, &SocketHelper::newConnection);
     const bool listening = server_->listen(QHostAddress::Any, port);
@@ -43,6 +50,11 @@ SocketHelper::~SocketHelper()
 void SocketHelper::setPassword(const QString& password)
 {
     password_ = password;
+}
+
+void SocketHelper::setPeerAddressSource(peer_address_source source)
+{
+    peer_address_ = std::move(source);
 }
 
 bool SocketHelper::isListening() const
@@ -69,28 +81,86 @@ void SocketHelper::newConnection()
 
 bool SocketHelper::accept_client(QTcpSocket* socket)
 {
-    if (!companion_peer_allowed(socket->peerAddress())) {
-        qCDebug(lcCompanion) << "newConnection() refused peer" << socket->peerAddress().toString();
+    const QHostAddress peer = companion_peer_address(peer_address_(*socket));
+    if (!companion_peer_allowed(peer) || refused_.contains(peer)) {
+        qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString();
         return false;
     }
     if (clients_.size() >= max_clients) {
-        qCDebug(lcCompanion) << "newConnection() refused peer" << socket->peerAddress().toString()
-                             << "with" << clients_.size() << "clients connected";
+        qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << clients_.size()
+                             << "clients connected";
         return false;
     }
 
     // Qt stops reading from the network while this much waits unread, which
     // bounds what one flooding client can hold in memory.
     socket->setReadBufferSize(companion_frame_buffer::max_frame_bytes);
-    clients_.append(client{socket, {}});
+    clients_.append(client{socket, {}, peer, false});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { disconnected(socket); });
 
+    if (allowance_.is_allowed(peer)) {
+        greet(clients_.last());
+    } else if (!asking_.contains(peer)) {
+        qCDebug(lcCompanion) << "newConnection() asks about peer" << peer.toString();
+        asking_.insert(peer);
+        // Last: the answer may come at once and change the client list.
+        emit peerApprovalRequested(peer);
+    }
+    return true;
+}
+
+void SocketHelper::greet(client& c)
+{
+    c.greeted = true;
     const QString host_name = QHostInfo::localHostName();
     const QByteArray greeting = companion_codec::greeting(host_name, password_);
     qCDebug(lcCompanion) << host_name << "Response:" << greeting;
-    socket->write(greeting);
-    return true;
+    c.socket->write(greeting);
+}
+
+void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
+{
+    const QHostAddress address = companion_peer_address(peer);
+    asking_.remove(address);
+    qCDebug(lcCompanion) << "peer" << address.toString() << "answered" << int(answer);
+    if (answer != peer_answer::allowed) {
+        if (answer == peer_answer::refused)
+            refused_.insert(address);
+        close_clients([&address](const client& c) { return c.peer == address; });
+        return;
+    }
+    if (!allowance_.allow(address))
+        qCDebug(lcCompanion) << "peer" << address.toString() << "allowed for this connection only";
+    for (client& c : clients_) {
+        if (c.peer == address && !c.greeted && c.socket)
+            greet(c);
+    }
+}
+
+void SocketHelper::dropUnallowedPeers()
+{
+    close_clients([this](const client& c) { return !allowance_.is_allowed(c.peer); });
+}
+
+void SocketHelper::close_clients(const std::function<bool(const client&)>& which)
+{
+    // Closing a socket removes its client at once, so the sockets are picked
+    // before any is closed.
+    QVector<QPointer<QTcpSocket>> chosen;
+    for (const client& c : qAsConst(clients_)) {
+        if (which(c))
+            chosen.append(c.socket);
+    }
+    for (const QPointer<QTcpSocket>& socket : qAsConst(chosen)) {
+        if (socket)
+            socket->abort();
+    }
+}
+
+int SocketHelper::greeted_count() const
+{
+    return int(std::count_if(clients_.begin(), clients_.end(), [](const client& c) { return c.greeted; }));
 }
 
 void SocketHelper::readyRead(QTcpSocket* socket)
@@ -99,6 +169,10 @@ void SocketHelper::readyRead(QTcpSocket* socket)
     if (!c)
         return;
     const QByteArray read = socket->readAll();
+    if (!c->greeted) {
+        qCDebug(lcCompanion) << "dropped" << read.size() << "bytes of a peer not allowed yet";
+        return;
+    }
     qCDebug(lcCompanion) << "appSetupMode()";
     qCDebug(lcCompanion) << "BEFORE:" << read.left(256);
     // Take the frames out first: handling them runs the main window's
@@ -143,11 +217,12 @@ void SocketHelper::disconnected(QTcpSocket* socket)
 {
     qCDebug(lcCompanion) << "Socket:disconnected";
     socket->deleteLater();
-    const int before = clients_.size();
+    // Only a greeted client can have held keys down.
+    const int before = greeted_count();
     clients_.erase(std::remove_if(clients_.begin(), clients_.end(),
                                   [socket](const client& c) { return c.socket == socket; }),
                    clients_.end());
-    if (before > 0 && clients_.isEmpty())
+    if (before > 0 && greeted_count() == 0)
         emit lastClientDisconnected();
 }
 
@@ -172,11 +247,11 @@ SocketHelper::client* SocketHelper::find_client(QTcpSocket* socket)
 
 QTcpSocket* SocketHelper::reply_socket() const
 {
-    // Replies go to the newest client; when it has left, to the newest of
-    // those still connected.
+    // Replies go to the newest greeted client; when it has left, to the newest
+    // of those still connected.
     for (int i = clients_.size() - 1; i >= 0; --i) {
         QTcpSocket* socket = clients_.at(i).socket;
-        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+        if (clients_.at(i).greeted && socket && socket->state() == QAbstractSocket::ConnectedState)
             return socket;
     }
     return nullptr;

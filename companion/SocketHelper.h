@@ -1,12 +1,17 @@
 #pragma once
 
 #include "companion/companion_frame_buffer.h"
+#include "companion/companion_peer_allowance.h"
 
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
+
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -15,8 +20,12 @@ class QTcpSocket;
 // and password, decodes the frames clients send into command maps for the
 // main window, and sends the main window's replies to the newest client.
 //
-// It listens on every address, so it only greets peers of the local machine
+// It listens on every address, so it only serves peers of the local machine
 // or network (companion_peer_allowed) and at most `max_clients` at a time.
+// A peer on another machine may make the keyboard type on this one, so it is
+// greeted only once the user allowed its address: until then it waits without
+// a greeting and what it sends is dropped. The question goes out as a signal
+// and its answer comes back later, so the server keeps serving meanwhile.
 class SocketHelper : public QObject
 {
     Q_OBJECT
@@ -26,7 +35,17 @@ public:
 
     explicit SocketHelper(QObject* parent = nullptr);
     explicit SocketHelper(quint16 port, QObject* parent = nullptr);
+    // Remembers the devices the user allowed in `allowed_peers_file`; without
+    // one an allowance lasts for the connection only.
+    SocketHelper(quint16 port, const QString& allowed_peers_file, QObject* parent = nullptr);
     ~SocketHelper() override;
+
+    enum class peer_answer { allowed, refused, unanswered };
+
+    // Where a client's address is taken from; tests let loopback clients pose
+    // as other machines.
+    using peer_address_source = std::function<QHostAddress(const QTcpSocket&)>;
+    void setPeerAddressSource(peer_address_source source);
 
     // Replaces the password announced to later clients; "null" announces none.
     void setPassword(const QString& password);
@@ -39,20 +58,38 @@ public:
     quint16 serverPort() const;
     int clientCount() const { return clients_.size(); }
 
+    // The user's answer to peerApprovalRequested. An allowed address is
+    // remembered and its waiting clients greeted; the clients of a refused or
+    // unanswered one are closed, and a refused one is not asked about again
+    // while the program runs.
+    void answerPeer(const QHostAddress& peer, peer_answer answer);
+
+    // Closes the clients whose address is no longer allowed (after the
+    // allowed devices were forgotten).
+    void dropUnallowedPeers();
+
 signals:
     void socketHelperSendData(const QVariantMap& command);
     // The last client went away (held keys must not stay held).
     void lastClientDisconnected();
+    // A peer that is not allowed yet connected; asked once per address until
+    // answerPeer answers it.
+    void peerApprovalRequested(const QHostAddress& peer);
 
 private:
     struct client
     {
         QPointer<QTcpSocket> socket;
         companion_frame_buffer frames;
+        QHostAddress peer;
+        bool greeted = false;
     };
 
     void newConnection();
     bool accept_client(QTcpSocket* socket);
+    void greet(client& c);
+    void close_clients(const std::function<bool(const client&)>& which);
+    int greeted_count() const;
     void readyRead(QTcpSocket* socket);
     void disconnected(QTcpSocket* socket);
     QString appSetupMode(const QList<QByteArray>& frames);
@@ -63,4 +100,8 @@ private:
     const QString command10_answer_;
     QString password_ = QStringLiteral("3817");
     QVector<client> clients_; // in the order they connected
+    companion_peer_allowance allowance_;
+    peer_address_source peer_address_;
+    QSet<QHostAddress> asking_;
+    QSet<QHostAddress> refused_;
 };

@@ -22,7 +22,7 @@ const QVector<subnet>& allowed_subnets()
 
 } // namespace
 
-bool companion_peer_allowed(const QHostAddress& peer)
+QHostAddress companion_peer_address(const QHostAddress& peer)
 {
     QHostAddress address = peer;
     address.setScopeId(QString());
@@ -30,10 +30,20 @@ bool companion_peer_allowed(const QHostAddress& peer)
     const quint32 ipv4 = address.toIPv4Address(&is_ipv4);
     if (is_ipv4)
         address = QHostAddress(ipv4);
+    return address;
+}
 
+bool companion_peer_allowed(const QHostAddress& peer)
+{
+    const QHostAddress address = companion_peer_address(peer);
     for (const subnet& range : allowed_subnets()) {
         if (address.isInSubnet(range))
             return true;
     }
     return false;
+}
+
+bool companion_peer_is_loopback(const QHostAddress& peer)
+{
+    return companion_peer_address(peer).isLoopback();
 }

@@ -1,5 +1,8 @@
 #include "message_box.h"
 
+#include <QPointer>
+#include <QTimer>
+
 namespace message_box {
 namespace {
 
@@ -9,11 +12,19 @@ handler& current_handler()
     return answer;
 }
 
+question_handler& current_question_handler()
+{
+    static question_handler handler;
+    return handler;
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> make_box(const request& box)
 {
-    return std::make_unique<QMessageBox>(box.icon, box.title, box.text, box.buttons);
+    auto dialog = std::make_unique<QMessageBox>(box.icon, box.title, box.text, box.buttons);
+    dialog->setDefaultButton(box.default_button);
+    return dialog;
 }
 
 QMessageBox::StandardButton show(const request& box)
@@ -26,6 +37,38 @@ QMessageBox::StandardButton show(const request& box)
 void set_handler(handler answer)
 {
     current_handler() = std::move(answer);
+}
+
+void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done)
+{
+    if (current_question_handler()) {
+        const QPointer<QObject> guard(context);
+        current_question_handler()(box, [guard, done](QMessageBox::StandardButton button) {
+            if (guard)
+                done(button);
+        });
+        return;
+    }
+    QMessageBox* dialog = make_box(box).release();
+    // While the main window sits in the tray this may be the only window:
+    // closing it must not end the program.
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(dialog, &QDialog::finished, context,
+                     [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
+    QTimer::singleShot(timeout, dialog, [dialog] {
+        if (dialog->isVisible())
+            dialog->done(QMessageBox::NoButton);
+    });
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void set_question_handler(question_handler handler)
+{
+    current_question_handler() = std::move(handler);
 }
 
 } // namespace message_box

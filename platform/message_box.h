@@ -3,8 +3,11 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+
+class QObject;
 
 // Every message box of the program goes through here, so that tests can answer
 // them instead of blocking on a modal dialog.
@@ -16,6 +19,8 @@ struct request
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // NoButton lets the box choose.
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
 };
 
 using handler = std::function<QMessageBox::StandardButton(const request&)>;
@@ -29,5 +34,19 @@ std::unique_ptr<QMessageBox> make_box(const request& box);
 
 // Replaces the dialog with a function; an empty function brings the dialog back.
 void set_handler(handler answer);
+
+using answer = std::function<void(QMessageBox::StandardButton)>;
+using question_handler = std::function<void(const request&, answer)>;
+
+// Shows a box without parent that leaves the event loop running and later
+// gives `done` the button the user chose, or NoButton when `timeout` passed
+// without an answer. The box closes, and `done` is never called, when
+// `context` is destroyed first.
+void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done);
+
+// Replaces the box of ask() with a function that gets the answer callback and
+// may call it at any later time, or never; an empty function brings the box
+// back.
+void set_question_handler(question_handler handler);
 
 } // namespace message_box

@@ -81,7 +81,10 @@ AutoUpdate::AutoUpdate(QWidget* parent)
     , service_address_(QStringLiteral(Z9_UPDATE_BASE_URL))
     , launch_(start_detached)
 {
-    initNetwork();
+    // Without an update service (the usual build) the program never pays for
+    // the network stack's threads and plugins.
+    if (!service_address_.isEmpty())
+        initNetwork();
     remove_if_present(file_path(downloaded_installer_file), "Delete Update File");
     QDir().mkpath(data_folder);
 }
@@ -107,6 +110,8 @@ void AutoUpdate::setupVersion(const QString& version, int language)
 void AutoUpdate::setServiceAddress(const QString& address)
 {
     service_address_ = address;
+    if (!network_ && !service_address_.isEmpty())
+        initNetwork();
 }
 
 void AutoUpdate::setLauncher(launcher start)

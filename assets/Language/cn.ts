@@ -1122,6 +1122,25 @@ then unplug the keyboard and plug it in again.</source>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>请在使用软件前选择正确的键盘布局语言，错误的选择可能导致意外的结果。</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>已允许的 J9 APP 设备 : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>全部忘记</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>地址为 %1 的设备请求连接 J9 APP 服务。允许后，它可以更改灯光，并让键盘在这台电脑上输入按键。</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>允许此设备吗？</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

@@ -1120,6 +1120,25 @@ then unplug the keyboard and plug it in again.</source>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

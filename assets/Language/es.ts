@@ -1122,6 +1122,25 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>Seleccione el idioma correcto de la distribución del teclado antes de usar el software, ya que una selección incorrecta puede provocar resultados inesperados.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>Dispositivos de la app J9 permitidos : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>OLVIDAR TODOS</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>El dispositivo en %1 quiere conectarse al servidor de la app J9. Si lo permite, podrá cambiar la iluminación y hacer que el teclado escriba en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>¿Permitir este dispositivo?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

@@ -1122,6 +1122,25 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>Veuillez choisir la langue correspondant à la disposition de votre clavier avant d&apos;utiliser le logiciel : un mauvais choix peut entraîner des résultats inattendus.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>Appareils de l&apos;app J9 autorisés : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>TOUT OUBLIER</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>L&apos;appareil à l&apos;adresse %1 veut se connecter au serveur de l&apos;app J9. Une fois autorisé, il pourra changer l&apos;éclairage et faire taper le clavier sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>Autoriser cet appareil ?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

@@ -1122,6 +1122,25 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>Bitte wählen Sie vor der Nutzung die Sprache Ihres Tastaturlayouts richtig aus, da eine falsche Auswahl zu unerwarteten Ergebnissen führen kann.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>Zugelassene J9-APP-Geräte : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>ALLE VERGESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>Das Gerät unter %1 möchte sich mit dem Server der J9 APP verbinden. Wenn Sie es zulassen, kann es die Beleuchtung ändern und die Tastatur auf diesem Computer tippen lassen.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>Dieses Gerät zulassen?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

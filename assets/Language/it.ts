@@ -1122,6 +1122,25 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>Selezionare la lingua corretta del layout di tastiera prima di usare il software: una scelta errata può causare risultati imprevisti.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>Dispositivi dell&apos;app J9 consentiti : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>DIMENTICA TUTTI</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>Il dispositivo all&apos;indirizzo %1 vuole connettersi al server dell&apos;app J9. Se lo consenti, potrà cambiare l&apos;illuminazione e far digitare la tastiera su questo computer.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>Consentire questo dispositivo?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

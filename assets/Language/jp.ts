@@ -1122,6 +1122,25 @@ then unplug the keyboard and plug it in again.</source>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>誤った選択は予期しない結果を招くおそれがあるため、ソフトウェアを使用する前に正しいキーボードレイアウトの言語を選択してください。</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>許可された J9 APP デバイス : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>すべて削除</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>%1 のデバイスが J9 APP サーバーへの接続を求めています。許可すると、このデバイスはライティングを変更し、このコンピューターでキーボードに入力させることができます。</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>このデバイスを許可しますか？</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

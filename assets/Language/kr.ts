@@ -1122,6 +1122,25 @@ then unplug the keyboard and plug it in again.</source>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>잘못 선택하면 예기치 않은 결과가 발생할 수 있으므로 소프트웨어를 사용하기 전에 올바른 키보드 레이아웃 언어를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>허용된 J9 APP 장치 : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>모두 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>%1 주소의 장치가 J9 APP 서버에 연결하려고 합니다. 허용하면 이 장치가 조명을 바꾸고 이 컴퓨터에서 키보드로 입력하게 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>이 장치를 허용하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

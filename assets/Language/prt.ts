@@ -1122,6 +1122,25 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>Selecione o idioma correto do esquema do teclado antes de utilizar o software, pois uma seleção incorreta pode causar resultados inesperados.</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>Dispositivos do app J9 permitidos : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>ESQUECER TODOS</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>O dispositivo em %1 quer se conectar ao servidor do app J9. Se permitido, ele poderá mudar a iluminação e fazer o teclado digitar neste computador.</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>Permitir este dispositivo?</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

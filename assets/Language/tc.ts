@@ -1122,6 +1122,25 @@ then unplug the keyboard and plug it in again.</source>
         <source>Please select correct keyboard layout language before using software as incorrect selection may lead to unexpected results.</source>
         <translation>請在使用軟體前選擇正確的鍵盤配置語言，錯誤的選擇可能導致非預期的結果。</translation>
     </message>
+    <message>
+        <source>J9 APP devices allowed : %1</source>
+        <translation>已允許的 J9 APP 裝置 : %1</translation>
+    </message>
+    <message>
+        <source>FORGET ALL</source>
+        <translation>全部忘記</translation>
+    </message>
+</context>
+<context>
+    <name>companion_peer_question</name>
+    <message>
+        <source>The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the lighting and make the keyboard type on this computer.</source>
+        <translation>位址為 %1 的裝置要求連線 J9 APP 服務。允許後，它可以變更燈光，並讓鍵盤在這台電腦上輸入按鍵。</translation>
+    </message>
+    <message>
+        <source>Allow this device?</source>
+        <translation>允許此裝置嗎？</translation>
+    </message>
 </context>
 <context>
     <name>home_view</name>

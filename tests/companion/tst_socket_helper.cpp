@@ -1,9 +1,15 @@
 #include "companion/SocketHelper.h"
+#include "companion/companion_peer_allowance.h"
+#include "companion/companion_peer_filter.h"
 
+#include <QDir>
 #include <QHostInfo>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -14,13 +20,42 @@ QByteArray frame_of(const QByteArray& text)
     return text.toBase64() + '&';
 }
 
-// A companion app on the loopback interface.
+// Loopback clients from these addresses pose as devices of the local network
+// or of the internet.
+const QHostAddress phone(QStringLiteral("192.168.1.20"));
+const QHostAddress tablet(QStringLiteral("10.0.0.7"));
+const QHostAddress stranger(QStringLiteral("8.8.8.8"));
+const QHostAddress as_phone(QStringLiteral("127.0.0.2"));
+const QHostAddress as_tablet(QStringLiteral("127.0.0.3"));
+const QHostAddress as_stranger(QStringLiteral("127.0.0.4"));
+
+QHostAddress posed_address(const QTcpSocket& socket)
+{
+    const QHostAddress peer = companion_peer_address(socket.peerAddress());
+    if (peer == as_phone)
+        return phone;
+    if (peer == as_tablet)
+        return tablet;
+    if (peer == as_stranger)
+        return stranger;
+    return socket.peerAddress();
+}
+
+// A companion app on the loopback interface, connecting from `from` when set.
 class client
 {
 public:
-    explicit client(quint16 port, const QHostAddress& host = QHostAddress::LocalHost)
+    explicit client(quint16 port, const QHostAddress& host = QHostAddress::LocalHost,
+                    const QHostAddress& from = QHostAddress())
     {
+        if (!from.isNull())
+            socket.bind(from);
         socket.connectToHost(host, port);
+    }
+
+    bool closed()
+    {
+        return wait_for([this] { return socket.state() == QAbstractSocket::UnconnectedState; });
     }
 
     // Waits until the server's greeting (its first "&") has arrived.
@@ -54,6 +89,9 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(SocketHelper::peer_answer)
+Q_DECLARE_METATYPE(QHostAddress)
+
 class tst_socket_helper : public QObject
 {
     Q_OBJECT
@@ -73,26 +111,47 @@ private slots:
     void client_cap();
     void oversized_frames_are_dropped();
     void port_in_use_leaves_the_first_server_serving();
+    void network_peer_waits_for_the_answer_data();
+    void network_peer_waits_for_the_answer();
+    void allowed_peer_is_remembered();
+    void one_question_per_address();
+    void peers_outside_the_local_network_are_not_asked();
+    void forgetting_drops_network_peers();
+    void allowance_file_contents_data();
+    void allowance_file_contents();
+    void allowance_file_that_is_no_regular_file();
 
 private:
     QVariantMap next_command();
     bool receives_only_the_next_reply(client& c);
 
+    QString allowance_file() const { return companion_peer_allowance::file_in(folder_->path()); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<SocketHelper> helper_;
     std::unique_ptr<QSignalSpy> commands_;
+    std::unique_ptr<QSignalSpy> questions_;
 };
 
 void tst_socket_helper::init()
 {
-    helper_ = std::make_unique<SocketHelper>(quint16(0));
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("system")));
+    helper_ = std::make_unique<SocketHelper>(quint16(0), allowance_file());
     QVERIFY(helper_->isListening());
+    helper_->setPeerAddressSource(posed_address);
     commands_ = std::make_unique<QSignalSpy>(helper_.get(), &SocketHelper::socketHelperSendData);
+    qRegisterMetaType<QHostAddress>();
+    questions_ = std::make_unique<QSignalSpy>(helper_.get(), &SocketHelper::peerApprovalRequested);
 }
 
 void tst_socket_helper::cleanup()
 {
+    questions_.reset();
     commands_.reset();
     helper_.reset();
+    folder_.reset();
 }
 
 QVariantMap tst_socket_helper::next_command()
@@ -310,6 +369,187 @@ void tst_socket_helper::port_in_use_leaves_the_first_server_serving()
     client c(helper_->serverPort());
     QVERIFY(c.greeted());
     QCOMPARE(second.clientCount(), 0);
+}
+
+void tst_socket_helper::network_peer_waits_for_the_answer_data()
+{
+    QTest::addColumn<SocketHelper::peer_answer>("answer");
+    QTest::addColumn<bool>("asked_again");
+
+    QTest::newRow("allowed") << SocketHelper::peer_answer::allowed << false;
+    QTest::newRow("refused") << SocketHelper::peer_answer::refused << false;
+    QTest::newRow("unanswered") << SocketHelper::peer_answer::unanswered << true;
+}
+
+void tst_socket_helper::network_peer_waits_for_the_answer()
+{
+    QFETCH(SocketHelper::peer_answer, answer);
+    QFETCH(bool, asked_again);
+
+    client local(helper_->serverPort());
+    QVERIFY(local.greeted());
+    local.received.clear();
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->count() == 1 || questions_->wait(5000));
+    QCOMPARE(questions_->takeFirst().at(0).value<QHostAddress>(), phone);
+
+    // While the question is open the device gets nothing and its commands do
+    // nothing; the machine's own client keeps being served, replies included.
+    device.send(frame_of(R"({"command":77,"Data":{"key":4}})"));
+    local.send(frame_of(R"({"command":30})"));
+    QCOMPARE(next_command(), (QVariantMap{{"command", 30.0}}));
+    QVERIFY(receives_only_the_next_reply(local));
+    QCOMPARE(commands_->count(), 0);
+    QVERIFY(device.received.isEmpty());
+    QCOMPARE(device.socket.state(), QAbstractSocket::ConnectedState);
+
+    helper_->answerPeer(phone, answer);
+    if (answer == SocketHelper::peer_answer::allowed) {
+        QVERIFY(device.greeted());
+        QVERIFY(device.received.startsWith("J9RGB!"));
+        device.send(frame_of(R"({"command":20})"));
+        QCOMPARE(next_command(), (QVariantMap{{"command", 20.0}}));
+        QVERIFY(companion_peer_allowance(allowance_file()).is_allowed(phone));
+        return;
+    }
+    QVERIFY(device.closed());
+    QVERIFY(device.received.isEmpty());
+    QCOMPARE(commands_->count(), 0);
+    QVERIFY(!QFile::exists(allowance_file()));
+
+    // A refused device is closed at once from now on; an unanswered one is
+    // asked about again.
+    client again(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    if (asked_again) {
+        QVERIFY(questions_->wait(5000));
+        QCOMPARE(again.socket.state(), QAbstractSocket::ConnectedState);
+    } else {
+        QVERIFY(again.closed());
+        QCOMPARE(questions_->count(), 0);
+    }
+    QVERIFY(again.received.isEmpty());
+}
+
+void tst_socket_helper::allowed_peer_is_remembered()
+{
+    {
+        client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+        QVERIFY(questions_->wait(5000));
+        helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+        QVERIFY(device.greeted());
+    }
+    // The next start greets it without asking; the file holds the plain IPv4
+    // address even though the server saw it through its dual-stack socket.
+    helper_.reset();
+    helper_ = std::make_unique<SocketHelper>(quint16(0), allowance_file());
+    helper_->setPeerAddressSource(posed_address);
+    QSignalSpy questions(helper_.get(), &SocketHelper::peerApprovalRequested);
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(device.greeted());
+    QCOMPARE(questions.count(), 0);
+    QFile file(allowance_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("192.168.1.20\n"));
+}
+
+void tst_socket_helper::one_question_per_address()
+{
+    client first(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    client second(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    client other(helper_->serverPort(), QHostAddress::LocalHost, as_tablet);
+    QTRY_COMPARE(helper_->clientCount(), 3);
+    QCOMPARE(questions_->count(), 2);
+
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(first.greeted());
+    QVERIFY(second.greeted());
+    QVERIFY(!other.wait_for([&] { return !other.received.isEmpty(); }));
+    // Replies go to the newest greeted client, never to one still waiting.
+    second.received.clear();
+    QVERIFY(receives_only_the_next_reply(second));
+}
+
+void tst_socket_helper::peers_outside_the_local_network_are_not_asked()
+{
+    client far(helper_->serverPort(), QHostAddress::LocalHost, as_stranger);
+    QVERIFY(far.closed());
+    QVERIFY(far.received.isEmpty());
+    QCOMPARE(questions_->count(), 0);
+    QCOMPARE(helper_->clientCount(), 0);
+}
+
+void tst_socket_helper::forgetting_drops_network_peers()
+{
+    QSignalSpy gone(helper_.get(), &SocketHelper::lastClientDisconnected);
+    client local(helper_->serverPort());
+    QVERIFY(local.greeted());
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(device.greeted());
+
+    QVERIFY(companion_peer_allowance(allowance_file()).forget_all());
+    helper_->dropUnallowedPeers();
+    QVERIFY(device.closed());
+    QCOMPARE(local.socket.state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE(helper_->clientCount(), 1);
+    QCOMPARE(gone.count(), 0);
+    local.send(frame_of(R"({"command":20})"));
+    QCOMPARE(next_command(), (QVariantMap{{"command", 20.0}}));
+}
+
+void tst_socket_helper::allowance_file_contents_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("phone_allowed");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("missing") << QByteArray() << false << 0;
+    QTest::newRow("one per line") << QByteArray("10.0.0.7\n192.168.1.20\n") << true << 2;
+    QTest::newRow("mapped, no last newline") << QByteArray("::ffff:192.168.1.20") << true << 1;
+    QTest::newRow("garbage lines skipped")
+        << QByteArray("not an address\n\n\xff\xfe\n192.168.1.20\r\n") << true << 1;
+    QTest::newRow("too large") << QByteArray("192.168.1.20\n").repeated(6000) << false << 0;
+}
+
+void tst_socket_helper::allowance_file_contents()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, phone_allowed);
+    QFETCH(int, count);
+
+    if (!content.isEmpty()) {
+        QFile file(allowance_file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    companion_peer_allowance allowance(allowance_file());
+    QCOMPARE(allowance.is_allowed(phone), phone_allowed);
+    QCOMPARE(allowance.count(), count);
+    QVERIFY(allowance.is_allowed(QHostAddress::LocalHostIPv6));
+    QVERIFY(!allowance.is_allowed(tablet) || count == 2);
+
+    // Allowing keeps what was readable and adds the new address.
+    QVERIFY(allowance.allow(QHostAddress(QStringLiteral("192.168.7.7"))));
+    QVERIFY(allowance.is_allowed(QHostAddress(QStringLiteral("192.168.7.7"))));
+    QCOMPARE(allowance.is_allowed(phone), phone_allowed);
+    QVERIFY(allowance.forget_all());
+    QCOMPARE(allowance.count(), 0);
+}
+
+void tst_socket_helper::allowance_file_that_is_no_regular_file()
+{
+    // A FIFO is not read (reading it would wait for a writer forever).
+    QVERIFY(mkfifo(QFile::encodeName(allowance_file()).constData(), 0600) == 0);
+    companion_peer_allowance allowance(allowance_file());
+    QVERIFY(!allowance.is_allowed(phone));
+    QVERIFY(QFile::remove(allowance_file()));
+
+    // A folder in its place: nothing allowed and nothing written, no crash.
+    QVERIFY(QDir().mkpath(allowance_file()));
+    QVERIFY(!allowance.allow(phone));
+    QVERIFY(!allowance.is_allowed(phone));
+    QVERIFY(!allowance.forget_all());
 }
 
 QTEST_GUILESS_MAIN(tst_socket_helper)

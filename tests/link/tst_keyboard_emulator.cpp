@@ -26,6 +26,7 @@ private slots:
     void async_read_ends_in_event_handling();
     void misuse_is_flagged_data();
     void misuse_is_flagged();
+    void out_log_file_holds_one_hex_line_per_report_data();
     void out_log_file_holds_one_hex_line_per_report();
     void preloaded_into_a_program_data();
     void preloaded_into_a_program();
@@ -266,20 +267,48 @@ void tst_keyboard_emulator::misuse_is_flagged()
     QVERIFY2(keyboard.misuse().first().contains(misuse), qPrintable(keyboard.misuse().first()));
 }
 
+void tst_keyboard_emulator::out_log_file_holds_one_hex_line_per_report_data()
+{
+    QTest::addColumn<bool>("times");
+    QTest::newRow("hex only") << false;
+    QTest::newRow("with times") << true;
+}
+
 void tst_keyboard_emulator::out_log_file_holds_one_hex_line_per_report()
 {
+    QFETCH(bool, times);
     QTemporaryDir folder;
     const QString log = folder.filePath("out.log");
-    keyboard.set_out_log_file(log);
+    keyboard.set_out_log_file(log, times);
     opened_keyboard opened = open_keyboard();
     QByteArray flush = command("c0 f0");
     int written = 0;
+    const qint64 before = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch()).count();
+    libusb_interrupt_transfer(opened.handle, 0x04, reinterpret_cast<unsigned char*>(flush.data()), 64, &written, 1000);
     libusb_interrupt_transfer(opened.handle, 0x04, reinterpret_cast<unsigned char*>(flush.data()), 64, &written, 1000);
     libusb_close(opened.handle);
 
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), flush.toHex(' ') + '\n');
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.last().isEmpty());
+    qint64 previous = before;
+    for (int i = 0; i < 2; ++i) {
+        QByteArray line = lines.at(i);
+        if (times) {
+            // The monotonic clock's microseconds lead, in order.
+            const int space = line.indexOf(' ');
+            bool number = false;
+            const qint64 stamp = line.left(space).toLongLong(&number);
+            QVERIFY(number);
+            QVERIFY(stamp >= previous);
+            previous = stamp;
+            line = line.mid(space + 1);
+        }
+        QCOMPARE(line, flush.toHex(' '));
+    }
 }
 
 void tst_keyboard_emulator::preloaded_into_a_program_data()

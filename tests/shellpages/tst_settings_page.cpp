@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/main_setting_view.h"
 #include "app/maker_pages.h"
+#include "companion/companion_peer_allowance.h"
 #include "platform/message_box.h"
 #include "storage/readini.h"
 #include "tests/shellpages/url_catcher.h"
@@ -29,6 +30,8 @@ public:
                 [this] { lines << QStringLiteral("restart"); });
         connect(page, &main_setting_view::main_setting_password_change, this,
                 [this](const QString& password) { lines << QStringLiteral("password \"%1\"").arg(password); });
+        connect(page, &main_setting_view::main_setting_companion_peers_forgotten, this,
+                [this] { lines << QStringLiteral("devices forgotten"); });
     }
     QStringList lines;
 };
@@ -60,6 +63,7 @@ private slots:
     void firmware_version();
     void web_buttons();
     void retranslation();
+    void forgetting_companion_devices();
 
 private:
     void build_page();
@@ -144,6 +148,7 @@ void tst_settings_page::layout()
         {"FIRMWARE VERSION : ", {315, 210, 180, 11}},
         {"0", {500, 210, 100, 11}},
         {"J9 APP Password Setting : ", {315, 320, 250, 22}},
+        {"J9 APP devices allowed : 0", {315, 400, 250, 22}},
     };
     for (const auto& row : labels) {
         QLabel* found = label(QLatin1String(row.text));
@@ -158,13 +163,16 @@ void tst_settings_page::layout()
         QStringLiteral("border-image: url(\"") + application_folder + QStringLiteral("Image/CUSTOMIZE_1212/UI-Design-2016_Keyboard_1212_18_774.597.png\")")));
 
     const QList<QPushButton*> buttons = page_->findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.size(), 3);
     QCOMPARE(buttons.at(0)->geometry(), QRect(315, 110, 142, 35));
     QCOMPARE(buttons.at(0)->styleSheet(),
              QStringLiteral("background-image: url(\"") + application_folder + QStringLiteral("Image/zqeLogoA.png\"); border: 1px solid gray; "));
     QCOMPARE(buttons.at(1)->geometry(), QRect(480, 110, 142, 35));
     QCOMPARE(buttons.at(1)->styleSheet(),
              QStringLiteral("background-image: url(\"") + application_folder + QStringLiteral("Image/facebook.png\"); border: 1px solid gray; "));
+    QCOMPARE(buttons.at(2)->text(), QStringLiteral("FORGET ALL"));
+    QCOMPARE(buttons.at(2)->geometry(), QRect(315, 430, 96, 22));
+    QVERIFY(!buttons.at(2)->isEnabled());
 }
 
 void tst_settings_page::stored_language_is_selected_quietly_data()
@@ -380,6 +388,31 @@ void tst_settings_page::retranslation()
     QVERIFY(label(QStringLiteral("SITE OFFICIEL / RÉSEAUX SOCIAUX")));
     for (const QLabel* line : page_->findChildren<QLabel*>())
         QVERIFY2(QFontMetrics(line->font()).height() <= line->height() + 1, qPrintable(line->text()));
+}
+
+void tst_settings_page::forgetting_companion_devices()
+{
+    QVERIFY(QDir(data_folder).mkpath(QStringLiteral("system")));
+    companion_peer_allowance allowance(companion_peer_allowance::file_in(data_folder));
+    QVERIFY(allowance.allow(QHostAddress(QStringLiteral("192.168.1.20"))));
+    build_page();
+    page_log log(page_.get());
+    QPushButton* forget = page_->findChildren<QPushButton*>().at(2);
+    QVERIFY(label(QStringLiteral("J9 APP devices allowed : 1")));
+    QVERIFY(forget->isEnabled());
+
+    // A device allowed while the page was hidden shows when it comes back.
+    page_->hide();
+    QVERIFY(allowance.allow(QHostAddress(QStringLiteral("10.0.0.7"))));
+    page_->show();
+    QVERIFY(label(QStringLiteral("J9 APP devices allowed : 2")));
+
+    QTest::mouseClick(forget, Qt::LeftButton);
+    QCOMPARE(allowance.count(), 0);
+    QVERIFY(!allowance.is_allowed(QHostAddress(QStringLiteral("192.168.1.20"))));
+    QVERIFY(label(QStringLiteral("J9 APP devices allowed : 0")));
+    QVERIFY(!forget->isEnabled());
+    QCOMPARE(log.lines, QStringList{QStringLiteral("devices forgotten")});
 }
 
 QTEST_MAIN(tst_settings_page)

@@ -10,6 +10,9 @@
 //   Z9_FAKE_KEYBOARD_FW       firmware version it reports (default 29)
 //   Z9_FAKE_KEYBOARD_OUT_LOG  file that receives every OUT report as one line
 //                             of space-separated lowercase hex bytes
+//   Z9_FAKE_KEYBOARD_OUT_LOG_TIMES  "1": each OUT log line starts with the
+//                             time of the report, CLOCK_MONOTONIC in
+//                             microseconds, and a space (for benchmarks)
 //   Z9_FAKE_KEYBOARD_INPUT    a FIFO (created when missing) read line by line:
 //                             a line of hex bytes ("43 01 00 00 23 c0") is one
 //                             input report; "unplug", "plug" and "plug update"
@@ -97,7 +100,7 @@ __attribute__((constructor)) void configure_from_environment()
 
     const QByteArray out_log = environment("Z9_FAKE_KEYBOARD_OUT_LOG");
     if (!out_log.isEmpty())
-        keyboard.set_out_log_file(QString::fromLocal8Bit(out_log));
+        keyboard.set_out_log_file(QString::fromLocal8Bit(out_log), environment("Z9_FAKE_KEYBOARD_OUT_LOG_TIMES") == "1");
 
     const QByteArray input = environment("Z9_FAKE_KEYBOARD_INPUT");
     if (!input.isEmpty()) {

@@ -85,7 +85,8 @@ void KeyboardEmulator::clear_locked()
     open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
-    out_log_file_.clear();
+    out_log_.reset();
+    out_log_times_ = false;
     out_reports_.clear();
     misuse_.clear();
     in_reads_ = 0;
@@ -256,10 +257,15 @@ void KeyboardEmulator::clear_out_reports()
     out_reports_.clear();
 }
 
-void KeyboardEmulator::set_out_log_file(const QString& path)
+void KeyboardEmulator::set_out_log_file(const QString& path, bool with_times)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    out_log_file_ = path;
+    out_log_ = std::make_unique<QFile>(path);
+    if (!out_log_->open(QIODevice::Append | QIODevice::Unbuffered)) {
+        std::fprintf(stderr, "KeyboardEmulator: cannot open the OUT log %s\n", qPrintable(path));
+        out_log_.reset();
+    }
+    out_log_times_ = with_times;
 }
 
 int KeyboardEmulator::claimed_interface() const
@@ -656,11 +662,15 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
     }
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
-    out_reports_.append({ endpoint, command, std::this_thread::get_id(), std::chrono::steady_clock::now() });
-    if (!out_log_file_.isEmpty()) {
-        QFile log(out_log_file_);
-        if (log.open(QIODevice::Append))
-            log.write(command.toHex(' ') + '\n');
+    const auto now = clock_type::now();
+    out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });
+    if (out_log_) {
+        QByteArray line = command.toHex(' ') + '\n';
+        if (out_log_times_) {
+            const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
+            line.prepend(QByteArray::number(qint64(stamp.count())) + ' ');
+        }
+        out_log_->write(line);
     }
     // Only an answer is news to the reader: waking it for every lighting
     // packet would cost the program wake-ups a real keyboard never causes.

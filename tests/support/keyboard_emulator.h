@@ -3,6 +3,7 @@
 #include "tests/support/keyboard_firmware.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,7 +54,9 @@
 //   key_report(...)      builds a key report from (key byte, state) entries
 //   out_reports(), commands(), count_commands(class, sub), clear_out_reports()
 //                        what was written
-//   set_out_log_file(p)  also append every OUT report to p as one hex line
+//   set_out_log_file(p, times)  also append every OUT report to p as one hex
+//                        line, led by the monotonic clock's microseconds and
+//                        a space when `times` is set
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
 //                        observations
@@ -125,7 +128,7 @@ public:
     QVector<QByteArray> commands() const;      // the data of every OUT report
     int count_commands(quint8 command_class, quint8 sub_command) const;   // OUT reports starting so
     void clear_out_reports();
-    void set_out_log_file(const QString& path);
+    void set_out_log_file(const QString& path, bool with_times = false);
 
     int claimed_interface() const;             // on the attached keyboard, -1 if none
     bool kernel_driver_detached() const;
@@ -237,7 +240,10 @@ private:
     int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
-    QString out_log_file_;
+    // Kept open: opening the file for every report would weigh on the CPU
+    // time measured of a program the emulator is preloaded into.
+    std::unique_ptr<QFile> out_log_;
+    bool out_log_times_ = false;
 
     QVector<OutReport> out_reports_;
     QStringList misuse_;

@@ -69,6 +69,7 @@ private slots:
     void no_usable_address_sends_nothing_data();
     void no_usable_address_sends_nothing();
     void network_error_is_ignored();
+    void network_stack_only_with_a_service();
     void note_window_closes();
     void client_id_files_data();
     void client_id_files();
@@ -363,6 +364,23 @@ void tst_auto_update::no_usable_address_sends_nothing()
     // No check at all: not even the files of a completed update are touched.
     QVERIFY(QFile::exists(data_file("Version.txt")));
     QVERIFY(!QFile::exists(data_file("UUID.txt")));
+}
+
+void tst_auto_update::network_stack_only_with_a_service()
+{
+    AutoUpdate client;
+    if (client.findChild<QNetworkAccessManager*>())
+        QSKIP("built with an update service address");
+    // No address: no manager (its threads and plugins) and no request.
+    write_file(data_file("Version.txt"), "1.8.2");
+    client.checkOldVersion();
+    QVERIFY(!client.findChild<QNetworkAccessManager*>());
+    QVERIFY(QFile::exists(data_file("Version.txt")));
+
+    client.setServiceAddress(service_->base_address());
+    QCOMPARE(client.findChildren<QNetworkAccessManager*>().size(), 1);
+    client.setServiceAddress(service_->base_address());
+    QCOMPARE(client.findChildren<QNetworkAccessManager*>().size(), 1);
 }
 
 void tst_auto_update::network_error_is_ignored()

@@ -1,0 +1,47 @@
+#include "app/companion_peer_question.h"
+
+#include "companion/SocketHelper.h"
+#include "platform/message_box.h"
+
+#include <QHostAddress>
+
+namespace {
+
+SocketHelper::peer_answer answer_of(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return SocketHelper::peer_answer::allowed;
+    case QMessageBox::No:
+        return SocketHelper::peer_answer::refused;
+    default:
+        return SocketHelper::peer_answer::unanswered;
+    }
+}
+
+} // namespace
+
+companion_peer_question::companion_peer_question(SocketHelper* server)
+    : QObject(server)
+    , server_(server)
+{
+    connect(server, &SocketHelper::peerApprovalRequested, this, &companion_peer_question::ask);
+}
+
+void companion_peer_question::ask(const QHostAddress& peer)
+{
+    message_box::request box;
+    box.icon = QMessageBox::Question;
+    box.title = QStringLiteral("Z9 ORE");
+    box.text = tr("The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the "
+                  "lighting and make the keyboard type on this computer.")
+                   .arg(peer.toString())
+               + QStringLiteral("\n\n") + tr("Allow this device?");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    // Enter alone must not let a device in.
+    box.default_button = QMessageBox::No;
+    message_box::ask(box, answer_time, this, [this, peer](QMessageBox::StandardButton button) {
+        if (server_)
+            server_->answerPeer(peer, answer_of(button));
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+
+class QHostAddress;
+class SocketHelper;
+
+// Asks the user whether a device on the network may use the companion server
+// and hands the answer to the server. The question leaves the program running,
+// so other companion clients keep being served while it is open.
+class companion_peer_question : public QObject
+{
+    Q_OBJECT
+public:
+    // A question nobody answers in this time counts as unanswered.
+    static constexpr std::chrono::seconds answer_time{60};
+
+    // Lives as long as the server it asks for.
+    explicit companion_peer_question(SocketHelper* server);
+
+private:
+    void ask(const QHostAddress& peer);
+
+    QPointer<SocketHelper> server_;
+};
