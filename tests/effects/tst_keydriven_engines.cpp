@@ -333,8 +333,8 @@ void tst_keydriven_engines::companion_keys_on_every_layout()
         packet_recorder rec(cmd.get());
         apply(cmd.get(), effect_kind(kind), 2);
         companion_press(cmd.get(), effect_kind(kind), row.usage_code);
-        if (cmd->frame_timer()->isActive()) {
-            cmd->frame_timer()->stop();
+        if (cmd->timer_active()) {
+            cmd->stop_timer();
             if (kind == ripple)
                 run_one_frame(cmd.get());
         }
