@@ -8,7 +8,7 @@ effect_frame_thread::effect_frame_thread(QObject* parent)
 {
     qRegisterMetaType<effect_frame>();
     timer_->moveToThread(this);
-    connect(timer_, &QTimer::timeout, timer_, [this] { tick(); });
+    connect(timer_, &QTimer::timeout, timer_, [this] { tick(ticks_per_wake_); });
     // The timer goes on this thread as it ends, so it is never stopped from
     // another one.
     connect(this, &QThread::finished, timer_, &QObject::deleteLater);
@@ -74,21 +74,39 @@ void effect_frame_thread::change_timer()
         ensure_started();
     else if (!isRunning())
         return;
-    QTimer* timer = timer_;
     const bool active = timer_wanted_;
     const int interval_ms = interval_ms_;
-    QMetaObject::invokeMethod(timer, [timer, active, interval_ms] {
-        if (active)
-            timer->start(interval_ms);
-        else
-            timer->stop();
+    QMetaObject::invokeMethod(timer_, [this, active, interval_ms] {
+        if (!active) {
+            timer_->stop();
+            return;
+        }
+        tick_ms_ = interval_ms;
+        wake_every(1);
     });
+}
+
+void effect_frame_thread::wake_every(int ticks)
+{
+    ticks_per_wake_ = ticks;
+    // Qt keeps a coarse timer of 20 ms or less precise, so single ticks kept
+    // their times; a wake-up standing for several ticks stays precise too,
+    // where a coarse timer could move it by 5 % of its whole span.
+    timer_->setTimerType(ticks == 1 ? Qt::CoarseTimer : Qt::PreciseTimer);
+    timer_->start(tick_ms_ * ticks);
+}
+
+void effect_frame_thread::sleep_to_next_frame()
+{
+    const int ticks = ticks_to_next_frame();
+    if (timer_->isActive() && ticks != ticks_per_wake_)
+        wake_every(ticks);
 }
 
 void effect_frame_thread::tick_now()
 {
     ensure_started();
-    QMetaObject::invokeMethod(timer_, [this] { tick(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(timer_, [this] { tick(1); }, Qt::BlockingQueuedConnection);
 }
 
 void effect_frame_thread::finish()
@@ -110,17 +128,19 @@ void effect_frame_thread::run()
     exec();
 }
 
-void effect_frame_thread::tick()
+void effect_frame_thread::tick(int ticks)
 {
     QMutexLocker lock(&frame_mutex_);
     if (run_id_ == 0)
         return;
     if (frame_hook_)
         frame_hook_();
-    // A tick that only counts down (Randrop) or has nothing to show (a
-    // key-driven effect at rest) sends nothing, so it need not wake the GUI
-    // thread either.
+    pass_ticks(ticks - 1);
+    // A tick that has nothing to show (a key-driven effect at rest, Randrop
+    // taking new settings) sends nothing, so it need not wake the GUI thread
+    // either.
     const effect_frame frame = compute_frame();
     if (!frame.empty())
         emit frame_ready(frame, run_id_);
+    sleep_to_next_frame();
 }

@@ -15,7 +15,9 @@ class QTimer;
 // thread, so every tick computes one frame right here and hands it over
 // whole, by value, through a queued signal to the command object on the GUI
 // thread: a running effect wakes this thread and the GUI thread once per
-// frame, nothing else.
+// frame, nothing else. A computation that makes a frame only every few ticks
+// says how many ticks away its next frame is, and the timer sleeps through
+// the ticks in between.
 //
 // Frames are tagged with the run they belong to. Once the run is stopped no
 // frame of it is computed any more; the command object drops those already
@@ -57,10 +59,18 @@ protected:
     // One frame, computed on the frame thread from a snapshot of the settings
     // taken at its start.
     virtual effect_frame compute_frame() = 0;
+    // The ticks from the last one computed to the next that makes a frame
+    // (1: the very next); the timer wakes the thread only for that one.
+    virtual int ticks_to_next_frame() const { return 1; }
+    // Passes ticks the timer slept through; called before the frame of the
+    // tick that wakes it. None of them makes a frame.
+    virtual void pass_ticks(int /*ticks*/) {}
 
 private:
     void run() override;
-    void tick();
+    void tick(int ticks);
+    void sleep_to_next_frame();
+    void wake_every(int ticks);
     void ensure_started();
     void set_run(quint64 run_id);
     void want_timer(bool active, int interval_ms);
@@ -73,6 +83,10 @@ private:
     bool finishing_ = false;
 
     QTimer* timer_;                   // lives on this thread
+    // This thread: the interval of one tick, and how many ticks the timer's
+    // every wake-up stands for.
+    int tick_ms_ = 0;
+    int ticks_per_wake_ = 1;
     QMutex frame_mutex_;              // held by a frame from its start to its hand-over
     quint64 run_id_ = 0;              // 0: no run
     std::function<void()> frame_hook_;

@@ -19,7 +19,7 @@ light_cpu_cmd::~light_cpu_cmd()
 {
     timer_->stop();
     probe_->disconnect(this);
-    probe_->wait();
+    probe_->finish();
 }
 
 void light_cpu_cmd::mode_cpu_function()

@@ -24,7 +24,7 @@ public:
     // empty) every `interval_ms` while running.
     explicit light_cpu_cmd(QObject* parent = nullptr, const QString& hwmon_root = QString(),
                            int interval_ms = reading_interval_ms);
-    // Waits for a scan still running.
+    // Ends a scan still running and joins the probe.
     ~light_cpu_cmd() override;
 
     // Starts: a scan at once, whose reading is shown even when unchanged,

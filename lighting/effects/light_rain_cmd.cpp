@@ -28,6 +28,10 @@ void light_rain_cmd::set_rain_mode(int zone, int r, int g, int b, int speed, int
     settings.brightness = clamped_level(brightness);
     settings.link = link;
     thread_->set_rain_mode(settings);
+    // The frame thread sleeps until the frame the old countdown was due at;
+    // the next tick wakes it to take the new one.
+    if (timer_active())
+        restart_timer(tick_interval);
 }
 
 void light_rain_cmd::mode_rain()

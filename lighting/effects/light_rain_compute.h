@@ -3,8 +3,8 @@
 #include "lighting/effects/rain_frame.h"
 #include "lighting/effects/restarting_frame_thread.h"
 
-// Randrop's frame thread: one 10 ms tick at a time; most ticks only count
-// down to the next frame.
+// Randrop's frame thread: it wakes only for the ticks that make a frame, and
+// passes the countdown ticks in between on waking.
 class light_rain_compute : public restarting_frame_thread<rain_frame, rain_settings>
 {
 public:
@@ -13,4 +13,10 @@ public:
     // Settings for the following ticks, taken by the next tick together with
     // a fresh countdown.
     void set_rain_mode(const rain_settings& settings) { restart_with(settings); }
+
+protected:
+    int ticks_to_next_frame() const override { return frame().ticks_to_next_frame(); }
+    // The countdown of the settings it was armed for: new settings are taken
+    // by the tick that wakes the thread.
+    void pass_ticks(int ticks) override { frame().pass_ticks(ticks); }
 };

@@ -18,12 +18,18 @@ void rain_frame::start(const rain_settings& settings)
 
 effect_frame rain_frame::next()
 {
-    if (countdown_ != 5 * settings_.speed) {
+    if (countdown_ != frame_countdown()) {
         --countdown_;
         return {};
     }
     countdown_ = countdown_start;
     return drop_frame();
+}
+
+void rain_frame::pass_ticks(int ticks)
+{
+    for (int t = 0; t < ticks; ++t)
+        next();
 }
 
 // The drop falls on a step of the path, so on a real key of the layout;

@@ -14,7 +14,7 @@ struct rain_settings
 };
 
 // Randrop: every frame a drop falls on a random key of the serpentine path.
-// The timer ticks every 10 ms whatever the speed; a frame comes every
+// Its ticks are 10 ms apart whatever the speed; a frame comes every
 // 21 − 5 × speed ticks (210 ms at speed 0 down to every tick at speed 4).
 class rain_frame
 {
@@ -29,11 +29,18 @@ public:
 
     // One tick: a frame when the countdown is due, else an empty one.
     effect_frame next();
+    // The ticks until the next frame, that frame's own included (1: the
+    // next tick makes it).
+    int ticks_to_next_frame() const { return countdown_ - frame_countdown() + 1; }
+    // Passes ticks before the next frame, as as many calls of next() would.
+    void pass_ticks(int ticks);
 
     int countdown() const { return countdown_; }
     const rain_drops& drops() const { return drops_; }
 
 private:
+    // The countdown value at which a tick makes a frame.
+    int frame_countdown() const { return 5 * settings_.speed; }
     effect_frame drop_frame();
 
     int layout_code_;

@@ -41,6 +41,10 @@ protected:
         return frame_.next();
     }
 
+    // The computation as the last frame left it, for this thread only.
+    Frame& frame() { return frame_; }
+    const Frame& frame() const { return frame_; }
+
 private:
     struct pending
     {

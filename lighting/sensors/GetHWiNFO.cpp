@@ -16,9 +16,27 @@ GetHWiNFO::~GetHWiNFO()
     wait();
 }
 
+void GetHWiNFO::finish()
+{
+    requestInterruption();
+    wait();
+}
+
+void GetHWiNFO::set_scan_hook(std::function<void()> hook)
+{
+    QMutexLocker lock(&hook_mutex_);
+    scan_hook_ = std::move(hook);
+}
+
 void GetHWiNFO::run()
 {
+    {
+        QMutexLocker lock(&hook_mutex_);
+        if (scan_hook_)
+            scan_hook_();
+    }
     const int hottest = hottest_cpu_temperature(read_cpu_temperatures(root_));
     qCDebug(lcSensors) << "maxTemp:" << hottest;
-    emit done(hottest);
+    if (!isInterruptionRequested())
+        emit done(hottest);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
+
+#include <functional>
 
 // The CPU temperature probe of System Temperature: each start() runs one
 // scan of the hardware monitors on this thread and reports the hottest CPU
@@ -15,6 +18,14 @@ public:
     // Waits for a scan still running.
     ~GetHWiNFO() override;
 
+    // Asks a scan still running to end without a reading and waits for it;
+    // its owner calls this before it goes.
+    void finish();
+
+    // Called on this thread at the start of every scan, before it reads;
+    // lets tests hold a scan in flight.
+    void set_scan_hook(std::function<void()> hook);
+
 signals:
     void done(int temperature);
 
@@ -23,4 +34,6 @@ protected:
 
 private:
     const QString root_;
+    QMutex hook_mutex_;
+    std::function<void()> scan_hook_;
 };

@@ -1,9 +1,11 @@
 #include "packet_recorder.h"
+#include "thread_latch.h"
 
 #include "lighting/effects/cpu_temperature_colour.h"
 #include "lighting/effects/light_cpu_cmd.h"
 #include "lighting/sensors/GetHWiNFO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -262,13 +264,23 @@ void tst_cpu_effect::fan_link_gets_the_same_colour()
     QCOMPARE(rec.packets.back(), whole_keyboard({0, 200, 255}));
 }
 
+// The probe's timer keeps starting scans meanwhile; the first one is held
+// until the probe is asked to finish.
 void tst_cpu_effect::destroyed_while_a_scan_runs()
 {
     cpu_sensor sensor;
-    for (int i = 0; i < 20; ++i) {
+    sensor.set(50);
+    for (int i = 0; i < 5; ++i) {
         auto* cmd = new light_cpu_cmd(nullptr, sensor.root(), 1);
+        packet_recorder rec(cmd);
+        thread_latch latch(cmd->probe(), &GetHWiNFO::set_scan_hook);
         cmd->mode_cpu_function();
+        QTRY_VERIFY(latch.entered());   // the scan of the apply is in flight...
         delete cmd;
+        QVERIFY(latch.left());          // ...and ended before the probe was let go
+        QCoreApplication::processEvents();
+        QVERIFY(rec.packets.isEmpty());
+        QVERIFY(rec.all_colors.isEmpty());
     }
 }
 

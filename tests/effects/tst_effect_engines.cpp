@@ -1,7 +1,7 @@
-#include "frame_latch.h"
 #include "frame_probe.h"
 #include "frame_ticks.h"
 #include "packet_recorder.h"
+#include "thread_latch.h"
 
 #include "app/globals.h"
 #include "lighting/effects/effect_frame_thread.h"
@@ -325,11 +325,11 @@ void tst_effect_engines::destroying_a_running_effect_joins_its_thread()
     for (int kind = wave; kind <= spectrum; ++kind) {
         auto cmd = make_effect(effect_kind(kind));
         packet_recorder rec(cmd.get());
-        frame_latch latch(cmd->frame_thread());
+        thread_latch latch(cmd->frame_thread(), &effect_frame_thread::set_frame_hook);
         apply(cmd.get(), effect_kind(kind), 4);
-        QTRY_VERIFY(latch.frame_entered());   // the timer's frame is in flight...
+        QTRY_VERIFY(latch.entered());   // the timer's frame is in flight...
         cmd.reset();
-        QVERIFY(latch.frame_left());      // ...and ended before the thread was let go
+        QVERIFY(latch.left());          // ...and ended before the thread was let go
         QCoreApplication::processEvents();
         QVERIFY(rec.packets.isEmpty());
     }

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <atomic>
+
 // Randrop: the tick countdown, the drops' levels and colours, where they
 // fall, and the command object's run.
 class tst_rain_effect : public QObject
@@ -24,6 +26,8 @@ private slots:
 
     void a_frame_every_21_minus_5_speed_ticks_data();
     void a_frame_every_21_minus_5_speed_ticks();
+    void passing_the_countdown_keeps_the_frames_data();
+    void passing_the_countdown_keeps_the_frames();
     void a_drop_rises_then_falls();
     void drops_fall_on_the_path_data();
     void drops_fall_on_the_path();
@@ -31,6 +35,7 @@ private slots:
     void many_drops_share_one_flush();
     void applying_again_darkens_drops_in_flight();
     void command_ticks_every_10_ms_and_stops();
+    void the_frame_thread_wakes_only_for_frames();
 
 private:
     int saved_layout_ = 0;
@@ -100,6 +105,51 @@ void tst_rain_effect::a_frame_every_21_minus_5_speed_ticks()
     rain.start(settings_of(speed));
     QCOMPARE(rain.countdown(), rain_frame::countdown_start);
     QCOMPARE(ticks_to_frame(rain), ticks);
+}
+
+void tst_rain_effect::passing_the_countdown_keeps_the_frames_data()
+{
+    a_frame_every_21_minus_5_speed_ticks_data();
+}
+
+// Waking only for the ticks that make a frame and passing the others on
+// waking gives the frames of ticking every time, applying again included.
+void tst_rain_effect::passing_the_countdown_keeps_the_frames()
+{
+    QFETCH(int, speed);
+    QFETCH(int, ticks);
+
+    const std::initializer_list<std::uint32_t> draws{3, 40, 3, 107, 9, 0};
+    std::vector<frame_probe::entry_list> ticked, woken;
+    {
+        queued_random source(draws);
+        rain_frame rain(0);
+        rain.start(settings_of(speed));
+        for (int i = 0; i < 3; ++i) {
+            effect_frame frame;
+            ticks_to_frame(rain, &frame);
+            ticked.push_back(frame_probe::entries_of(frame));
+        }
+        rain.start(settings_of(speed, 2));
+        for (int i = 0; i < 3; ++i) {
+            effect_frame frame;
+            ticks_to_frame(rain, &frame);
+            ticked.push_back(frame_probe::entries_of(frame));
+        }
+    }
+    queued_random source(draws);
+    rain_frame rain(0);
+    for (int brightness : {4, 2}) {
+        rain.start(settings_of(speed, brightness));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rain.ticks_to_next_frame(), ticks);
+            rain.pass_ticks(ticks - 1);
+            const effect_frame frame = rain.next();
+            QVERIFY(!frame.empty());
+            woken.push_back(frame_probe::entries_of(frame));
+        }
+    }
+    QCOMPARE(woken, ticked);
 }
 
 // Brightness 2 in red: the first frame of a drop is 26/39 of 127.5, the
@@ -255,6 +305,29 @@ void tst_rain_effect::command_ticks_every_10_ms_and_stops()
     cmd.mode_rain_stop();
     for (const QByteArray& p : rec.packets)
         QVERIFY(well_formed_per_key_packet(p));
+}
+
+// At speed 0 a frame is due every 21 ticks; the frame thread wakes once per
+// frame, and once more for the tick that takes new settings.
+void tst_rain_effect::the_frame_thread_wakes_only_for_frames()
+{
+    queued_random source;
+    light_rain_cmd cmd;
+    packet_recorder rec(&cmd);
+    std::atomic<int> wakes{0};
+    cmd.frame_thread()->set_frame_hook([&wakes] { ++wakes; });
+    cmd.set_rain_mode(0, 0, 255, 0, 0, 4, false);
+    cmd.mode_rain();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.finishes >= 3, 10000);
+    QVERIFY2(wakes <= rec.finishes + 2, qPrintable(QString::number(wakes)));
+
+    // Applied again while running: a fresh countdown at speed 3.
+    cmd.set_rain_mode(0, 0, 0, 255, 3, 4, false);
+    const int finishes = rec.finishes;
+    const int woken = wakes;
+    QTRY_VERIFY_WITH_TIMEOUT(rec.finishes >= finishes + 3, 10000);
+    QVERIFY2(wakes - woken <= rec.finishes - finishes + 2, qPrintable(QString::number(wakes - woken)));
+    cmd.mode_rain_stop();
 }
 
 QTEST_GUILESS_MAIN(tst_rain_effect)
