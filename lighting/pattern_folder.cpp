@@ -17,6 +17,24 @@ bool is_pattern_file(int number, const QString& profile)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+bool drop_file(int number, const QString& profile)
+{
+    const QString path = pattern_file_path(number, profile);
+    return !path.isEmpty() && (!entry_exists(path) || QFile::remove(path));
+}
+
+// Copies file `number` onto number - 1 through the settings writer instead of
+// renaming it: Qt keeps INI files it has read by path, size and modification
+// time, so a renamed file of the same size written in the same millisecond
+// would still read as the one it replaced. A missing file leaves a gap one
+// number further down.
+bool move_down(int number, const QString& profile)
+{
+    if (!is_pattern_file(number, profile))
+        return drop_file(number - 1, profile);
+    return write(number - 2, profile, read(number - 1, profile));
+}
+
 } // namespace
 
 int count(const QString& profile)
@@ -63,10 +81,11 @@ bool remove(int position, const QString& profile)
     qCDebug(lcLighting) << "key_r_dle_pattern_change_count()" << deleted << last;
     for (int i = deleted + 1; i <= last; ++i) {
         qCDebug(lcLighting) << "key_r_dle_pattern_change_count()" << last << i;
-        const QString from = pattern_file_path(i, profile);
-        if (entry_exists(from) && !QFile::rename(from, pattern_file_path(i - 1, profile)))
-            qCDebug(lcLighting) << "pattern file could not be renumbered:" << from;
+        if (!move_down(i, profile))
+            qCDebug(lcLighting) << "pattern file could not be renumbered:" << pattern_file_path(i, profile);
     }
+    if (last > deleted)
+        drop_file(last, profile);
     return true;
 }
 
