@@ -47,6 +47,8 @@ void effect_frame_thread::stop_frames()
 void effect_frame_thread::set_run(quint64 run_id)
 {
     QMutexLocker lock(&frame_mutex_);
+    if (run_id != run_id_)
+        last_frame_.invalidate();   // a new run's first frame waits for none of the last
     run_id_ = run_id;
 }
 
@@ -109,6 +111,25 @@ void effect_frame_thread::tick_now()
     QMetaObject::invokeMethod(timer_, [this] { tick(1); }, Qt::BlockingQueuedConnection);
 }
 
+void effect_frame_thread::frame_at_once(int interval_ms)
+{
+    ensure_started();
+    QMetaObject::invokeMethod(timer_, [this, interval_ms] { tick_early(interval_ms); }, Qt::QueuedConnection);
+}
+
+// Frames never come closer than the interval, however fast the requests.
+void effect_frame_thread::tick_early(int interval_ms)
+{
+    {
+        QMutexLocker lock(&frame_mutex_);
+        if (last_frame_.isValid() && last_frame_.elapsed() < interval_ms)
+            return;
+    }
+    tick(1);
+    if (timer_->isActive())
+        timer_->start();
+}
+
 void effect_frame_thread::finish()
 {
     finishing_ = true;
@@ -140,7 +161,9 @@ void effect_frame_thread::tick(int ticks)
     // taking new settings) sends nothing, so it need not wake the GUI thread
     // either.
     const effect_frame frame = compute_frame();
-    if (!frame.empty())
+    if (!frame.empty()) {
+        last_frame_.start();
         emit frame_ready(frame, run_id_);
+    }
     sleep_to_next_frame();
 }

@@ -2,6 +2,7 @@
 
 #include "lighting/effects/effect_frame.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -44,6 +45,10 @@ public:
     // One tick now, as the timer's; returns once its frame (if any) has been
     // computed and, unless empty, queued for the receiver.
     void tick_now();
+    // A frame now, without waiting for the next tick, unless the last frame
+    // was sent less than `interval_ms` ago; the timer then counts its
+    // interval afresh from this frame. Returns at once.
+    void frame_at_once(int interval_ms);
     // Stops and joins the thread; its owner calls this before it goes, while
     // the frame computation still exists.
     void finish();
@@ -69,6 +74,7 @@ protected:
 private:
     void run() override;
     void tick(int ticks);
+    void tick_early(int interval_ms);
     void sleep_to_next_frame();
     void wake_every(int ticks);
     void ensure_started();
@@ -90,6 +96,7 @@ private:
     QMutex frame_mutex_;              // held by a frame from its start to its hand-over
     quint64 run_id_ = 0;              // 0: no run
     std::function<void()> frame_hook_;
+    QElapsedTimer last_frame_;        // since the last frame sent; none in a new run
 };
 
 // Settings written by the GUI thread and read whole by a frame at its start.

@@ -59,8 +59,11 @@ void light_ripple_cmd::add_key(int position)
 {
     if (position == ripple_none || !thread_)
         return;
-    if (thread_->add_key_to_compute(position / 100, position % 100))
-        key_taken(frame_interval(speed_));
+    if (!thread_->add_key_to_compute(position / 100, position % 100))
+        return;
+    key_taken(frame_interval(speed_));
+    // The ripple shows at once rather than at the next tick.
+    frame_at_once();
 }
 
 void light_ripple_cmd::mode_ripple_stop()

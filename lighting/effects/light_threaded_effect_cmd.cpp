@@ -41,6 +41,12 @@ void light_threaded_effect_cmd::restart_timer(int interval_ms)
         thread_->start_frames(run_id_, interval_ms);
 }
 
+void light_threaded_effect_cmd::frame_at_once()
+{
+    if (thread_)
+        thread_->frame_at_once(timer_interval_);
+}
+
 void light_threaded_effect_cmd::stop_timer()
 {
     timer_active_ = false;

@@ -38,6 +38,8 @@ protected:
     // already active keeps its interval unless `restart` is set.
     void start_running(int interval_ms, bool restart);
     void restart_timer(int interval_ms);
+    // A frame now rather than at the next tick, at most one per interval.
+    void frame_at_once();
     // Marks the effect stopped, stops the timer and drops frames in flight.
     void stop_running();
 

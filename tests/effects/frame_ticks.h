@@ -3,6 +3,7 @@
 #include "lighting/effects/light_threaded_effect_cmd.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 // Driving a command object's frame thread by hand, one timer tick at a time,
 // instead of waiting for its timer.
@@ -19,4 +20,12 @@ inline void run_one_frame(light_threaded_effect_cmd* cmd)
 {
     compute_one_frame(cmd);
     QCoreApplication::processEvents();
+}
+
+// Waits until the frame a key press asked for at once has been received and
+// sent on; call it before anything else handles events after the press.
+inline bool receive_pressed_frame(light_threaded_effect_cmd* cmd)
+{
+    QSignalSpy finished(cmd, &light_effect_cmd::cmd_sand_finish_cmd);
+    return finished.wait();
 }

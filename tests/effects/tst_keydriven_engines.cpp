@@ -39,6 +39,8 @@ private slots:
     void companion_keys_on_every_layout_data();
     void companion_keys_on_every_layout();
     void pressed_key_is_a_batch_of_its_own();
+    void ripple_press_brings_a_frame_without_a_tick();
+    void rapid_ripple_presses_keep_the_interval();
     void stop_drops_frames_in_flight_data();
     void stop_drops_frames_in_flight();
     void frames_flow_on_the_timer();
@@ -264,7 +266,7 @@ void tst_keydriven_engines::key_left_of_1_lights()
     QVERIFY(cmd->timer_active());
     cmd->stop_timer();
     if (kind == ripple)
-        run_one_frame(cmd.get());   // Ripple shows the key in its next frame
+        QVERIFY(receive_pressed_frame(cmd.get()));   // Ripple's press brings its own frame
     QCOMPARE(lit_leds(rec), std::set<int>{0});
     QCOMPARE(rec.keys.count(key_table::key_from_led(layout, 0)), std::size_t(1));
     stop(cmd.get(), effect_kind(kind));
@@ -301,7 +303,7 @@ void tst_keydriven_engines::companion_keys_light_the_key_they_name()
     QVERIFY(cmd->timer_active());
     cmd->stop_timer();
     if (kind == ripple)
-        run_one_frame(cmd.get());
+        QVERIFY(receive_pressed_frame(cmd.get()));
     QCOMPARE(lit_leds(rec), std::set<int>{led_of_usage(layout, code)});
     stop(cmd.get(), effect_kind(kind));
 }
@@ -336,7 +338,7 @@ void tst_keydriven_engines::companion_keys_on_every_layout()
         if (cmd->timer_active()) {
             cmd->stop_timer();
             if (kind == ripple)
-                run_one_frame(cmd.get());
+                QVERIFY(receive_pressed_frame(cmd.get()));
         }
         const std::set<int> expected = us_has_it ? std::set<int>{row.led} : std::set<int>{};
         QVERIFY2(lit_leds(rec) == expected,
@@ -349,6 +351,44 @@ void tst_keydriven_engines::companion_keys_on_every_layout()
                                 .arg(row.led)));
         stop(cmd.get(), effect_kind(kind));
     }
+}
+
+void tst_keydriven_engines::ripple_press_brings_a_frame_without_a_tick()
+{
+    light_ripple_cmd cmd;
+    packet_recorder rec(&cmd);
+    apply(&cmd, ripple, 0);
+    cmd.mode_ripple(2, 3);   // LED 19
+    cmd.stop_timer();        // no tick ever comes
+    QVERIFY(receive_pressed_frame(&cmd));
+    QCOMPARE(rec.finishes, 1);
+    QCOMPARE(lit_leds(rec), std::set<int>{19});
+    for (const QByteArray& p : rec.packets)
+        QVERIFY(well_formed_per_key_packet(p));
+
+    // The ripple then spreads on the ticks as before.
+    rec.clear();
+    run_one_frame(&cmd);
+    QVERIFY(lit_leds(rec).size() > 1);
+    cmd.mode_ripple_stop();
+}
+
+void tst_keydriven_engines::rapid_ripple_presses_keep_the_interval()
+{
+    light_ripple_cmd cmd;
+    packet_recorder rec(&cmd);
+    int frames = 0;
+    cmd.frame_thread()->set_frame_hook([&frames] { ++frames; });
+    apply(&cmd, ripple, 0);   // 420 ms
+    cmd.mode_ripple(2, 3);
+    cmd.stop_timer();
+    QVERIFY(receive_pressed_frame(&cmd));
+    QCOMPARE(rec.finishes, 1);
+    // A press within the interval of that frame waits for the next tick.
+    cmd.mode_ripple(2, 5);
+    compute_one_frame(&cmd);
+    QCOMPARE(frames, 2);
+    cmd.mode_ripple_stop();
 }
 
 void tst_keydriven_engines::pressed_key_is_a_batch_of_its_own()
@@ -476,7 +516,7 @@ void tst_keydriven_engines::applying_again()
     ripple_cmd.mode_ripple(2, 3);
     ripple_cmd.stop_timer();
     ripple_rec.clear();
-    run_one_frame(&ripple_cmd);
+    QVERIFY(receive_pressed_frame(&ripple_cmd));
     QCOMPARE(lit_leds(ripple_rec), std::set<int>{19});   // the new press alone
 
     // Flow: comets in flight go on after a stop and a new apply.
