@@ -2,6 +2,8 @@
 
 #include "fanlink/fanlink_log.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -51,6 +53,8 @@ void fan_link_worker::wait_until_idle()
 
 void fan_link_worker::run_jobs()
 {
+    // Named, so /proc and profilers tell its wake-ups and time from the window's.
+    pthread_setname_np(pthread_self(), "fan_link");
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
