@@ -34,10 +34,13 @@ bool companion_peer_allowance::is_allowed(const QHostAddress& peer) const
 
 bool companion_peer_allowance::allow(const QHostAddress& peer)
 {
-    if (is_allowed(peer))
+    if (companion_peer_is_loopback(peer))
         return true;
     QVector<QHostAddress> allowed = addresses();
-    allowed.append(companion_peer_address(peer));
+    const QHostAddress address = companion_peer_address(peer);
+    if (allowed.contains(address))
+        return true;
+    allowed.append(address);
 
     QSaveFile file(file_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {

@@ -306,9 +306,7 @@ void home_view::home_game_combo_count_function(int code)
 
 void home_view::connect_sand_cmd_function(unsigned char* command)
 {
-    keyboard_command packet;
-    std::copy(command, command + keyboard_command_size, packet.begin());
-    send(packet);
+    send(keyboard_command_from(command));
 }
 
 void home_view::home_signle_cmd_function(char usage)

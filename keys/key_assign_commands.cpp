@@ -13,10 +13,10 @@ keyboard_command with_bytes(keyboard_command command, int from, std::initializer
     return command;
 }
 
-// count / per + 1 packets of at most `per` items; `fill` writes item i of the
-// packet at its place and returns how many event slots one item takes.
+// count / per + 1 packets of at most `per` four-byte events; `fill` writes
+// event i of the packet at its place.
 template <typename Item, typename Fill>
-QVector<keyboard_command> framed_packets(const QVector<Item>& items, int per, int events_per_item, Fill fill)
+QVector<keyboard_command> framed_packets(const QVector<Item>& items, int per, Fill fill)
 {
     QVector<keyboard_command> packets;
     const int count = items.size();
@@ -25,9 +25,9 @@ QVector<keyboard_command> framed_packets(const QVector<Item>& items, int per, in
         keyboard_command packet = make_keyboard_command(0x53, p == 0 ? 0x00 : 0x01);
         const int first = p * per;
         const int in_packet = std::min(per, count - first);
-        packet[2] = std::uint8_t(in_packet * events_per_item);
+        packet[2] = std::uint8_t(in_packet);
         for (int i = 0; i < in_packet; ++i)
-            fill(packet, 4 + i * 4 * events_per_item, items.at(first + i));
+            fill(packet, 4 + i * 4, items.at(first + i));
         packets.append(packet);
     }
     return packets;
@@ -88,14 +88,14 @@ wire_event fixed_delay_wire_event(const std::array<std::uint8_t, 4>& stored, int
 
 QVector<keyboard_command> macro_data_packets(const QVector<wire_event>& events)
 {
-    return framed_packets(events, events_per_packet, 1, [](keyboard_command& packet, int at, const wire_event& event) {
+    return framed_packets(events, events_per_packet, [](keyboard_command& packet, int at, const wire_event& event) {
         std::copy(event.begin(), event.end(), packet.begin() + at);
     });
 }
 
 QVector<keyboard_command> text_macro_packets(const QVector<typed_event>& events)
 {
-    return framed_packets(events, 2 * characters_per_packet, 1,
+    return framed_packets(events, 2 * characters_per_packet,
                           [](keyboard_command& packet, int at, const typed_event& event) {
                               const wire_event wire{ event.usage, event.press ? event_press : event_release,
                                                      text_event_delay, 0x00 };

@@ -72,9 +72,8 @@ bool remove(int position, const QString& profile)
         return false;
     const int deleted = position + 1;
     qCDebug(lcLighting) << "key_r_dle_insertcombo" << position;
-    const QString path = pattern_file_path(deleted, profile);
-    if (path.isEmpty() || (entry_exists(path) && !QFile::remove(path))) {
-        qCDebug(lcLighting) << "pattern file could not be deleted:" << path;
+    if (!drop_file(deleted, profile)) {
+        qCDebug(lcLighting) << "pattern file could not be deleted:" << pattern_file_path(deleted, profile);
         return false;
     }
     const int last = count(profile);

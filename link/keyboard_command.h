@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 // One command to the keyboard: exactly 64 bytes, no report id in front.
@@ -14,5 +15,13 @@ inline keyboard_command make_keyboard_command(unsigned char command_class, unsig
     keyboard_command command{};
     command[0] = command_class;
     command[1] = sub_command;
+    return command;
+}
+
+// A command given as the 64 bytes at `bytes`, copied out of the caller's buffer.
+inline keyboard_command keyboard_command_from(const unsigned char* bytes)
+{
+    keyboard_command command;
+    std::copy(bytes, bytes + keyboard_command_size, command.begin());
     return command;
 }

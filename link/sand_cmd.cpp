@@ -4,7 +4,6 @@
 #include "link/USB_drive.h"
 #include "link/link_log.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -73,9 +72,7 @@ void sand_cmd::keep(const unsigned char* command)
         qCDebug(lcLink) << "too many commands held back, the oldest dropped";
         held_.pop_front();
     }
-    keyboard_command copy;
-    std::copy(command, command + keyboard_command_size, copy.begin());
-    held_.push_back(copy);
+    held_.push_back(keyboard_command_from(command));
 }
 
 void sand_cmd::write_held()

@@ -3,7 +3,6 @@
 #include "link/keyboard_command.h"
 #include "link/link_log.h"
 
-#include <algorithm>
 #include <utility>
 
 usb_drive_write::usb_drive_write(QObject* parent)
@@ -31,8 +30,7 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
     }
     // libusb takes a non-const buffer for both directions; an OUT transfer
     // only reads it. A private copy keeps the caller's buffer untouched anyway.
-    keyboard_command data;
-    std::copy(command, command + keyboard_command_size, data.begin());
+    keyboard_command data = keyboard_command_from(command);
     int written = 0;
     const int result = libusb_interrupt_transfer(handle_->raw(), out_endpoint, data.data(),
                                                  keyboard_command_size, &written, timeout_ms);

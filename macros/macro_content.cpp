@@ -1,6 +1,6 @@
 #include "macros/macro_content.h"
 
-#include "layouts/key_table.h"
+#include "layouts/key_input_table.h"
 #include "storage/ini_values.h"
 #include "storage/macro_reader.h"
 
@@ -62,16 +62,15 @@ typed_text text_macro_codes(const QString& text)
 {
     typed_text typed;
     for (const QChar ch : text) {
-        const QString character(ch);
-        const quint8 code = key_table::key_string_to_fw_code(character);
-        if (code == no_typed_code) {
+        const std::optional<typed_key> key = typed_character_key(ch);
+        if (!key || key->code == no_typed_code) {
             if (!typed.untypable.contains(ch))
                 typed.untypable.append(ch);
             continue;
         }
-        if (key_table::key_string_needs_shift(character))
+        if (key->shift)
             typed.codes.append(char(text_shift_usage));
-        typed.codes.append(char(code));
+        typed.codes.append(char(key->code));
     }
     return typed;
 }

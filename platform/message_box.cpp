@@ -50,9 +50,6 @@ void ask(const request& box, std::chrono::milliseconds timeout, QObject* context
         return;
     }
     QMessageBox* dialog = make_box(box).release();
-    // While the main window sits in the tray this may be the only window:
-    // closing it must not end the program.
-    dialog->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(dialog, &QDialog::finished, context,
                      [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);

@@ -51,6 +51,11 @@ QString clamped_text(const QString& text, int low, int high, bool keep_empty)
     return QString::number(clamped_number(text, low, high));
 }
 
+int list_items(const QString& list)
+{
+    return list.count(QLatin1Char(',')) + 1;
+}
+
 QStringList split_padded(const QString& list, int length, const QString& pad)
 {
     QStringList items = split_at_least(list, length, pad);

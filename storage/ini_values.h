@@ -23,6 +23,9 @@ int clamped_number(const QString& text, int low, int high);
 // The same as decimal text again ("" stays "" when keep_empty is set).
 QString clamped_text(const QString& text, int low, int high, bool keep_empty = false);
 
+// How many items a comma list holds ("" is one empty item).
+int list_items(const QString& list);
+
 // Splits a comma list and pads it with pad (or cuts it) to exactly length items.
 QStringList split_padded(const QString& list, int length, const QString& pad = QString());
 

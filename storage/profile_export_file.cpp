@@ -73,11 +73,6 @@ QStringList as_list(const std::array<QString, N>& values)
     return QStringList(values.cbegin(), values.cend());
 }
 
-int list_length(const QString& list)
-{
-    return list.count(QLatin1Char(',')) + 1;
-}
-
 // The repeat counts travel as one more key of the macro section, and only
 // when the profile keeps any: a file without them reads as it always did,
 // and readers that look keys up by name skip the key. They are bounded to
@@ -87,7 +82,7 @@ QString repeat_counts_for(const QString& kinds, const QString& counts)
 {
     if (counts.isEmpty())
         return QString();
-    return bounded_repeat_counts(counts, std::max(key_assignment_count, list_length(kinds)));
+    return bounded_repeat_counts(counts, std::max(key_assignment_count, list_items(kinds)));
 }
 
 // The keys import_profile_file reads, "section/key", in the order it uses them.

@@ -19,11 +19,6 @@ std::array<QString, 3> read_key_assignments(const QString& profile)
     return text_array<3>(bounded_key_assignments(ini_read_texts(key_assignment_path(profile), key_assignment_keys())));
 }
 
-int list_items(const QString& list)
-{
-    return list.count(QLatin1Char(',')) + 1;
-}
-
 QString macro_value(const QString& name, const char* key)
 {
     return ini_read_text(macro_file_path(name), QLatin1String(key));
