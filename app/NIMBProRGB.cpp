@@ -56,21 +56,6 @@ constexpr int start_open_delay_ms = 1000;
 constexpr int drag_band_bottom = 35;
 constexpr int drag_band_right = 825;
 
-void write_breadcrumb(const char* key, const QString& value)
-{
-    readini::write_log_int(QLatin1String(key), value);
-}
-
-void write_breadcrumb(const char* key, const char* value)
-{
-    write_breadcrumb(key, QLatin1String(value));
-}
-
-void class_breadcrumb(const char* value)
-{
-    write_breadcrumb(breadcrumb::class_key, value);
-}
-
 // The picture is 256 pixels square, more than one X request may carry, and
 // the window's icon would be dropped whole: it is offered in the usual sizes.
 QIcon program_icon()
@@ -106,21 +91,21 @@ NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     qCDebug(lcMainWindow) << "nimb keyboard_layout : " << keyboard_layout_code;
 
     init_icon();
-    write_breadcrumb(breadcrumb::icon_key, breadcrumb::icon_done);
+    breadcrumb::write(breadcrumb::icon_key, breadcrumb::icon_done);
     init_view();
-    write_breadcrumb(breadcrumb::view_key, breadcrumb::view_done);
+    breadcrumb::write(breadcrumb::view_key, breadcrumb::view_done);
     init_class();
-    write_breadcrumb(breadcrumb::class_key, breadcrumb::class_done);
+    breadcrumb::write(breadcrumb::class_key, breadcrumb::class_done);
     init_connect();
-    write_breadcrumb(breadcrumb::connect_key, breadcrumb::connect_done);
+    breadcrumb::write(breadcrumb::connect_key, breadcrumb::connect_done);
     init_menu_view();
-    write_breadcrumb(breadcrumb::menu_view_key, breadcrumb::menu_view_done);
+    breadcrumb::write(breadcrumb::menu_view_key, breadcrumb::menu_view_done);
     init_control_view();
-    write_breadcrumb(breadcrumb::control_view_key, breadcrumb::control_view_done);
+    breadcrumb::write(breadcrumb::control_view_key, breadcrumb::control_view_done);
     init_left_profile_view();
-    write_breadcrumb(breadcrumb::left_profile_view_key, breadcrumb::left_profile_view_done);
+    breadcrumb::write(breadcrumb::left_profile_view_key, breadcrumb::left_profile_view_done);
     init_usb();
-    write_breadcrumb(breadcrumb::register_device_key, breadcrumb::register_device_done);
+    breadcrumb::write(breadcrumb::register_device_key, breadcrumb::register_device_done);
     init_update();
     readini::close_log_ini();
     main_setting_password_set(readini::read_password());
@@ -164,7 +149,7 @@ void NIMBProRGB::init_language()
 {
     const language_entry* language = load_language(readini::read_language().toInt());
     if (!language)
-        write_breadcrumb(breadcrumb::language_key, breadcrumb::language_unknown);
+        breadcrumb::write(breadcrumb::language_key, breadcrumb::language_unknown);
     else if (language->picture_language >= 0)
         keyboard_picture_language = language->picture_language;
     QCoreApplication::installTranslator(&translator_);
@@ -227,38 +212,38 @@ void NIMBProRGB::init_class()
 {
     qCDebug(lcMainWindow) << "init_class()";
     sand_cmd_ = new sand_cmd(this);
-    class_breadcrumb(breadcrumb::class_sand_cmd);
+    breadcrumb::class_step(breadcrumb::class_sand_cmd);
     socket_helper_ = new SocketHelper(companion_port_, companion_peer_allowance::file_in(data_folder), this);
     new companion_peer_question(socket_helper_);
-    class_breadcrumb(breadcrumb::class_sockethelper);
+    breadcrumb::class_step(breadcrumb::class_sockethelper);
     main_menu_ = new main_menu(this);
-    class_breadcrumb(breadcrumb::class_main_menu);
+    breadcrumb::class_step(breadcrumb::class_main_menu);
     main_control_view_ = new main_control_view(this);
-    class_breadcrumb(breadcrumb::class_main_control_view);
+    breadcrumb::class_step(breadcrumb::class_main_control_view);
     main_left_profile_ = new main_left_profile(this);
-    class_breadcrumb(breadcrumb::class_main_left_profile);
+    breadcrumb::class_step(breadcrumb::class_main_left_profile);
     home_view_ = new home_view(this);
     home_view_->setGeometry(230, 140, 960, 620);
-    class_breadcrumb(breadcrumb::class_home_view);
+    breadcrumb::class_step(breadcrumb::class_home_view);
     light_control_view_ = new light_control_view(this);
     light_control_view_->setGeometry(230, 140, 960, 630);
     light_control_view_->hide();
-    class_breadcrumb(breadcrumb::class_light_control_view);
+    breadcrumb::class_step(breadcrumb::class_light_control_view);
     macro_control_view_ = new macro_control_view(this);
     macro_control_view_->setGeometry(230, 140, 960, 620);
     macro_control_view_->hide();
-    class_breadcrumb(breadcrumb::class_macro_control_view);
+    breadcrumb::class_step(breadcrumb::class_macro_control_view);
     main_usb_view_ = new main_usb_view(this);
     main_usb_view_->setGeometry(0, 140, 1200, 650);
-    class_breadcrumb(breadcrumb::class_main_usb_view);
+    breadcrumb::class_step(breadcrumb::class_main_usb_view);
     main_setting_view_ = new main_setting_view(this);
     main_setting_view_->setGeometry(0, 140, 1200, 650);
     main_setting_view_->hide();
-    class_breadcrumb(breadcrumb::class_main_setting_view);
+    breadcrumb::class_step(breadcrumb::class_main_setting_view);
     main_fw_updata_view_ = new main_fw_updata_view(this);
     main_fw_updata_view_->setGeometry(0, 140, 1200, 680);
     main_fw_updata_view_->hide();
-    class_breadcrumb(breadcrumb::class_main_fw_updata_view);
+    breadcrumb::class_step(breadcrumb::class_main_fw_updata_view);
 }
 
 void NIMBProRGB::init_connect()
@@ -315,7 +300,7 @@ void NIMBProRGB::init_left_profile_view()
 void NIMBProRGB::init_usb()
 {
     qCDebug(lcMainWindow) << "init_usb()";
-    write_breadcrumb(breadcrumb::usb_key, breadcrumb::usb_done);
+    breadcrumb::write(breadcrumb::usb_key, breadcrumb::usb_done);
     start_timer_ = new QTimer(this);
     start_timer_->setSingleShot(true);
     connect(start_timer_, &QTimer::timeout, this, &NIMBProRGB::kk_time_function);
@@ -385,17 +370,17 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
 void NIMBProRGB::return_usb_fw_version_function(int version)
 {
     qCDebug(lcMainWindow) << "return_usb_fw_version_function()" << version;
-    write_breadcrumb(breadcrumb::fw_version_key,
+    breadcrumb::write(breadcrumb::fw_version_key,
                      QLatin1String(breadcrumb::fw_version_value_prefix) + QString::number(version));
     main_setting_view_->main_setting_set_version(version);
     if (version >= lowest_usable_firmware) {
-        write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
+        breadcrumb::write(breadcrumb::fw_version_check_key, breadcrumb::fw_version_current);
         main_menu_->show();
         main_control_view_->set_settings_button_shown(true);
         main_fw_updata_view_->hide();
         init_do();
     } else {
-        write_breadcrumb(breadcrumb::fw_version_check_key, breadcrumb::fw_version_too_old);
+        breadcrumb::write(breadcrumb::fw_version_check_key, breadcrumb::fw_version_too_old);
         show_firmware_page(version);
     }
 }
@@ -425,12 +410,12 @@ void NIMBProRGB::hide_settings_under_cover()
 void NIMBProRGB::init_do()
 {
     qCDebug(lcMainWindow) << "init_do()";
-    write_breadcrumb(breadcrumb::init_do_key, breadcrumb::init_do_start);
+    breadcrumb::write(breadcrumb::init_do_key, breadcrumb::init_do_start);
     home_view_->read_fw_macro_and_set_array();
     light_control_view_->read_pattern_and_customized_color();
     light_control_view_->read_light_apply();
     main_control_view_->set_rmain_re_btn(0);
-    write_breadcrumb(breadcrumb::init_do_key, breadcrumb::init_do_done);
+    breadcrumb::write(breadcrumb::init_do_key, breadcrumb::init_do_done);
 }
 
 void NIMBProRGB::return_usb_game_type_function(int value)

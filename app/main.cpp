@@ -31,11 +31,23 @@ void switch_off_bearer_polling()
         qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
 }
 
+// The program draws with the raster engine only. Left to itself, Qt's X11
+// platform loads its GLX integration anyway, and with it the system's OpenGL
+// driver: on a machine with a software renderer that alone costs about 90 ms
+// of start-up and 50 MB of resident memory for the whole run. A value the
+// user set stays.
+void leave_out_opengl()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     switch_off_bearer_polling();
+    leave_out_opengl();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
 

@@ -17,20 +17,12 @@
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
 #include "lighting/lighting_log.h"
+#include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-void breadcrumb(const char* step)
-{
-    readini::write_log_int(QStringLiteral("log_init_class"), QString::fromLatin1(step));
-}
-
-} // namespace
 
 colour_stop_arrays light_control_view::default_stops()
 {
@@ -58,17 +50,17 @@ light_control_view::light_control_view(QWidget* parent)
     setAutoFillBackground(false);
 
     init_keyboard_view();
-    breadcrumb("init_keyboard_view");
+    breadcrumb::class_step(breadcrumb::class_init_keyboard_view);
     init_effect_view();
-    breadcrumb("init_effect_view");
+    breadcrumb::class_step(breadcrumb::class_init_effect_view);
     connect_effect_mode();
-    breadcrumb("connect_effect_mode");
+    breadcrumb::class_step(breadcrumb::class_connect_effect_mode);
     init_light_cmd();
-    breadcrumb("init_light_cmd");
+    breadcrumb::class_step(breadcrumb::class_init_light_cmd);
     effect_view->light_effect_fist_load();
-    breadcrumb("light_effect_fist_load");
+    breadcrumb::class_step(breadcrumb::class_light_effect_first_load);
     read_customized_color();
-    breadcrumb("read_customized_color");
+    breadcrumb::class_step(breadcrumb::class_read_customized_color);
     keyboard->change_all_color(255, 0, 0, 255);
 }
 

@@ -4,6 +4,7 @@
 #include "link/usb_drive_read.h"
 #include "link/usb_drive_write.h"
 #include "platform/usb_context.h"
+#include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ USB_drive::~USB_drive()
 void USB_drive::init_lib_usb()
 {
     qCDebug(lcLink) << "init_lib_usb()";
-    readini::write_log_int("log_init_lib_usb", "log_init_lib_usb_start");
+    breadcrumb::write(breadcrumb::lib_usb_key, breadcrumb::lib_usb_start);
     forget_handle();
     open_refused_ = false;
 
@@ -56,7 +57,7 @@ void USB_drive::init_lib_usb()
         break;
     }
 
-    readini::write_log_int("log_init_lib_usb", "log_init_lib_usb_ok_found");
+    breadcrumb::write(breadcrumb::lib_usb_key, breadcrumb::lib_usb_found);
     // The keyboard's interfaces are bound to the kernel's HID driver; libusb
     // detaches it for the claim and gives it back on release.
     libusb_set_auto_detach_kernel_driver(raw, 1);
@@ -65,13 +66,13 @@ void USB_drive::init_lib_usb()
         qCDebug(lcLink) << "Cannot Claim Interface" << libusb_error_name(claimed);
         note_refusal(claimed);
         libusb_close(raw);
-        readini::write_log_int("libusb_claim_interface_x",
-                               QStringLiteral("libusb_claim_interface_xxxx") + QString::fromLatin1(libusb_error_name(claimed)));
+        breadcrumb::write(breadcrumb::claim_failed_key,
+                   QLatin1String(breadcrumb::claim_failed_value_prefix) + QLatin1String(libusb_error_name(claimed)));
         emit usb_drive_connect(false);
         return;
     }
     qCDebug(lcLink) << "Claimed Interface";
-    readini::write_log_int("libusb_claim_interface", "libusb_claim_interface_okok");
+    breadcrumb::write(breadcrumb::claim_key, breadcrumb::claim_done);
 
     handle_ = std::make_shared<usb_handle>(raw, keyboard_interface);
     writer_->set_device_handle(handle_);
@@ -97,8 +98,9 @@ USB_drive::search_result USB_drive::search_keyboard(libusb_context* context, lib
         libusb_device_descriptor descriptor{};
         if (libusb_get_device_descriptor(list[i], &descriptor) < 0) {
             qCDebug(lcLink) << "Failed libusb_get_device_descriptor";
-            readini::write_log_int(QStringLiteral("libusb_get_device_descriptor_fail") + QString::number(i + 1),
-                                   QStringLiteral("libusb_get_device_descriptor ") + QString::number(descriptor.idVendor));
+            readini::write_log_int(QLatin1String(breadcrumb::descriptor_fail_key_prefix) + QString::number(i + 1),
+                                   QLatin1String(breadcrumb::descriptor_fail_value_prefix)
+                                       + QString::number(descriptor.idVendor));
             continue;
         }
         qCDebug(lcLink) << "woooo keyboard " << Qt::hex << descriptor.idVendor << descriptor.idProduct;
@@ -145,7 +147,7 @@ void USB_drive::forget_handle()
 void USB_drive::report_not_found()
 {
     qCDebug(lcLink) << "Cannot open device";
-    readini::write_log_int("log_init_lib_usb", "log_init_lib_usb_not_found");
+    breadcrumb::write(breadcrumb::lib_usb_key, breadcrumb::lib_usb_not_found);
     emit usb_drive_connect(false);
 }
 

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QString>
+
 // Keys and values of the start-up log system/j9_log.ini. The file is data a
 // support person reads, so the texts stay exactly as they always were,
-// spelling included. Written with readini::write_log_int(key, value).
+// spelling included.
 namespace breadcrumb {
+
+// Sets one breadcrumb in the file (through readini::write_log_int).
+void write(const char* key, const QString& value);
+void write(const char* key, const char* value);
+// A step of building the window, under class_key.
+void class_step(const char* value);
 
 // Keys, in the order of a normal start.
 inline constexpr char language_key[] = "log_lanuage";

@@ -1,5 +1,7 @@
 #include "storage/readini.h"
 
+#include "storage/breadcrumb_file.h"
+#include "storage/breadcrumbs.h"
 #include "storage/data_paths.h"
 #include "storage/ini_access.h"
 #include "storage/ini_values.h"
@@ -63,7 +65,22 @@ bool readini::write_password(const QString& password)
 bool readini::write_log_int(const QString& key, const QString& value)
 {
     qCDebug(lcStorage) << "write_log_int()" << key << value;
-    return ini_write_texts(system_file("j9_log.ini"), { { key, value } });
+    return write_breadcrumb_setting(system_file("j9_log.ini"), key, value);
+}
+
+void breadcrumb::write(const char* key, const QString& value)
+{
+    readini::write_log_int(QLatin1String(key), value);
+}
+
+void breadcrumb::write(const char* key, const char* value)
+{
+    write(key, QLatin1String(value));
+}
+
+void breadcrumb::class_step(const char* value)
+{
+    write(class_key, value);
 }
 
 void readini::close_log_ini()

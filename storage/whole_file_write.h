@@ -9,4 +9,10 @@
 // something other than a regular file (a folder, a pipe or a device, whose
 // opening for writing could wait for a reader and freeze the window).
 // False when nothing was written.
-bool write_whole_file(const QString& path, const QByteArray& content);
+//
+// With file_sync::disk the content is on the disk before the rename, so even
+// a power cut leaves the old or the new file; with file_sync::page_cache it
+// is handed to the system only (a crash of the program still loses nothing),
+// which spares the wait for the disk where a file is written very often.
+enum class file_sync { disk, page_cache };
+bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync = file_sync::disk);

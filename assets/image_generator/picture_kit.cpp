@@ -11,6 +11,29 @@ namespace {
 
 int failures = 0;
 
+bool is_opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A picture without transparent pixels is stored without an alpha channel:
+// the program then decodes it straight into the screen's pixel format,
+// without a converted copy, which matters for the window-sized background.
+QImage stored_form(const QImage& image)
+{
+    return image.hasAlphaChannel() && is_opaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
 } // namespace
 
 QImage blank_picture(int width, int height)
@@ -70,7 +93,7 @@ QImage draw_underlined_field(int width, int height)
 void save_picture(const QImage& image, const QString& image_folder, const QString& name, const char* format)
 {
     const QString path = image_folder + QLatin1Char('/') + name;
-    if (QDir().mkpath(QFileInfo(path).path()) && image.save(path, format))
+    if (QDir().mkpath(QFileInfo(path).path()) && stored_form(image).save(path, format))
         return;
     ++failures;
     QTextStream(stderr) << "z9-image-generator: cannot write " << path << '\n';

@@ -49,8 +49,6 @@ GOAL_WAKEUPS_PER_FRAME = 2.0
 GOAL_SHOWN_CPU = 1.5
 GOAL_KEY_MS = 2.0
 
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
 
 def pad4(n):
     return (n + 3) & ~3
@@ -115,18 +113,23 @@ class Sample:
 
     def __init__(self, pid, logs):
         self.time = time.monotonic()
-        with open(f"/proc/{pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        # utime and stime, fields 14 and 15, cover every thread of the process.
-        self.cpu = (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        # Time on a CPU in nanoseconds, per thread (/proc/PID/task/TID/schedstat):
+        # the clock ticks of /proc/PID/stat resolve only 0.2 % over 5 s.
+        self.cpu = 0.0
         self.switches = 0
+        self.by_thread = {}
         for task in Path(f"/proc/{pid}/task").iterdir():
             try:
+                self.cpu += int((task / "schedstat").read_text().split()[0]) / 1e9
+                name = (task / "comm").read_text().strip()
+                switches = 0
                 for line in (task / "status").read_text().splitlines():
                     if "ctxt_switches:" in line:
-                        self.switches += int(line.split()[1])
+                        switches += int(line.split()[1])
             except OSError:
-                pass  # the thread ended meanwhile
+                continue  # the thread ended meanwhile
+            self.switches += switches
+            self.by_thread[name] = self.by_thread.get(name, 0) + switches
         self.lines = {name: log.count() for name, log in logs.items()}
 
 
@@ -284,7 +287,9 @@ class Bench:
         first = Sample(pid, logs)
         time.sleep(seconds)
         second = Sample(pid, logs)
+        threads = {name: rate(first, second, lambda s: s.by_thread.get(name, 0)) for name in second.by_thread}
         return {
+            "threads": threads,
             "cpu": rate(first, second, lambda s: s.cpu) * 100.0,
             "switches": rate(first, second, lambda s: s.switches),
             "reports": rate(first, second, lambda s: s.lines["keyboard"][0]),
@@ -341,6 +346,9 @@ class Bench:
         bare = [str(self.build / "bench" / "program" / "bench_bare_window")]
         program = [str(self.build / "z9-ore")]
         bare_start, bare_rss = self.startups(bare, self.env)
+        # z9-ore leaves out Qt's OpenGL integration; the bare window as it
+        # would be if it did the same shows what that alone is worth.
+        lean_start, lean_rss = self.startups(bare, dict(self.env, QT_XCB_GL_INTEGRATION="none"))
         program_start, program_rss = self.startups(program, self.program_env)
 
         logs = {"keyboard": LogCounter(self.out_log, timed=True), "fans": LogCounter(self.hid_log, timed=False)}
@@ -373,7 +381,8 @@ class Bench:
         finally:
             stop(process)
         load_after = Path("/proc/loadavg").read_text().split()[:3]
-        self.print_table(load_before, load_after, (program_start, bare_start), (program_rss, bare_rss), idle, rows,
+        self.print_table(load_before, load_after, (program_start, bare_start, lean_start),
+                         (program_rss, bare_rss, lean_rss), idle, rows,
                          latencies)
 
     # -- the table ----------------------------------------------------------
@@ -383,23 +392,24 @@ class Bench:
         print(f"Z9 ORE program benchmark: Xvfb {self.display}, openbox, emulated keyboard, "
               f"fan controllers 0 and 3, power supply")
         print(f"load average {' '.join(load_before)} before, {' '.join(load_after)} after; "
-              f"CPU = user+system time of all threads (/proc/PID/stat, {CLOCK_TICKS} ticks/s); "
+              f"CPU = time on a CPU of all threads (/proc/PID/task/*/schedstat); "
               f"wake-ups = context switches of all threads")
         print()
-        line = "{:<44} {:>12} {:>12}   {}"
-        print(line.format("", "z9-ore", "bare window", "goal"))
+        line = "{:<44} {:>12} {:>12} {:>12}   {}"
+        print(line.format("", "z9-ore", "bare window", "bare, no GL", "goal"))
         print(line.format(f"start-up exec -> window mapped, median of {o.starts}",
-                          f"{startup[0]:.0f} ms", f"{startup[1]:.0f} ms",
+                          f"{startup[0]:.0f} ms", f"{startup[1]:.0f} ms", f"{startup[2]:.0f} ms",
                           verdict(startup[0] <= GOAL_STARTUP_FACTOR * startup[1],
                                   f"<= {GOAL_STARTUP_FACTOR} x bare ({GOAL_STARTUP_FACTOR * startup[1]:.0f} ms)")))
         print(line.format("resident memory 5 s after start, median", f"{memory[0]:.1f} MB", f"{memory[1]:.1f} MB",
+                          f"{memory[2]:.1f} MB",
                           verdict(memory[0] <= memory[1] + GOAL_RSS_EXTRA_MB,
                                   f"<= bare + {GOAL_RSS_EXTRA_MB:.0f} MB ({memory[1] + GOAL_RSS_EXTRA_MB:.1f} MB)")))
-        print(line.format(f"idle, Static applied, {o.idle_seconds:.0f} s: CPU", f"{idle['cpu']:.3f} %", "",
+        print(line.format(f"idle, Static applied, {o.idle_seconds:.0f} s: CPU", f"{idle['cpu']:.3f} %", "", "",
                           verdict(idle["cpu"] < GOAL_IDLE_CPU, f"< {GOAL_IDLE_CPU} %")))
-        print(line.format("idle: wake-ups", f"{idle['switches']:.1f} /s", "",
+        print(line.format("idle: wake-ups", f"{idle['switches']:.1f} /s", "", "",
                           verdict(idle["switches"] <= GOAL_IDLE_WAKEUPS, f"<= {GOAL_IDLE_WAKEUPS:.0f} /s")))
-        print(line.format("idle: keyboard reports", f"{idle['reports']:.1f} /s", "", ""))
+        print(line.format("idle: keyboard reports", f"{idle['reports']:.1f} /s", "", "", ""))
         print()
         print(f"Each effect stored with its fans linked and the program started on it (the demonstration is chosen "
               f"over the companion port after a start on Static). Streaming, {o.seconds:.0f} s per window. Goals: minimised CPU <= {GOAL_MINIMISED_CPU} % and "
@@ -419,6 +429,10 @@ class Bench:
                 print(head.format(name if label == "shown" else "", label, f"{m['cpu']:.2f}", f"{m['reports']:.1f}",
                                   f"{m['frames']:.1f}", f"{m['fans']:.1f}", f"{m['switches']:.1f}",
                                   "-" if per_frame != per_frame else f"{per_frame:.2f}", verdict(ok, "")))
+                if label == "minimised" and frames > 0:
+                    print(" " * 31 + "wake-ups per frame by thread: " + ", ".join(
+                        f"{thread} {count / frames:.2f}" for thread, count in sorted(m["threads"].items())
+                        if count / frames >= 0.05))
         print()
         print(f"key report through the input FIFO -> first per-key colour packet (c0 01) in the OUT log, "
               f"{o.key_trials} presses (goal < {GOAL_KEY_MS} ms)")

@@ -1,3 +1,4 @@
+#include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 #include "storage_fixture.h"
@@ -16,6 +17,9 @@ private slots:
     void password_round_trip();
     void breadcrumbs_keep_last_value_per_key();
     void breadcrumbs_of_a_normal_start();
+    void breadcrumb_edits_keep_the_rest_of_the_file_data();
+    void breadcrumb_edits_keep_the_rest_of_the_file();
+    void breadcrumb_over_a_folder_reported();
     void failed_write_reported();
     void write_over_damaged_file();
     void profile_links_written_in_order();
@@ -124,6 +128,63 @@ void tst_system_files::breadcrumbs_of_a_normal_start()
                         "log_init_usb=log_init_usb_security\n"
                         "log_init_view=log_init_brackground_security\n"
                         "log_lanuage=lanuage_no_country\n"));
+}
+
+// The log is edited as text; whatever else a file holds (another program's
+// sections, Windows line ends, comments, escaped values) stays as it was.
+void tst_system_files::breadcrumb_edits_keep_the_rest_of_the_file_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("empty file") << QByteArray() << "log_init_icon"
+                                << "log_init_icon_security"
+                                << QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n");
+    QTest::newRow("replaced in place, Windows line ends kept")
+        << QByteArray("[Setting]\r\nlog_init_class=init_keyboard_view\r\nlog_init_icon=x\r\n") << "log_init_class"
+        << "log_init_class_security"
+        << QByteArray("[Setting]\r\nlog_init_class=log_init_class_security\r\nlog_init_icon=x\r\n");
+    QTest::newRow("new key sorted into the section, other sections untouched")
+        << QByteArray("[General]\nlog_init_usb=other\n\n[Setting]\n; kept\nlog_fw_version=log_fw_version31\n"
+                      "log_lanuage=lanuage_no_country\n\n[Z]\na=\"1,2\"\n")
+        << "log_init_usb" << "log_init_usb_security"
+        << QByteArray("[General]\nlog_init_usb=other\n\n[Setting]\n; kept\nlog_fw_version=log_fw_version31\n"
+                      "log_init_usb=log_init_usb_security\nlog_lanuage=lanuage_no_country\n\n[Z]\na=\"1,2\"\n");
+    QTest::newRow("last in the section")
+        << QByteArray("[Setting]\nlog_init_do=a\n\n[Z]\nb=2") << "log_lanuage" << "lanuage_no_country"
+        << QByteArray("[Setting]\nlog_init_do=a\nlog_lanuage=lanuage_no_country\n\n[Z]\nb=2\n");
+    QTest::newRow("section added") << QByteArray("[Z]\nb=2\n") << "log_init_do" << "log_init_log_init_do..."
+                                   << QByteArray("[Z]\nb=2\n\n[Setting]\nlog_init_do=log_init_log_init_do...\n");
+    QTest::newRow("value escaped as Qt writes it")
+        << QByteArray("[Setting]\n") << "libusb_claim_interface_x" << "a, b"
+        << QByteArray("[Setting]\nlibusb_claim_interface_x=\"a, b\"\n");
+}
+
+void tst_system_files::breadcrumb_edits_keep_the_rest_of_the_file()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    QCOMPARE(ini_with_setting(before, key, value), after);
+
+    // What the program wrote reads back through QSettings, as a support tool would read it.
+    storage_fixture fx;
+    fx.put("/system/j9_log.ini", before);
+    QVERIFY(readini::write_log_int(key, value));
+    QCOMPARE(fx.file("/system/j9_log.ini"), after);
+    QSettings written(fx.path("/system/j9_log.ini"), QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("Setting/") + key).toString(), value);
+}
+
+void tst_system_files::breadcrumb_over_a_folder_reported()
+{
+    storage_fixture fx;
+    QVERIFY(QDir().mkpath(fx.path("/system/j9_log.ini")));
+    QVERIFY(!readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security")));
+    QVERIFY(QFileInfo(fx.path("/system/j9_log.ini")).isDir());
+    QCOMPARE(QDir(fx.path("/system")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_system_files::failed_write_reported()

@@ -44,7 +44,7 @@ void FakeHidapi::reset()
         controllers_[n] = FanControllerEmulator(n);
     psu_ = PsuEmulator();
     reports_.clear();
-    log_file_.clear();
+    log_file_.reset();
     missed_answer_waits_.clear();
     misuse_.clear();
     changed_.notify_all();
@@ -166,7 +166,11 @@ void FakeHidapi::clear_reports()
 void FakeHidapi::set_log_file(const QString& path)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    log_file_ = path;
+    log_file_ = std::make_unique<QFile>(path);
+    if (!log_file_->open(QIODevice::Append | QIODevice::Unbuffered)) {
+        std::fprintf(stderr, "fake hidapi: cannot open the log %s\n", qPrintable(path));
+        log_file_.reset();
+    }
 }
 
 int FakeHidapi::init_calls() const
@@ -285,11 +289,8 @@ int FakeHidapi::write(hid_device* device, const unsigned char* data, size_t leng
         return -1;
     const QByteArray report(reinterpret_cast<const char*>(data), static_cast<int>(length));
     reports_.append({ place.product, report, std::this_thread::get_id() });
-    if (!log_file_.isEmpty()) {
-        QFile log(log_file_);
-        if (log.open(QIODevice::Append))
-            log.write(QByteArray::number(place.product, 16) + ' ' + report.toHex(' ') + '\n');
-    }
+    if (log_file_)
+        log_file_->write(QByteArray::number(place.product, 16) + ' ' + report.toHex(' ') + '\n');
     const QByteArray answer = deliver_locked(device->place, report);
     if (!answer.isEmpty() && !place.silent)
         place.answers.push_back(answer);

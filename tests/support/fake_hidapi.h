@@ -4,6 +4,7 @@
 #include "tests/support/PsuEmulator.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -126,7 +127,9 @@ private:
     // Handles are never freed, so a stale one is caught as misuse.
     std::vector<std::unique_ptr<hid_device>> handles_;
     QVector<Report> reports_;
-    QString log_file_;
+    // Kept open, like the keyboard's OUT log, so that logging a report costs
+    // one write and the benchmark does not charge the program for opening it.
+    std::unique_ptr<QFile> log_file_;
     int init_calls_ = 0;
     int exit_calls_ = 0;
     QVector<int> missed_answer_waits_;
