@@ -58,14 +58,22 @@ constexpr int drag_band_right = 825;
 
 // The picture is 256 pixels square, more than one X request may carry, and
 // the window's icon would be dropped whole: it is offered in the usual sizes.
-QIcon program_icon()
+QVector<QImage> program_icon_sizes(const QString& path)
 {
-    const QPixmap picture(application_folder + QStringLiteral("Image/CMS.ico"));
-    QIcon icon;
+    const QImage picture(path);
+    QVector<QImage> sizes;
     if (picture.isNull())
-        return icon;
+        return sizes;
     for (const int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        sizes.append(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return sizes;
+}
+
+QIcon program_icon(const QVector<QImage>& sizes)
+{
+    QIcon icon;
+    for (const QImage& size : sizes)
+        icon.addPixmap(QPixmap::fromImage(size));
     return icon;
 }
 
@@ -81,11 +89,11 @@ NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     application_folder = default_application_folder();
     qCDebug(lcMainWindow) << "app_location : " << application_folder;
+    start_decoding_pictures();
     data_folder = default_data_folder();
     qCDebug(lcMainWindow) << "location : " << data_folder;
     // A first run gets its profile folders before anything reads them.
     prepare_data_folder();
-    init_background();
     init_language();
     keyboard_layout_code = readini::read_layout().toInt();
     qCDebug(lcMainWindow) << "nimb keyboard_layout : " << keyboard_layout_code;
@@ -107,6 +115,7 @@ NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     init_usb();
     breadcrumb::write(breadcrumb::register_device_key, breadcrumb::register_device_done);
     init_update();
+    init_background();
     readini::close_log_ini();
     main_setting_password_set(readini::read_password());
 }
@@ -134,9 +143,22 @@ void NIMBProRGB::init_register_device()
     device_watcher_->start();
 }
 
+// Decoding the window-sized background takes longer than anything else the
+// window does before it shows, the icon's sizes come next: both are decoded
+// on helper threads while the pages are built.
+void NIMBProRGB::start_decoding_pictures()
+{
+    background_picture_ = std::async(std::launch::async, [path = application_folder + QStringLiteral(
+                                                               "Image/UI Design 2016_Keyboard_out_0.0.png")] {
+        return QImage(path);
+    });
+    icon_pictures_ = std::async(std::launch::async, program_icon_sizes,
+                                application_folder + QStringLiteral("Image/CMS.ico"));
+}
+
 void NIMBProRGB::init_background()
 {
-    const QPixmap picture(application_folder + QStringLiteral("Image/UI Design 2016_Keyboard_out_0.0.png"));
+    const QPixmap picture = QPixmap::fromImage(background_picture_.get());
     if (picture.isNull())
         return;
     QPalette background = palette();
@@ -157,7 +179,7 @@ void NIMBProRGB::init_language()
 
 void NIMBProRGB::init_icon()
 {
-    const QIcon icon = program_icon();
+    const QIcon icon = program_icon(icon_pictures_.get());
     // Task bars and window switchers show the window's own icon.
     setWindowIcon(icon);
     tray_icon_ = new QSystemTrayIcon(icon, this);

@@ -5,6 +5,7 @@
 #include "platform/device_watcher.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSystemTrayIcon>
@@ -12,6 +13,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <future>
 #include <memory>
 
 class AutoUpdate;
@@ -109,6 +111,7 @@ protected:
 private:
     void setup_ui();
     void init_register_device();
+    void start_decoding_pictures();
     void init_background();
     void init_language();
     void init_icon();
@@ -177,6 +180,8 @@ private:
     int pending_arrival_class_ = device_other;
     device_watcher* device_watcher_ = nullptr;
     std::unique_ptr<AutoUpdate> auto_update_;
+    std::future<QImage> background_picture_;
+    std::future<QVector<QImage>> icon_pictures_;
 
     bool keyboard_connected = false;
     bool game_mode_on = false;

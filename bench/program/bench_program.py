@@ -116,19 +116,26 @@ class Sample:
         # Time on a CPU in nanoseconds, per thread (/proc/PID/task/TID/schedstat):
         # the clock ticks of /proc/PID/stat resolve only 0.2 % over 5 s.
         self.cpu = 0.0
+        # A wake-up is a voluntary switch: the thread slept and something woke
+        # it. Involuntary switches are preemptions of a running thread, which
+        # depend on the scheduler and the machine's load; they are counted apart.
         self.switches = 0
+        self.preemptions = 0
         self.by_thread = {}
         for task in Path(f"/proc/{pid}/task").iterdir():
             try:
                 self.cpu += int((task / "schedstat").read_text().split()[0]) / 1e9
                 name = (task / "comm").read_text().strip()
-                switches = 0
+                switches = preemptions = 0
                 for line in (task / "status").read_text().splitlines():
-                    if "ctxt_switches:" in line:
-                        switches += int(line.split()[1])
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        switches = int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches:"):
+                        preemptions = int(line.split()[1])
             except OSError:
                 continue  # the thread ended meanwhile
             self.switches += switches
+            self.preemptions += preemptions
             self.by_thread[name] = self.by_thread.get(name, 0) + switches
         self.lines = {name: log.count() for name, log in logs.items()}
 
@@ -199,8 +206,13 @@ class Bench:
         self.out_log = self.folder / "out.log"
         self.hid_log = self.folder / "fans.log"
         self.fifo = self.folder / "keyboard"
-        runtime = self.folder / "runtime"
-        runtime.mkdir(mode=0o700)
+        # A desktop session's runtime folder (/run/user/UID) is in memory; the
+        # program's lock file there is synced on every start, which on a disk
+        # would charge the start-up with the disk's flush.
+        memory = Path("/dev/shm")
+        self.runtime = Path(tempfile.mkdtemp(prefix="z9-bench-runtime-", dir=memory if memory.is_dir() else None))
+        runtime = self.runtime
+        runtime.chmod(0o700)
         (self.folder / "config").mkdir()
         self.env = dict(os.environ)
         self.env.update({
@@ -292,6 +304,7 @@ class Bench:
             "threads": threads,
             "cpu": rate(first, second, lambda s: s.cpu) * 100.0,
             "switches": rate(first, second, lambda s: s.switches),
+            "preemptions": rate(first, second, lambda s: s.preemptions),
             "reports": rate(first, second, lambda s: s.lines["keyboard"][0]),
             "frames": rate(first, second, lambda s: s.lines["keyboard"][1]),
             "fans": rate(first, second, lambda s: s.lines["fans"][0]),
@@ -393,7 +406,7 @@ class Bench:
               f"fan controllers 0 and 3, power supply")
         print(f"load average {' '.join(load_before)} before, {' '.join(load_after)} after; "
               f"CPU = time on a CPU of all threads (/proc/PID/task/*/schedstat); "
-              f"wake-ups = context switches of all threads")
+              f"wake-ups = voluntary context switches of all threads, preempted = involuntary ones")
         print()
         line = "{:<44} {:>12} {:>12} {:>12}   {}"
         print(line.format("", "z9-ore", "bare window", "bare, no GL", "goal"))
@@ -415,9 +428,9 @@ class Bench:
               f"over the companion port after a start on Static). Streaming, {o.seconds:.0f} s per window. Goals: minimised CPU <= {GOAL_MINIMISED_CPU} % and "
               f"<= {GOAL_WAKEUPS_PER_FRAME:.0f} wake-ups per frame the keyboard receives (flushes, or reports "
               f"where an effect sends no flush); shown CPU <= {GOAL_SHOWN_CPU} %.")
-        head = "{:<20} {:<10} {:>7} {:>10} {:>9} {:>9} {:>9} {:>10}   {}"
+        head = "{:<20} {:<10} {:>7} {:>10} {:>9} {:>9} {:>9} {:>10} {:>11}   {}"
         print(head.format("effect", "window", "CPU %", "reports/s", "frames/s", "fans/s", "wakeup/s", "wake/frame",
-                          "goal"))
+                          "preempted/s", "goal"))
         for name, shown, minimised in rows:
             for label, m, cpu_goal in (("shown", shown, GOAL_SHOWN_CPU), ("minimised", minimised,
                                                                          GOAL_MINIMISED_CPU)):
@@ -428,7 +441,8 @@ class Bench:
                     ok = ok and per_frame <= GOAL_WAKEUPS_PER_FRAME
                 print(head.format(name if label == "shown" else "", label, f"{m['cpu']:.2f}", f"{m['reports']:.1f}",
                                   f"{m['frames']:.1f}", f"{m['fans']:.1f}", f"{m['switches']:.1f}",
-                                  "-" if per_frame != per_frame else f"{per_frame:.2f}", verdict(ok, "")))
+                                  "-" if per_frame != per_frame else f"{per_frame:.2f}", f"{m['preemptions']:.1f}",
+                                  verdict(ok, "")))
                 if label == "minimised" and frames > 0:
                     print(" " * 31 + "wake-ups per frame by thread: " + ", ".join(
                         f"{thread} {count / frames:.2f}" for thread, count in sorted(m["threads"].items())
@@ -536,10 +550,11 @@ def main():
     try:
         bench.run()
     except BaseException:
-        print(f"The benchmark's files are kept in {bench.folder}", file=sys.stderr)
+        print(f"The benchmark's files are kept in {bench.folder} and {bench.runtime}", file=sys.stderr)
         raise
     else:
         shutil.rmtree(bench.folder)
+        shutil.rmtree(bench.runtime)
     finally:
         bench.stop_all()
     return 0

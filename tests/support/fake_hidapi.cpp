@@ -45,6 +45,7 @@ void FakeHidapi::reset()
     psu_ = PsuEmulator();
     reports_.clear();
     log_file_.reset();
+    keeps_reports_ = true;
     missed_answer_waits_.clear();
     misuse_.clear();
     changed_.notify_all();
@@ -158,6 +159,11 @@ void FakeHidapi::clear_reports()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     reports_.clear();
+    clear_device_reports_locked();
+}
+
+void FakeHidapi::clear_device_reports_locked()
+{
     for (FanControllerEmulator& controller : controllers_)
         controller.clear_reports();
     psu_.clear_reports();
@@ -171,6 +177,12 @@ void FakeHidapi::set_log_file(const QString& path)
         std::fprintf(stderr, "fake hidapi: cannot open the log %s\n", qPrintable(path));
         log_file_.reset();
     }
+}
+
+void FakeHidapi::set_keeps_reports(bool keep)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    keeps_reports_ = keep;
 }
 
 int FakeHidapi::init_calls() const
@@ -288,10 +300,13 @@ int FakeHidapi::write(hid_device* device, const unsigned char* data, size_t leng
     if (place.writes_fail)
         return -1;
     const QByteArray report(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    reports_.append({ place.product, report, std::this_thread::get_id() });
+    if (keeps_reports_)
+        reports_.append({ place.product, report, std::this_thread::get_id() });
     if (log_file_)
         log_file_->write(QByteArray::number(place.product, 16) + ' ' + report.toHex(' ') + '\n');
     const QByteArray answer = deliver_locked(device->place, report);
+    if (!keeps_reports_)
+        clear_device_reports_locked();
     if (!answer.isEmpty() && !place.silent)
         place.answers.push_back(answer);
     if (place.writes_left > 0 && --place.writes_left == 0)

@@ -80,6 +80,8 @@ public:
     QVector<Report> reports() const;
     void clear_reports();
     void set_log_file(const QString& path);
+    // Off: reports are not kept in memory, here or by the devices.
+    void set_keeps_reports(bool keep);
 
     int init_calls() const;
     int exit_calls() const;
@@ -117,6 +119,7 @@ private:
     bool usable_locked(hid_device* device, const char* operation);
     void report_misuse_locked(const QString& what);
     QByteArray deliver_locked(int place, const QByteArray& report);
+    void clear_device_reports_locked();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -127,6 +130,7 @@ private:
     // Handles are never freed, so a stale one is caught as misuse.
     std::vector<std::unique_ptr<hid_device>> handles_;
     QVector<Report> reports_;
+    bool keeps_reports_ = true;
     // Kept open, like the keyboard's OUT log, so that logging a report costs
     // one write and the benchmark does not charge the program for opening it.
     std::unique_ptr<QFile> log_file_;

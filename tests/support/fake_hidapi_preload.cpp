@@ -41,6 +41,8 @@ __attribute__((constructor)) void configure_fans_from_environment()
     if (!model.isEmpty())
         bus.plug_psu(model);
 
+    // The program's reports are told only through the log.
+    bus.set_keeps_reports(false);
     const QByteArray log = qgetenv("Z9_FAKE_HID_LOG").trimmed();
     if (!log.isEmpty())
         bus.set_log_file(QString::fromLocal8Bit(log));

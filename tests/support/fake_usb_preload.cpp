@@ -98,6 +98,8 @@ __attribute__((constructor)) void configure_from_environment()
     if (ok)
         keyboard.with_firmware([version](KeyboardFirmware& firmware) { firmware.firmware_version = version; });
 
+    // The program's reports are told only through the log.
+    keyboard.set_keeps_out_reports(false);
     const QByteArray out_log = environment("Z9_FAKE_KEYBOARD_OUT_LOG");
     if (!out_log.isEmpty())
         keyboard.set_out_log_file(QString::fromLocal8Bit(out_log), environment("Z9_FAKE_KEYBOARD_OUT_LOG_TIMES") == "1");

@@ -87,6 +87,7 @@ void KeyboardEmulator::clear_locked()
     writes_stalled_ = false;
     out_log_.reset();
     out_log_times_ = false;
+    keeps_out_reports_ = true;
     out_reports_.clear();
     misuse_.clear();
     in_reads_ = 0;
@@ -266,6 +267,12 @@ void KeyboardEmulator::set_out_log_file(const QString& path, bool with_times)
         out_log_.reset();
     }
     out_log_times_ = with_times;
+}
+
+void KeyboardEmulator::set_keeps_out_reports(bool keep)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    keeps_out_reports_ = keep;
 }
 
 int KeyboardEmulator::claimed_interface() const
@@ -663,7 +670,8 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
     const auto now = clock_type::now();
-    out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });
+    if (keeps_out_reports_)
+        out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });
     if (out_log_) {
         QByteArray line = command.toHex(' ') + '\n';
         if (out_log_times_) {

@@ -129,6 +129,9 @@ public:
     int count_commands(quint8 command_class, quint8 sub_command) const;   // OUT reports starting so
     void clear_out_reports();
     void set_out_log_file(const QString& path, bool with_times = false);
+    // Off: OUT reports are not kept in memory (the preloaded emulator, whose
+    // record nobody reads, would otherwise grow for as long as lighting runs).
+    void set_keeps_out_reports(bool keep);
 
     int claimed_interface() const;             // on the attached keyboard, -1 if none
     bool kernel_driver_detached() const;
@@ -244,6 +247,7 @@ private:
     // time measured of a program the emulator is preloaded into.
     std::unique_ptr<QFile> out_log_;
     bool out_log_times_ = false;
+    bool keeps_out_reports_ = true;
 
     QVector<OutReport> out_reports_;
     QStringList misuse_;
