@@ -28,8 +28,12 @@ bool write_synced(const QString& path, const QByteArray& content)
     return written;
 }
 
-bool write_to_page_cache(const QString& path, const QByteArray& content)
+bool write_to_page_cache(const QString& link_or_path, const QByteArray& content)
 {
+    // A link is followed, as QSaveFile does: the file it names is replaced,
+    // the link stays.
+    const QFileInfo info(link_or_path);
+    const QString path = info.isSymLink() ? info.symLinkTarget() : link_or_path;
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open()) {
         qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();

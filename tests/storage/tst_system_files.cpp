@@ -20,6 +20,7 @@ private slots:
     void breadcrumb_edits_keep_the_rest_of_the_file_data();
     void breadcrumb_edits_keep_the_rest_of_the_file();
     void breadcrumb_over_a_folder_reported();
+    void breadcrumb_through_a_link_writes_its_file();
     void failed_write_reported();
     void write_over_damaged_file();
     void profile_links_written_in_order();
@@ -185,6 +186,17 @@ void tst_system_files::breadcrumb_over_a_folder_reported()
     QVERIFY(!readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security")));
     QVERIFY(QFileInfo(fx.path("/system/j9_log.ini")).isDir());
     QCOMPARE(QDir(fx.path("/system")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_system_files::breadcrumb_through_a_link_writes_its_file()
+{
+    storage_fixture fx;
+    fx.put("/elsewhere/log.ini", "[Setting]\n");
+    QVERIFY(QDir().mkpath(fx.path("/system")));
+    QVERIFY(QFile::link(fx.path("/elsewhere/log.ini"), fx.path("/system/j9_log.ini")));
+    QVERIFY(readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security")));
+    QVERIFY(QFileInfo(fx.path("/system/j9_log.ini")).isSymLink());
+    QCOMPARE(fx.file("/elsewhere/log.ini"), QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n"));
 }
 
 void tst_system_files::failed_write_reported()
