@@ -339,7 +339,22 @@ class Bench:
         xdotool(self.env, "windowminimize", window)
         time.sleep(1.0)
         minimised = self.measure(pid, logs, self.options.seconds)
+        minimised["floor"] = self.floor(minimised)
         return shown, minimised
+
+    def floor(self, m):
+        """CPU % of the same wake-ups and device writes alone (bench_floor),
+        measured right after the effect, under the same load; None when the
+        window's thread did not wake."""
+        wakes = m["threads"].get("z9-ore", 0.0)
+        if wakes < 1.0:
+            return None
+        frame_thread = m["threads"].get("effect_frame_th", 0.0) >= 0.5 * wakes
+        fan_thread = m["threads"].get("fan_link", 0.0) >= 0.5 * wakes
+        command = [str(self.build / "bench" / "program" / "bench_floor"), str(round(1e6 / wakes)),
+                   str(round(m["reports"] / wakes)), str(round(m["fans"] / wakes)), str(int(frame_thread)),
+                   str(int(fan_thread)), str(self.options.seconds), str(self.folder)]
+        return float(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
 
     def store_effect(self, effect):
         """Makes profile 1 start with `effect`, its fans linked."""
@@ -428,9 +443,11 @@ class Bench:
               f"over the companion port after a start on Static). Streaming, {o.seconds:.0f} s per window. Goals: minimised CPU <= {GOAL_MINIMISED_CPU} % and "
               f"<= {GOAL_WAKEUPS_PER_FRAME:.0f} wake-ups per frame the keyboard receives (flushes, or reports "
               f"where an effect sends no flush); shown CPU <= {GOAL_SHOWN_CPU} %.")
-        head = "{:<20} {:<10} {:>7} {:>10} {:>9} {:>9} {:>9} {:>10} {:>11}   {}"
-        print(head.format("effect", "window", "CPU %", "reports/s", "frames/s", "fans/s", "wakeup/s", "wake/frame",
-                          "preempted/s", "goal"))
+        print("floor % = the same wake-ups (window, frame and fan threads) and one write() per keyboard and fan "
+              "report, without the program, run right after the minimised window (bench_floor).")
+        head = "{:<20} {:<10} {:>7} {:>8} {:>10} {:>9} {:>9} {:>9} {:>10} {:>11}   {}"
+        print(head.format("effect", "window", "CPU %", "floor %", "reports/s", "frames/s", "fans/s", "wakeup/s",
+                          "wake/frame", "preempted/s", "goal"))
         for name, shown, minimised in rows:
             for label, m, cpu_goal in (("shown", shown, GOAL_SHOWN_CPU), ("minimised", minimised,
                                                                          GOAL_MINIMISED_CPU)):
@@ -438,10 +455,12 @@ class Bench:
                 per_frame = m["switches"] / frames if frames > 0 else float("nan")
                 ok = m["cpu"] <= cpu_goal
                 if label == "minimised" and frames > 0:
-                    # As printed: a frame at either edge of the window moves
-                    # the ratio in its third decimal.
-                    ok = ok and round(per_frame, 2) <= GOAL_WAKEUPS_PER_FRAME
-                print(head.format(name if label == "shown" else "", label, f"{m['cpu']:.2f}", f"{m['reports']:.1f}",
+                    # A frame at the window's edge may be counted on one side
+                    # and its wake-ups on the other.
+                    ok = ok and m["switches"] <= GOAL_WAKEUPS_PER_FRAME * (frames + 1.0 / o.seconds)
+                floor = m.get("floor")
+                print(head.format(name if label == "shown" else "", label, f"{m['cpu']:.2f}",
+                                  "" if floor is None else f"{floor:.2f}", f"{m['reports']:.1f}",
                                   f"{m['frames']:.1f}", f"{m['fans']:.1f}", f"{m['switches']:.1f}",
                                   "-" if per_frame != per_frame else f"{per_frame:.2f}", f"{m['preemptions']:.1f}",
                                   verdict(ok, "")))
