@@ -67,7 +67,7 @@ void USB_drive::init_lib_usb()
         note_refusal(claimed);
         libusb_close(raw);
         breadcrumb::write(breadcrumb::claim_failed_key,
-                   QLatin1String(breadcrumb::claim_failed_value_prefix) + QLatin1String(libusb_error_name(claimed)));
+                          QLatin1String(breadcrumb::claim_failed_value_prefix) + QLatin1String(libusb_error_name(claimed)));
         emit usb_drive_connect(false);
         return;
     }

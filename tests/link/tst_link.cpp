@@ -45,9 +45,6 @@ private slots:
     void destroying_the_link_joins_the_reader();
 
 private:
-    // Opens the link as the main window does: the handshake follows a
-    // successful open.
-    std::unique_ptr<sand_cmd> open_link();
     static usb_drive_read* reader_of(sand_cmd& link) { return link.findChild<usb_drive_read*>(); }
 
     KeyboardEmulator& keyboard = KeyboardEmulator::instance();
@@ -95,17 +92,6 @@ void tst_link::init()
 void tst_link::cleanup()
 {
     QVERIFY2(keyboard.misuse().isEmpty(), qPrintable(keyboard.misuse().join("; ")));
-}
-
-std::unique_ptr<sand_cmd> tst_link::open_link()
-{
-    auto link = std::make_unique<sand_cmd>();
-    connect(link.get(), &sand_cmd::return_usb_drive_connect, link.get(), [raw = link.get()](bool ok) {
-        if (ok)
-            raw->test_data();
-    });
-    link->init_lib_usb();
-    return link;
 }
 
 void tst_link::keyboard_absent()
@@ -287,7 +273,7 @@ void tst_link::unreadable_descriptor_is_skipped()
 
 void tst_link::reports_reach_the_relay_in_order()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     relay_log log(*link);
     QTRY_COMPARE(log.events.size(), 3);   // the answers to the handshake
     log.events.clear();
@@ -310,7 +296,7 @@ void tst_link::reports_reach_the_relay_in_order()
 
 void tst_link::short_report_does_not_replay_older_bytes()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     relay_log log(*link);
     QTRY_COMPARE(log.events.size(), 3);
     log.events.clear();
@@ -333,7 +319,7 @@ void tst_link::bytes_delivered_with_an_error_are_processed_data()
 void tst_link::bytes_delivered_with_an_error_are_processed()
 {
     QFETCH(int, error);
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     relay_log log(*link);
     QTRY_COMPARE(log.events.size(), 3);
     log.events.clear();
@@ -358,7 +344,7 @@ void tst_link::reopen_keeps_one_reader()
 {
     QFETCH(bool, unplug);
     QFETCH(bool, removal_seen);
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     relay_log log(*link);
     QTRY_COMPARE(log.events.size(), 3);
 
@@ -383,7 +369,7 @@ void tst_link::reopen_keeps_one_reader()
 
 void tst_link::reader_sleeps_while_keyboard_is_away()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     keyboard.unplug();
     QTRY_VERIFY(keyboard.failed_in_reads() > 0);
     const int failed = keyboard.failed_in_reads();
@@ -400,7 +386,7 @@ void tst_link::reader_sleeps_while_keyboard_is_away()
 
 void tst_link::writes_after_removal_dropped_until_reopen()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     const auto data = reinterpret_cast<const unsigned char*>(fw_query.constData());
     keyboard.unplug();
     link->sand_data(data);      // fails: the keyboard is gone
@@ -417,7 +403,7 @@ void tst_link::writes_after_removal_dropped_until_reopen()
 
 void tst_link::stalled_write_returns()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     keyboard.clear_out_reports();
     keyboard.set_writes_stalled(true);
     const QByteArray lost = command("c0 f0");
@@ -439,7 +425,7 @@ void tst_link::stalled_write_returns()
 
 void tst_link::caller_may_reuse_its_buffer()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     keyboard.clear_out_reports();
     keyboard_command buffer = make_keyboard_command(0xC0, 0x00);
     buffer[4] = 0x11;
@@ -471,7 +457,7 @@ QByteArray bytes_of(const keyboard_command& packet)
 // the held copies do not depend on the caller's buffer.
 void tst_link::sequence_holds_other_commands()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     keyboard.clear_out_reports();
     link->hold_other_commands(true);
     QVector<QByteArray> sequence;
@@ -501,7 +487,7 @@ void tst_link::sequence_holds_other_commands()
 // the oldest held commands go, the newest are written in order.
 void tst_link::held_backlog_is_bounded()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     keyboard.clear_out_reports();
     link->hold_other_commands(true);
     const int sent = sand_cmd::max_held_commands + 10;
@@ -518,7 +504,7 @@ void tst_link::held_backlog_is_bounded()
 // Commands held for a keyboard that went are not written to the next one.
 void tst_link::held_commands_dropped_on_removal()
 {
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     link->hold_other_commands(true);
     link->sand_data(numbered(0xC0, 0x01, 1).data());
     keyboard.unplug();
@@ -540,7 +526,7 @@ void tst_link::destroying_the_link_joins_the_reader_data()
 void tst_link::destroying_the_link_joins_the_reader()
 {
     QFETCH(bool, keyboard_away);
-    auto link = open_link();
+    auto link = link_fixture::open_link();
     QPointer<usb_drive_read> reader = reader_of(*link);
     QSignalSpy finished(reader.data(), &QThread::finished);
     if (keyboard_away) {

@@ -25,6 +25,7 @@ private slots:
     void reader_stops_while_the_watcher_goes_on();
 
 private:
+    // An open link whose handshake the keyboard has answered; none if not.
     std::unique_ptr<sand_cmd> open_link();
 
     KeyboardEmulator& keyboard = KeyboardEmulator::instance();
@@ -43,13 +44,9 @@ void tst_usb_event_threads::cleanup()
 
 std::unique_ptr<sand_cmd> tst_usb_event_threads::open_link()
 {
-    auto link = std::make_unique<sand_cmd>();
+    auto link = link_fixture::open_link();
+    // The answers come through the event loop, after the spy is in place.
     QSignalSpy versions(link.get(), &sand_cmd::return_usb_fw_version);
-    connect(link.get(), &sand_cmd::return_usb_drive_connect, link.get(), [raw = link.get()](bool ok) {
-        if (ok)
-            raw->test_data();
-    });
-    link->init_lib_usb();
     if (!versions.wait(5000))
         return nullptr;
     return link;
