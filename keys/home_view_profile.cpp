@@ -74,6 +74,9 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 
     for (int k = 0; k <= last_key(); ++k) {
         assign_table.repeat_count[k] = counts.at(k);
+        // A key the page showed assigned before (another profile's table,
+        // or one brought back after the keyboard went) shows what it is now.
+        keyboard_picture->change_signle_color(k, 0, 0, 0);
         // Slot kinds wait for the keyboard's word on their slot.
         if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
             assign_table.kind[k] = QStringLiteral("0");
