@@ -511,6 +511,8 @@ void NIMBProRGB::say_goodbye()
     if (quitting_)
         return;
     home_view_->drop_key_commands();
+    // The end of a reset under way applies the lighting again.
+    light_control_view_->all_timer_stop();
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();

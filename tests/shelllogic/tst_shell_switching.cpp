@@ -119,6 +119,7 @@ private slots:
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
+    void quitting_during_a_reset_lets_it_finish();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -550,6 +551,26 @@ void tst_shell_switching::quitting_during_a_key_assignment_says_goodbye_last()
         if (!sent.keys.contains(report.data))
             lighting << report.data;
     QVERIFY(lighting == sent.lighting);
+}
+
+// Quitting right after the reset was confirmed: the reset runs to its end
+// and is stored, then the goodbye follows.
+void tst_shell_switching::quitting_during_a_reset_lets_it_finish()
+{
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    emit page<main_control_view>()->main_control_re_btn();
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(done.count(), 0);
+
+    QVERIFY(done.wait(5000));
+    QCOMPARE(keyboard().commands().last().left(2), QByteArray::fromHex("4100"));
+    QCOMPARE(profile_commands(), reset_commands());
+    QVERIFY(!readini::readini_light_system_color_file("PROFILE 2")[0].contains(QLatin1Char('9')));
 }
 
 void tst_shell_switching::language_change_data()
