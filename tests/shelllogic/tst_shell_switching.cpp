@@ -120,6 +120,7 @@ private slots:
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
     void quitting_during_a_reset_lets_it_finish();
+    void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -571,6 +572,27 @@ void tst_shell_switching::quitting_during_a_reset_lets_it_finish()
     QCOMPARE(keyboard().commands().last().left(2), QByteArray::fromHex("4100"));
     QCOMPARE(profile_commands(), reset_commands());
     QVERIFY(!readini::readini_light_system_color_file("PROFILE 2")[0].contains(QLatin1Char('9')));
+}
+
+// A keyboard that takes nothing keeps the key assignment from ever ending:
+// quitting still ends within its bound, without a notice nobody could see.
+void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
+{
+    QStringList notices;
+    message_box::set_handler([&notices](const message_box::request& box) {
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+    build_window();
+    keyboard().set_writes_stalled(true);
+    apply_to_key(0x04, key_assign_table::kind_disable);
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    window_->quit_function();
+
+    QVERIFY(done.count() == 1 || done.wait(NIMBProRGB::quit_wait_ms + 3000));
+    QVERIFY(!page<home_view>()->sending());
+    QVERIFY(notices.isEmpty());
+    keyboard().set_writes_stalled(false);
 }
 
 void tst_shell_switching::language_change_data()
