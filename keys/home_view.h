@@ -88,8 +88,6 @@ public:
     // Rebuilds the table and the slot book from the file and the slot array.
     void read_macro_setting_file_set(const QByteArray& report);
 
-    // Runs the action once every command asked for before has been sent.
-    void after_key_commands(std::function<void()> action);
     // A command from elsewhere in the program (lighting, modes, the shell):
     // written at once as home_view_other_cmd while nothing waits, otherwise
     // in its turn behind what was issued before it.
@@ -193,7 +191,8 @@ private:
     // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
     bool write_command(const keyboard_command& command);
-    // Select, read, the keyboard's while on it, and the reset of one profile.
+    // Selects and reads one profile, gives the keyboard its while on it,
+    // then resets it.
     void reset_steps(int profile);
     void tell_refused();
 

@@ -18,11 +18,6 @@ void home_view::run_batch(std::function<void(key_command_batch&)> fill)
     });
 }
 
-void home_view::after_key_commands(std::function<void()> action)
-{
-    run_batch([action](key_command_batch& batch) { batch.on_sent = action; });
-}
-
 void home_view::send_in_order(const unsigned char* command)
 {
     command_queue->enqueue_command(keyboard_command_from(command));
