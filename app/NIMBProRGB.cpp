@@ -287,7 +287,7 @@ void NIMBProRGB::init_connect()
     connect(main_menu_, &main_menu::main_menu_sat_use_file_name, this, &NIMBProRGB::main_menu_nimb_change_use_file_neme);
     connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
     connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
-    connect(home_view_, &home_view::home_view_sequence_running, sand_cmd_, &sand_cmd::hold_other_commands);
+    connect(home_view_, &home_view::home_view_other_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
     connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
@@ -349,19 +349,22 @@ void NIMBProRGB::kk_time_function()
 
 // ---- Command routing and keyboard status ----
 
+// Every command joins the keyboard's one ordered stream, which the key page
+// keeps: it reaches the keyboard after everything issued before it. Nothing
+// follows the goodbye.
 void NIMBProRGB::connect_sand_cmd_function(const unsigned char* command)
 {
     qCDebug(lcMainWindow) << "connect_sand_cmd_function()" << command[0] << command[1] << command[2]
                           << command[3] << command[4];
-    if (keyboard_connected)
-        sand_cmd_->sand_data(command);
+    if (keyboard_connected && !quitting_)
+        home_view_->send_in_order(command);
 }
 
 void NIMBProRGB::connect_key_sequence_cmd_function(const unsigned char* command)
 {
     qCDebug(lcMainWindow) << "connect_key_sequence_cmd_function()" << command[0] << command[1];
-    if (keyboard_connected)
-        sand_cmd_->sand_sequence_data(command);
+    if (keyboard_connected && !quitting_)
+        sand_cmd_->sand_data(command);
 }
 
 void NIMBProRGB::connect_macro_array(const QByteArray& report)
@@ -375,11 +378,13 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
     qCDebug(lcMainWindow) << "return_usb_drive_connect_function()" << ok;
     keyboard_connected = ok;
     if (ok) {
-        // A freshly opened keyboard holds no key and no Fn from before.
+        // A freshly opened keyboard holds no key and no Fn from before, and
+        // gets nothing meant for another: the handshake comes first.
         fn_held = false;
         held_keys.clear();
         sand_cmd_->test_data();
         main_usb_view_->hide();
+        home_view_->keyboard_gone();
     } else {
         main_menu_->hide();
         main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
@@ -477,14 +482,37 @@ void NIMBProRGB::set_win_lock_type_cmd()
     connect_sand_cmd_function(command.data());
 }
 
+// The window goes at once and the effects stop, so no frame can follow the
+// goodbye. A key-assignment sequence under way is let finish first, for a
+// few seconds at most: the goodbye must not fall into a pause the keyboard
+// needs after a flash save. What was issued behind it goes before the
+// goodbye too.
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
+    if (leaving_)
+        return;
+    leaving_ = true;
+    hide();
+    light_control_view_->all_timer_stop();
+    if (!home_view_->sending()) {
+        say_goodbye();
+        return;
+    }
+    connect(home_view_, &home_view::home_view_sequence_running, this, [this](bool running) {
+        if (!running)
+            say_goodbye();
+    });
+    QTimer::singleShot(quit_wait_ms, this, &NIMBProRGB::say_goodbye);
+}
+
+void NIMBProRGB::say_goodbye()
+{
     if (quitting_)
         return;
-    // What a cut-off key-assignment sequence held back goes first, the
-    // goodbye last.
-    sand_cmd_->hold_other_commands(false);
+    home_view_->drop_key_commands();
+    // The end of a reset under way applies the lighting again.
+    light_control_view_->all_timer_stop();
     const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
     connect_sand_cmd_function(goodbye.data());
     stop_threads();
@@ -610,6 +638,8 @@ void NIMBProRGB::arrival_settled()
         return_usb_drive_fw_is_death_function();
 }
 
+// The key-assignment work under way ends here, after the prompt shows: its
+// notice may wait for the user.
 void NIMBProRGB::keyboard_removed()
 {
     keyboard_connected = false;
@@ -619,6 +649,7 @@ void NIMBProRGB::keyboard_removed()
     sand_cmd_->stop_usb_timer();
     return_usb_drive_connect_function(false);
     main_control_view_->set_rmain_re_btn(1);
+    home_view_->keyboard_gone();
 }
 
 // ---- Notification area, autostart, dragging ----
@@ -787,28 +818,40 @@ void NIMBProRGB::main_control_box_btn_finction()
 // Factory reset of all six profiles, once the user has agreed: each slot's
 // folder loses its key assignments and custom colours, the keyboard its
 // on-board profiles; the program ends on profile 1 with the factory lighting.
-// The keyboard's profile resets wait for each other without blocking the
-// window; profile 1 and its lighting follow them.
+// The window shows profile 1 at once, so what the user does meanwhile
+// follows the reset there. The keyboard's profile resets wait for each other
+// without blocking the window; the folders change only once the keyboard
+// has taken the whole reset.
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
     if (!confirm_reset())
         return;
+    QStringList folders;
     for (int slot = 0; slot < profile_slot_count; ++slot) {
         main_left_profile_->set_profile_link_file_name(slot);
-        home_view_->set_fw_all_reset(slot);
-        light_control_view_->reset_customized_color();
+        folders << current_profile_name;
     }
     main_left_profile_->set_profile_link_file_name(0);
-    light_control_view_->write_default_light_apply();
     show_first_profile();
-    home_view_->after_key_commands([this] {
-        const keyboard_command select = make_keyboard_command(0x51, 0x00);
-        connect_sand_cmd_function(select.data());
-        const keyboard_command read = make_keyboard_command(0x50, 0x00);
-        connect_sand_cmd_function(read.data());
-        light_control_view_->read_light_apply();
-    });
+    home_view_->set_fw_all_reset_profiles(folders, [this, folders] { reset_profile_lighting(folders); });
+}
+
+// The folders' custom colours go to zero and the first one's lighting
+// record to the factory one; the folder current by now (the user may have
+// switched meanwhile) shows what it holds.
+void NIMBProRGB::reset_profile_lighting(const QStringList& folders)
+{
+    const QString current = current_profile_name;
+    for (const QString& folder : folders) {
+        current_profile_name = folder;
+        light_control_view_->reset_customized_color();
+    }
+    current_profile_name = folders.first();
+    light_control_view_->write_default_light_apply();
+    current_profile_name = current;
+    light_control_view_->read_pattern_and_customized_color();
+    light_control_view_->read_light_apply();
 }
 
 bool NIMBProRGB::confirm_reset()

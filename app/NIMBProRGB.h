@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QVariantMap>
@@ -59,6 +60,9 @@ public:
     static constexpr int lowest_usable_firmware = 29;
     // How long an arriving keyboard is given to settle before it is opened.
     static constexpr int arrival_settle_ms = 2000;
+    // Quitting waits at most this long for a key-assignment sequence under
+    // way (the six-profile reset takes about three seconds).
+    static constexpr int quit_wait_ms = 4000;
 
     bool isRegist() const;
     bool isAutoRunEXE(bool on);
@@ -75,7 +79,7 @@ public slots:
     void main_menu_nimb_change_view(int page);
     void main_menu_nimb_change_use_file_neme(int profile);
     void connect_sand_cmd_function(const unsigned char* command);
-    // A command of a key-assignment sequence, which other commands wait for.
+    // A command whose turn has come in the keyboard's ordered stream.
     void connect_key_sequence_cmd_function(const unsigned char* command);
     void socketHelperReceiveData(const QVariantMap& command);
     void connect_key_start_function();
@@ -128,6 +132,8 @@ private:
     void init_do();
     void arrival_settled();
     void keyboard_removed();
+    void reset_profile_lighting(const QStringList& folders);
+    void say_goodbye();
     bool confirm_reset();
     void show_firmware_page(int version);
     void hide_settings_under_cover();
@@ -188,7 +194,8 @@ private:
     bool win_lock_on = false;
     bool fn_held = false;
     bool autostart_on = false;
-    bool quitting_ = false;
+    bool leaving_ = false;     // quit asked for
+    bool quitting_ = false;    // the goodbye is said
     QPoint press_position_;
     // Keys the companion app holds down; released when the last companion
     // client leaves, forgotten with the connection, since a new or vanished

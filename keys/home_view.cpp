@@ -56,6 +56,11 @@ home_view::home_view(QWidget* parent)
     init_panels();
 
     command_queue = new key_command_queue([this](const keyboard_command& command) { return write_command(command); },
+                                          [this](const keyboard_command& command) {
+                                              keyboard_command buffer = command;
+                                              emit home_view_other_cmd(buffer.data());
+                                              return true;
+                                          },
                                           this);
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.

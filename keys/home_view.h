@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -35,14 +36,15 @@ struct text_macro_content;
 // program or web page bound to a key the keyboard reports in game mode.
 //
 // Every command leaves as home_view_sand_cmd, one 64-byte buffer that is
-// valid only while the signal is delivered; home_view_sequence_running
-// frames the time the keyboard must get nothing else. The commands go through a queue
-// (key_command_queue): the pauses the keyboard needs between some of them
-// never block the window, work asked for meanwhile waits its turn, and APPLY
-// and KEY RESET are disabled until the keyboard has taken what went before.
-// A change is stored in the profile's file only once the keyboard has taken
-// every command of it; when it would not, the page shows what it held before
-// and tells the user.
+// valid only while the signal is delivered. The commands go through the
+// keyboard's one ordered stream (key_command_queue), which the rest of the
+// program joins through send_in_order: the pauses the keyboard needs between
+// some commands never block the window, work and commands issued meanwhile
+// wait their turn in the order they were issued, and APPLY and KEY RESET are
+// disabled until the keyboard has taken what went before. A change is stored
+// in the profile's file only once the keyboard has taken every command of it;
+// when it would not, or went before it had, the page shows what it held
+// before and tells the user.
 class home_view : public QWidget
 {
     Q_OBJECT
@@ -58,6 +60,11 @@ public:
     void change_fw_profile(char profile);
     // Clears hardware profile 0..5 and the linked folder's assignments.
     void set_fw_all_reset(int profile);
+    // Clears every hardware profile, folders[n] linked to profile n, and
+    // selects profile 0 again, as one sequence. Only once the keyboard has
+    // taken all of it are the folders' assignments cleared and `stored` run;
+    // otherwise no file changes.
+    void set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored);
     void read_fw_macro_and_set_array();
     // The keyboard's slot array (0x40 0x61), read during the call only.
     void home_macro_array_cmd_read_function(const QByteArray& report);
@@ -81,10 +88,18 @@ public:
     // Rebuilds the table and the slot book from the file and the slot array.
     void read_macro_setting_file_set(const QByteArray& report);
 
-    // Runs the action once every command asked for before has been sent.
-    void after_key_commands(std::function<void()> action);
+    // A command from elsewhere in the program (lighting, modes, the shell):
+    // written at once as home_view_other_cmd while nothing waits, otherwise
+    // in its turn behind what was issued before it.
+    void send_in_order(const unsigned char* command);
     // Commands are waiting to be sent or a pause between them runs.
     bool sending() const { return command_queue->busy(); }
+    // The keyboard went, or another came: the work under way counts as not
+    // taken (the page shows what it held before and tells the user), and
+    // nothing of what waits reaches the next keyboard.
+    void keyboard_gone();
+    // The program ends: what waits is dropped, with nobody left to tell.
+    void drop_key_commands();
 
     const key_assign_table& assignments() const { return assign_table; }
     const macro_slots& slot_book() const { return slot_state; }
@@ -102,9 +117,10 @@ public:
 
 signals:
     void home_view_sand_cmd(unsigned char* command);
-    // True before the first command of a key-assignment sequence, false once
-    // the last pause after it has ended: the keyboard must get no other
-    // command in between.
+    // A command given to send_in_order, now in its turn.
+    void home_view_other_cmd(unsigned char* command);
+    // True while key-assignment work waits or runs, false once the last
+    // pause after it has ended.
     void home_view_sequence_running(bool running);
 
 public slots:
@@ -170,10 +186,14 @@ private:
     // refuses the batch; what the batch leaves is stored in the profile once
     // the keyboard holds it.
     void store_when_sent(key_command_batch& batch, const QString& profile);
+    void restore_when_refused(key_command_batch& batch);
     void send(const keyboard_command& command);
     // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
     bool write_command(const keyboard_command& command);
+    // Selects and reads one profile, gives the keyboard its while on it,
+    // then resets it.
+    void reset_steps(int profile);
     void tell_refused();
 
     std::uint8_t fw_code_of(int key_number) const;

@@ -5,6 +5,8 @@
 #include "platform/message_box.h"
 #include "storage/macro_reader.h"
 
+#include <QSignalBlocker>
+
 void home_view::run_batch(std::function<void(key_command_batch&)> fill)
 {
     command_queue->enqueue([this, fill] {
@@ -16,14 +18,32 @@ void home_view::run_batch(std::function<void(key_command_batch&)> fill)
     });
 }
 
-void home_view::after_key_commands(std::function<void()> action)
+void home_view::send_in_order(const unsigned char* command)
 {
-    run_batch([action](key_command_batch& batch) { batch.on_sent = action; });
+    command_queue->enqueue_command(keyboard_command_from(command));
+}
+
+void home_view::keyboard_gone()
+{
+    qCDebug(lcHome) << "keyboard_gone()";
+    command_queue->drop_all();
+}
+
+void home_view::drop_key_commands()
+{
+    const QSignalBlocker quiet(command_queue);
+    command_queue->drop_all();
+    refused = false;
 }
 
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
 {
     batch.on_sent = [this, profile] { makeMapTo_macro_Profile(profile); };
+    restore_when_refused(batch);
+}
+
+void home_view::restore_when_refused(key_command_batch& batch)
+{
     batch.on_refused = [this, table = assign_table, book = slot_state] {
         assign_table = table;
         slot_state = book;

@@ -74,6 +74,9 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 
     for (int k = 0; k <= last_key(); ++k) {
         assign_table.repeat_count[k] = counts.at(k);
+        // A key the page showed assigned before (another profile's table,
+        // or one brought back after the keyboard went) shows what it is now.
+        keyboard_picture->change_signle_color(k, 0, 0, 0);
         // Slot kinds wait for the keyboard's word on their slot.
         if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
             assign_table.kind[k] = QStringLiteral("0");
@@ -181,20 +184,47 @@ void home_view::change_fw_profile(char profile)
     });
 }
 
-// The keyboard needs a while on the selected profile before it takes the reset.
 void home_view::set_fw_all_reset(int profile)
 {
-    qCDebug(lcHome) << "set_fw_all_reset()";
     const QString folder = current_profile_name;
     run_batch([this, profile, folder](key_command_batch& batch) {
         store_when_sent(batch, folder);
         clear_assignments();
-        set_fw_d_profile(char(profile));
-        set_fw_read_profile();
-        pause(reset_pause_ms);
-        set_fw_key_reset();
+        reset_steps(profile);
         slot_state.clear();
     });
+}
+
+// One sequence, so that nothing issued meanwhile lands between the resets
+// and the closing select, and a keyboard that goes half-way leaves every
+// folder as it was.
+void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored)
+{
+    run_batch([this, folders, stored](key_command_batch& batch) {
+        restore_when_refused(batch);
+        batch.on_sent = [this, folders, stored] {
+            for (const QString& folder : folders)
+                makeMapTo_macro_Profile(folder);
+            if (stored)
+                stored();
+        };
+        clear_assignments();
+        for (int profile = 0; profile < folders.size(); ++profile)
+            reset_steps(profile);
+        set_fw_d_profile(0);
+        set_fw_read_profile();
+        slot_state.clear();
+    });
+}
+
+// The keyboard needs a while on the selected profile before it takes the reset.
+void home_view::reset_steps(int profile)
+{
+    qCDebug(lcHome) << "set_fw_all_reset()";
+    set_fw_d_profile(char(profile));
+    set_fw_read_profile();
+    pause(reset_pause_ms);
+    set_fw_key_reset();
 }
 
 void home_view::home_start_function_by_key(int row, int column)

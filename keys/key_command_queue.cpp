@@ -4,36 +4,73 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
-key_command_queue::key_command_queue(writer write, QObject* parent)
+key_command_queue::key_command_queue(writer write_batch, writer write_other, QObject* parent)
     : QObject(parent)
-    , write_(std::move(write))
+    , write_batch_(std::move(write_batch))
+    , write_other_(std::move(write_other))
+    , timer_(new QTimer(this))
 {
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, [this] { (this->*after_wait_)(); });
 }
 
 void key_command_queue::enqueue(builder build)
 {
-    waiting_.push_back(std::move(build));
+    waiting_.push_back({ std::move(build), {} });
     if (busy_)
         return;
     set_busy(true);
     start_next();
 }
 
-void key_command_queue::start_next()
+void key_command_queue::enqueue_command(const keyboard_command& command)
 {
-    if (waiting_.empty()) {
-        set_busy(false);
+    if (!busy_) {
+        write_other_(command);
         return;
     }
-    const builder build = waiting_.front();
-    waiting_.pop_front();
-    current_ = build();
-    next_step_ = 0;
-    attempt_ = 1;
-    paused_ = false;
-    go_on();
+    if (waiting_commands_ >= max_waiting_commands)
+        drop_oldest_command();
+    waiting_.push_back({ {}, command });
+    ++waiting_commands_;
+}
+
+void key_command_queue::drop_oldest_command()
+{
+    const auto is_command = [](const element& e) { return !e.build; };
+    auto oldest = std::find_if(waiting_.begin(), waiting_.end(), [&](const element& e) {
+        return is_command(e) && e.command[0] == lighting_command_class;
+    });
+    if (oldest == waiting_.end())
+        oldest = std::find_if(waiting_.begin(), waiting_.end(), is_command);
+    qCDebug(lcHome) << "too many commands waiting, the oldest dropped" << Qt::hex << oldest->command[0];
+    waiting_.erase(oldest);
+    --waiting_commands_;
+}
+
+void key_command_queue::start_next()
+{
+    while (!waiting_.empty()) {
+        element next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!next.build) {
+            --waiting_commands_;
+            write_other_(next.command);
+            continue;
+        }
+        current_ = next.build();
+        under_way_ = true;
+        next_step_ = 0;
+        attempt_ = 1;
+        paused_ = false;
+        go_on();
+        return;
+    }
+    set_busy(false);
 }
 
 void key_command_queue::go_on()
@@ -42,22 +79,31 @@ void key_command_queue::go_on()
         const key_command_batch::step& step = current_.steps.at(next_step_);
         if (step.pause_before_ms > 0 && !paused_) {
             paused_ = true;
-            QTimer::singleShot(step.pause_before_ms, Qt::PreciseTimer, this, &key_command_queue::go_on);
+            wait(step.pause_before_ms, &key_command_queue::go_on);
             return;
         }
         paused_ = false;
-        if (!write_(step.packet)) {
+        if (!write_batch_(step.packet)) {
             retry_or_refuse();
             return;
         }
         ++next_step_;
     }
-    if (current_.on_sent)
-        current_.on_sent();
     if (current_.pause_after_ms > 0)
-        QTimer::singleShot(current_.pause_after_ms, Qt::PreciseTimer, this, &key_command_queue::start_next);
+        wait(current_.pause_after_ms, &key_command_queue::finish);
     else
-        start_next();
+        finish();
+}
+
+// The keyboard took the batch only once the hold after it is over: a
+// keyboard that goes during that hold may not have kept it.
+void key_command_queue::finish()
+{
+    under_way_ = false;
+    const std::function<void()> sent = std::exchange(current_, {}).on_sent;
+    if (sent)
+        sent();
+    start_next();
 }
 
 void key_command_queue::retry_or_refuse()
@@ -67,13 +113,37 @@ void key_command_queue::retry_or_refuse()
         ++attempt_;
         next_step_ = 0;
         paused_ = false;
-        QTimer::singleShot(recovery_ms, Qt::PreciseTimer, this, &key_command_queue::go_on);
+        wait(recovery_ms, &key_command_queue::go_on);
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";
-    if (current_.on_refused)
-        current_.on_refused();
+    under_way_ = false;
+    const std::function<void()> refused = std::exchange(current_, {}).on_refused;
+    if (refused)
+        refused();
     start_next();
+}
+
+void key_command_queue::drop_all()
+{
+    qCDebug(lcHome) << "drop_all()" << under_way_ << waiting_.size();
+    timer_->stop();
+    waiting_.clear();
+    waiting_commands_ = 0;
+    if (under_way_) {
+        under_way_ = false;
+        const std::function<void()> refused = std::exchange(current_, {}).on_refused;
+        if (refused)
+            refused();
+    }
+    if (busy_)
+        set_busy(false);
+}
+
+void key_command_queue::wait(int milliseconds, void (key_command_queue::*then)())
+{
+    after_wait_ = then;
+    timer_->start(milliseconds);
 }
 
 void key_command_queue::set_busy(bool busy)

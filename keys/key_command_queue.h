@@ -8,9 +8,12 @@
 #include <deque>
 #include <functional>
 
+class QTimer;
+
 // One piece of key-assignment work for the keyboard: its packets in order,
 // each after its pause, a hold after the last, and what follows once the
-// keyboard has taken every packet, or when it would not take them.
+// keyboard has taken every packet and the hold is over, or when it would
+// not take them.
 struct key_command_batch
 {
     struct step
@@ -25,18 +28,23 @@ struct key_command_batch
     std::function<void()> on_refused;
 };
 
-// Sends batches one after the other without ever blocking the GUI thread:
-// the pauses the keyboard needs between some packets are waited out by a
-// timer, so the window keeps running while the packets keep their order
-// and their spacing.
+// The one ordered stream of commands to the keyboard. Every command reaches
+// the keyboard in the order the program issued it: a batch of key-assignment
+// work is one element of the stream, and any other command (lighting, modes,
+// the shell's own) issued while work waits or runs takes its place behind it.
+// Nothing ever blocks the GUI thread: the pauses the keyboard needs between
+// some packets are waited out by a timer, so the window keeps running while
+// the packets keep their order and their spacing, and the keyboard gets
+// nothing else in between.
 //
-// A batch is built only when its turn comes, so it sees what the batches
-// before it left. A packet the keyboard does not take (the link gives up
-// on a stalled keyboard and drops writes for a while) stops the batch; once
-// the link has had time to recover the whole batch is sent again from its
-// first packet, which the key-assignment sequences allow (each starts by
-// clearing what it replaces and ends with the flash save). After the last
-// attempt the batch is refused.
+// A batch is built only when its turn comes, so it sees what the work
+// before it left. A packet the keyboard does not take (the link gives up on
+// a stalled keyboard and drops writes for a while) stops the batch; once the
+// link has had time to recover the whole batch is sent again from its first
+// packet, which the key-assignment sequences allow (each starts by clearing
+// what it replaces and ends with the flash save). After the last attempt the
+// batch is refused. The work belongs to one keyboard: drop_all ends it when
+// that keyboard goes.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -48,27 +56,58 @@ public:
     static constexpr int attempts = 3;
     // Longer than the link's back-off after a timed-out write.
     static constexpr int recovery_ms = 1100;
+    // At most this many other commands wait: some five seconds of a
+    // streaming effect (about 400 packets a second), longer than the
+    // longest sequence (the six-profile reset, about three seconds) keeps
+    // the keyboard. Only a keyboard that stalls makes the wait longer; then
+    // the oldest lighting packets, stale frames by then, are dropped first,
+    // so key events and profile commands keep their place.
+    static constexpr int max_waiting_commands = 2048;
 
-    explicit key_command_queue(writer write, QObject* parent = nullptr);
+    // Batch packets go out through write_batch, other commands through
+    // write_other.
+    key_command_queue(writer write_batch, writer write_other, QObject* parent = nullptr);
 
     // Runs at once (up to the first pause) when nothing is waiting.
     void enqueue(builder build);
+    // Written at once when nothing is waiting, else in its turn.
+    void enqueue_command(const keyboard_command& command);
+    // The keyboard went: the batch under way counts as refused, everything
+    // waiting is dropped unsent, and no pause of it runs on.
+    void drop_all();
+
     bool busy() const { return busy_; }
+    int waiting_commands() const { return waiting_commands_; }
 
 signals:
     void busy_changed(bool busy);
 
 private:
+    // A batch to build, or (without a builder) another command.
+    struct element
+    {
+        builder build;
+        keyboard_command command{};
+    };
+
     void start_next();
     void go_on();
+    void finish();
     void retry_or_refuse();
+    void wait(int milliseconds, void (key_command_queue::*then)());
+    void drop_oldest_command();
     void set_busy(bool busy);
 
-    writer write_;
-    std::deque<builder> waiting_;
+    writer write_batch_;
+    writer write_other_;
+    std::deque<element> waiting_;
+    int waiting_commands_ = 0;
     key_command_batch current_;
+    bool under_way_ = false;
     int next_step_ = 0;
     int attempt_ = 0;
     bool paused_ = false;   // the pause before the next step is over
     bool busy_ = false;
+    QTimer* timer_ = nullptr;
+    void (key_command_queue::*after_wait_)() = nullptr;
 };

@@ -10,6 +10,9 @@
 constexpr int keyboard_command_size = 64;
 using keyboard_command = std::array<unsigned char, keyboard_command_size>;
 
+// The class of every lighting command: per-key colours and the flush.
+constexpr unsigned char lighting_command_class = 0xC0;
+
 inline keyboard_command make_keyboard_command(unsigned char command_class, unsigned char sub_command)
 {
     keyboard_command command{};

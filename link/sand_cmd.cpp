@@ -2,8 +2,8 @@
 
 #include "app/globals.h"
 #include "link/USB_drive.h"
+#include "link/keyboard_command.h"
 #include "link/link_log.h"
-
 
 namespace {
 
@@ -46,42 +46,7 @@ sand_cmd::sand_cmd(QObject* parent)
 void sand_cmd::sand_data(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_data()" << Qt::hex << command[0];
-    if (holding_)
-        keep(command);
-    else
-        usb_drive_->sand_cmd_to_keyboard(command);
-}
-
-void sand_cmd::sand_sequence_data(const unsigned char* command)
-{
-    qCDebug(lcLink) << "sand_sequence_data()" << Qt::hex << command[0];
     usb_drive_->sand_cmd_to_keyboard(command);
-}
-
-void sand_cmd::hold_other_commands(bool hold)
-{
-    qCDebug(lcLink) << "hold_other_commands()" << hold << held_.size();
-    holding_ = hold;
-    if (!hold)
-        write_held();
-}
-
-void sand_cmd::keep(const unsigned char* command)
-{
-    if (int(held_.size()) >= max_held_commands) {
-        qCDebug(lcLink) << "too many commands held back, the oldest dropped";
-        held_.pop_front();
-    }
-    held_.push_back(keyboard_command_from(command));
-}
-
-void sand_cmd::write_held()
-{
-    while (!held_.empty()) {
-        const keyboard_command command = held_.front();
-        held_.pop_front();
-        usb_drive_->sand_cmd_to_keyboard(command.data());
-    }
 }
 
 void sand_cmd::test_data()
@@ -99,10 +64,8 @@ void sand_cmd::init_lib_usb()
     usb_drive_->init_lib_usb();
 }
 
-// Commands held for a keyboard that has gone are not meant for the next one.
 void sand_cmd::stop_usb_timer()
 {
-    held_.clear();
     usb_drive_->stop_usb_timer();
 }
 

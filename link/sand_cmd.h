@@ -1,11 +1,7 @@
 #pragma once
 
-#include "link/keyboard_command.h"
-
 #include <QByteArray>
 #include <QObject>
-
-#include <deque>
 
 class USB_drive;
 
@@ -22,32 +18,11 @@ class sand_cmd : public QObject
 public:
     explicit sand_cmd(QObject* parent = nullptr);
 
-    // At most this many commands are held back during a key-assignment
-    // sequence: some five seconds of a streaming effect (about 400 packets a
-    // second), longer than the longest sequence (the six-profile reset, about
-    // three seconds) keeps the keyboard. Only a keyboard that stalls in the
-    // middle of a sequence makes it longer; the oldest held commands, stale
-    // lighting frames by then, are dropped first.
-    static constexpr int max_held_commands = 2048;
-
     // Writes one 64-byte command to the keyboard before it returns; the
     // caller may reuse its buffer at once. A failed write is reported by
-    // return_usb_write_failed before this returns. While a key-assignment
-    // sequence runs the command is copied and held back instead (see
-    // hold_other_commands).
+    // return_usb_write_failed before this returns. The main window keeps
+    // the program's commands in the order they were issued.
     void sand_data(const unsigned char* command);
-
-    // A command of the running key-assignment sequence: written at once, as
-    // sand_data writes when nothing is held.
-    void sand_sequence_data(const unsigned char* command);
-
-    // The keyboard's firmware must see a key-assignment sequence and its
-    // pauses undisturbed. From its first command until its last pause has
-    // ended (hold true), every other command is held back in order; when
-    // the hold ends they are all written, in the order they came, before
-    // this returns.
-    void hold_other_commands(bool hold);
-    int held_commands() const { return int(held_.size()); }
 
     // The connect handshake: seven commands, the last three asking for the
     // firmware version, the game mode and the Windows-key lock.
@@ -82,10 +57,5 @@ public slots:
     void return_key_fn_type(bool down);
 
 private:
-    void keep(const unsigned char* command);
-    void write_held();
-
     USB_drive* usb_drive_;
-    bool holding_ = false;
-    std::deque<keyboard_command> held_;
 };

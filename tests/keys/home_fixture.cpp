@@ -43,6 +43,10 @@ void home_fixture::restart()
         sent_at.append(clock.elapsed());
         firmware.handle_command(QByteArray(reinterpret_cast<const char*>(command), KeyboardFirmware::report_size));
     });
+    QObject::connect(page_.get(), &home_view::home_view_other_cmd, [this](unsigned char* command) {
+        log.append("other " + hex(command));
+        sent_at.append(clock.elapsed());
+    });
 }
 
 void home_fixture::clear_log()

@@ -31,8 +31,9 @@ public:
     // A new page on the same folder, as after a restart of the program.
     void restart();
 
-    // Every command sent, as hex without its trailing zero bytes, and when it
-    // was sent (milliseconds since the fixture was made).
+    // Every command sent, as hex without its trailing zero bytes (those
+    // given to send_in_order marked "other "), and when it was sent
+    // (milliseconds since the fixture was made).
     QList<QByteArray> log;
     QList<qint64> sent_at;
     void clear_log();

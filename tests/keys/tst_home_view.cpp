@@ -99,6 +99,9 @@ private slots:
     void pauses_keep_the_window_running();
     void a_cut_off_sequence_is_sent_again_whole();
     void an_assignment_the_keyboard_refuses_is_not_stored();
+    void other_commands_keep_their_place();
+    void waiting_commands_are_bounded();
+    void a_keyboard_that_goes_takes_nothing_more();
     void slot_array_rebuilds_the_table();
     void firmware_state_follows_the_page();
     void launch_on_key_data();
@@ -563,6 +566,99 @@ void tst_home_view::an_assignment_the_keyboard_refuses_is_not_stored()
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
 }
 
+// A command from elsewhere issued while a sequence pauses goes out right
+// after that sequence, before work asked for after it; it is a copy of the
+// caller's buffer; once nothing waits it is written at once.
+void tst_home_view::other_commands_keep_their_place()
+{
+    home_fixture f;
+    f.page().set_fw_all_reset(4);
+    keyboard_command light = make_keyboard_command(0xC0, 0x01);
+    f.page().send_in_order(light.data());
+    light[1] = 0x02;
+    f.page().change_fw_profile(2);
+    const keyboard_command key_event = make_keyboard_command(0x44, 0x00);
+    f.page().send_in_order(key_event.data());
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50" }));
+
+    f.settle();
+    QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "50 10", "other c0 01", "51 00 00 00 02", "50",
+                                        "other 44" }));
+    f.clear_log();
+    f.page().send_in_order(light.data());
+    QVERIFY(!f.page().sending());
+    QCOMPARE(f.log, (QList<QByteArray>{ "other c0 02" }));
+}
+
+// A keyboard that stalls keeps commands waiting long: beyond the bound the
+// oldest lighting packets go; a key event keeps its place.
+void tst_home_view::waiting_commands_are_bounded()
+{
+    home_fixture f;
+    f.page().set_fw_all_reset(4);
+    const keyboard_command key_event = make_keyboard_command(0x44, 0x00);
+    f.page().send_in_order(key_event.data());
+    const auto light = [](int n) {
+        keyboard_command packet = make_keyboard_command(0xC0, 0x01);
+        packet[4] = std::uint8_t(n & 0xFF);
+        packet[5] = std::uint8_t(n >> 8);
+        return packet;
+    };
+    const int sent = key_command_queue::max_waiting_commands + 10;
+    for (int n = 0; n < sent; ++n)
+        f.page().send_in_order(light(n).data());
+
+    f.settle();
+    QList<QByteArray> expected{ "51 00 00 00 04", "50", "50 10", "other 44" };
+    for (int n = 11; n < sent; ++n) {
+        const keyboard_command packet = light(n);
+        expected << "other " + QByteArray(reinterpret_cast<const char*>(packet.data()), 6).toHex(' ');
+    }
+    for (QByteArray& line : expected)
+        while (line.endsWith(" 00"))
+            line.chop(3);
+    QCOMPARE(f.log, expected);
+}
+
+// The keyboard goes in the pause after a key function: the page shows what
+// it held before, the file stays as it was, the user is told once, and
+// nothing that waited is written, to this keyboard or the next.
+void tst_home_view::a_keyboard_that_goes_takes_nothing_more()
+{
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
+    QStringList told;
+    message_box::set_handler([&told](const message_box::request& box) {
+        told << box.text;
+        return QMessageBox::Ok;
+    });
+    f.select(0x04);
+    f.choose_kind(key_function);
+    f.page().custumize_apply_function();
+    const keyboard_command light = make_keyboard_command(0xC0, 0x01);
+    f.page().send_in_order(light.data());
+    f.page().change_fw_profile(2);
+    QCOMPARE(f.log.last(), QByteArray("50 55"));
+    QVERIFY(f.page().sending());
+
+    f.clear_log();
+    f.page().keyboard_gone();
+    QVERIFY(!f.page().sending());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(f.stored_list("type"), entries(108, "0", { { b, "7" } }));
+    QCOMPARE(f.page().assignments().kind_of(a), int(def));
+    QCOMPARE(f.page().keyboard()->function_text_of(a), QString());
+    QCOMPARE(f.page().slot_book().macro_slot_count, 0);
+    QVERIFY(f.page().apply_button()->isEnabled());
+
+    f.page().send_in_order(light.data());
+    QCOMPARE(f.log, (QList<QByteArray>{ "other c0 01" }));
+    QTRY_VERIFY(told.size() == 1 && !f.page().sending());
+    message_box::set_handler({});
+}
+
 void tst_home_view::slot_array_rebuilds_the_table()
 {
     home_fixture f;
@@ -587,9 +683,13 @@ void tst_home_view::slot_array_rebuilds_the_table()
     QCOMPARE(f.page().slot_book().macro_slot_count, 2);
     QVERIFY(f.log.isEmpty());
 
+    QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(255, 0, 0));
+
+    // A key the keyboard no longer has a slot for is shown unassigned.
     f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00000000" "04"));
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
     QCOMPARE(f.page().assignments().kind[a], QStringLiteral("0"));
+    QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(0, 0, 0));
 }
 
 void tst_home_view::firmware_state_follows_the_page()

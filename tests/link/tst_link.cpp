@@ -38,9 +38,6 @@ private slots:
     void writes_after_removal_dropped_until_reopen();
     void stalled_write_returns();
     void caller_may_reuse_its_buffer();
-    void sequence_holds_other_commands();
-    void held_backlog_is_bounded();
-    void held_commands_dropped_on_removal();
     void destroying_the_link_joins_the_reader_data();
     void destroying_the_link_joins_the_reader();
 
@@ -432,88 +429,6 @@ void tst_link::caller_may_reuse_its_buffer()
     link->sand_data(buffer.data());
     buffer[4] = 0x22;
     QCOMPARE(keyboard.commands(), QVector<QByteArray>{ command("c0 00 00 00 11") });
-}
-
-namespace {
-
-// A 64-byte command whose bytes 0, 1 and 4 are class, sub-command and n.
-keyboard_command numbered(unsigned char command_class, unsigned char sub_command, int n)
-{
-    keyboard_command packet = make_keyboard_command(command_class, sub_command);
-    packet[4] = std::uint8_t(n & 0xFF);
-    packet[5] = std::uint8_t(n >> 8);
-    return packet;
-}
-
-QByteArray bytes_of(const keyboard_command& packet)
-{
-    return QByteArray(reinterpret_cast<const char*>(packet.data()), keyboard_command_size);
-}
-
-} // namespace
-
-// While a key-assignment sequence runs only its own commands reach the
-// keyboard; the others follow when it ends, in the order they came, and
-// the held copies do not depend on the caller's buffer.
-void tst_link::sequence_holds_other_commands()
-{
-    auto link = link_fixture::open_link();
-    keyboard.clear_out_reports();
-    link->hold_other_commands(true);
-    QVector<QByteArray> sequence;
-    QVector<QByteArray> others;
-    for (int n = 0; n < 3; ++n) {
-        keyboard_command light = numbered(0xC0, 0x01, n);
-        link->sand_data(light.data());
-        others << bytes_of(light);
-        light.fill(0xEE);
-        const keyboard_command step = numbered(0x51, 0x18, n);
-        link->sand_sequence_data(step.data());
-        sequence << bytes_of(step);
-    }
-    QCOMPARE(keyboard.commands(), sequence);
-    QCOMPARE(link->held_commands(), 3);
-
-    link->hold_other_commands(false);
-    QCOMPARE(keyboard.commands(), sequence + others);
-    QCOMPARE(link->held_commands(), 0);
-    // Nothing is held once the sequence is over.
-    const keyboard_command after = numbered(0xC0, 0x02, 9);
-    link->sand_data(after.data());
-    QCOMPARE(keyboard.commands().last(), bytes_of(after));
-}
-
-// A keyboard that stalls mid-sequence keeps the hold long: beyond the bound
-// the oldest held commands go, the newest are written in order.
-void tst_link::held_backlog_is_bounded()
-{
-    auto link = link_fixture::open_link();
-    keyboard.clear_out_reports();
-    link->hold_other_commands(true);
-    const int sent = sand_cmd::max_held_commands + 10;
-    for (int n = 0; n < sent; ++n)
-        link->sand_data(numbered(0xC0, 0x01, n).data());
-    QCOMPARE(link->held_commands(), sand_cmd::max_held_commands);
-    link->hold_other_commands(false);
-    QVector<QByteArray> expected;
-    for (int n = 10; n < sent; ++n)
-        expected << bytes_of(numbered(0xC0, 0x01, n));
-    QCOMPARE(keyboard.commands(), expected);
-}
-
-// Commands held for a keyboard that went are not written to the next one.
-void tst_link::held_commands_dropped_on_removal()
-{
-    auto link = link_fixture::open_link();
-    link->hold_other_commands(true);
-    link->sand_data(numbered(0xC0, 0x01, 1).data());
-    keyboard.unplug();
-    link->stop_usb_timer();
-    QCOMPARE(link->held_commands(), 0);
-    keyboard.plug();
-    link->init_lib_usb();
-    link->hold_other_commands(false);
-    QCOMPARE(keyboard.count_commands(0xC0, 0x01), 0);
 }
 
 void tst_link::destroying_the_link_joins_the_reader_data()

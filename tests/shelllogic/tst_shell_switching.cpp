@@ -3,6 +3,7 @@
 #include "app/main_control_view.h"
 #include "app/main_menu.h"
 #include "app/main_setting_view.h"
+#include "app/main_usb_view.h"
 #include "keys/home_view.h"
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,12 +34,12 @@ KeyboardEmulator& keyboard()
     return KeyboardEmulator::instance();
 }
 
-// Bytes 0, 1 and 4 of every profile command (class 0x50 or 0x51) the
-// keyboard received, as hex.
-QVector<QByteArray> profile_commands()
+// Bytes 0, 1 and 4 of every profile command (class 0x50 or 0x51) among the
+// commands (by default all the keyboard received), as hex.
+QVector<QByteArray> profile_commands(const QVector<QByteArray>& commands = keyboard().commands())
 {
     QVector<QByteArray> heads;
-    for (const QByteArray& c : keyboard().commands())
+    for (const QByteArray& c : commands)
         if (quint8(c[0]) == 0x50 || quint8(c[0]) == 0x51)
             heads.append((c.left(2) + c.mid(4, 1)).toHex(' '));
     return heads;
@@ -59,6 +61,31 @@ struct sent_packets
     QVector<QByteArray> lighting;
     int lighting_during_assignment = 0;
 };
+
+// What the six profile folders hold: key assignments and custom colours.
+QStringList profile_files()
+{
+    QStringList files;
+    for (int n = 1; n <= 6; ++n) {
+        const QString folder = QStringLiteral("PROFILE %1").arg(n);
+        for (const QString& list : readini::readini_macro_system_file(folder))
+            files << list;
+        for (const QString& list : readini::readini_light_system_color_file(folder))
+            files << list;
+    }
+    return files;
+}
+
+// The six profiles' resets and the closing select of profile 1, as
+// profile_commands() shows them.
+QVector<QByteArray> reset_commands()
+{
+    QVector<QByteArray> commands;
+    for (int slot = 0; slot < 6; ++slot)
+        commands << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00" << "50 10 00";
+    commands << "51 00 00" << "50 00 00";
+    return commands;
+}
 
 bool has_label(QWidget* parent, const QString& text)
 {
@@ -85,9 +112,15 @@ private slots:
     void factory_reset_data();
     void factory_reset();
     void factory_reset_declined();
+    void switching_during_a_reset_data();
+    void switching_during_a_reset();
+    void keyboard_gone_during_a_key_assignment_data();
+    void keyboard_gone_during_a_key_assignment();
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
+    void quitting_during_a_reset_lets_it_finish();
+    void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -96,6 +129,9 @@ private:
     void build_window(bool connected = true);
     // Wave streams, then a key function is applied.
     void apply_key_function_while_wave_streams(sent_packets& sent);
+    // Picks the key of the usage on the key page, chooses the kind and
+    // presses APPLY.
+    void apply_to_key(int usage, int kind);
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
 
@@ -201,13 +237,18 @@ void tst_shell_switching::factory_reset()
     page<main_menu>()->hot_key_change_profile_number(2);
     keyboard().clear_out_reports();
 
+    // The window keeps running while the keyboard's profiles are reset: the
+    // next turn of its event loop comes while the reset is still under way.
     bool window_ran = false;
-    QTimer::singleShot(0, [&window_ran] { window_ran = true; });
+    bool reset_under_way_then = false;
+    QTimer::singleShot(0, [&] {
+        window_ran = true;
+        reset_under_way_then = page<home_view>()->sending();
+    });
     emit page<main_control_view>()->main_control_re_btn();
     QCOMPARE(questions.size(), 1);
-
-    // The window keeps running while the keyboard's profiles are reset.
     QTRY_VERIFY(window_ran);
+    QVERIFY(reset_under_way_then);
     QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
 
     // Profile 1 everywhere: the keyboard, the program, the tab bar, the panel.
@@ -222,11 +263,7 @@ void tst_shell_switching::factory_reset()
         QVERIFY(keyboard().commands().isEmpty());
         return;
     }
-    QVector<QByteArray> expected;
-    for (int slot = 0; slot < 6; ++slot)
-        expected << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00" << "50 10 00";
-    expected << "51 00 00" << "50 00 00";
-    QCOMPARE(profile_commands(), expected);
+    QCOMPARE(profile_commands(), reset_commands());
     QCOMPARE(keyboard().firmware().profile, 0);
     // Each profile is read back for half a second before it is reset.
     KeyboardEmulator::OutReport profile_read;
@@ -261,6 +298,141 @@ void tst_shell_switching::factory_reset_declined()
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
 }
 
+void tst_shell_switching::switching_during_a_reset_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("profile");   // the hardware profile the keyboard and the window end on
+    QTest::newRow("tab click") << "tab" << 2;
+    QTest::newRow("Fn + Page Up") << "fn" << 2;
+    QTest::newRow("profile panel link") << "panel" << 0;
+    QTest::newRow("companion key press") << "companion" << 0;
+}
+
+// Something the user does while the six profiles are being reset reaches
+// the keyboard after the whole reset, its closing select included: the
+// keyboard ends on the profile the window shows, and what follows lands
+// there.
+void tst_shell_switching::switching_during_a_reset()
+{
+    QFETCH(QString, action);
+    QFETCH(int, profile);
+
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
+    build_window();
+    const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    // A folder no slot links, with A disabled.
+    {
+        QSettings file(data_folder + QStringLiteral("/PROFILE/MINE/macro/macro_file.ini"), QSettings::IniFormat);
+        QStringList types;
+        for (int k = 0; k < 108; ++k)
+            types << QStringLiteral("0");
+        types[a] = QStringLiteral("7");
+        file.setValue(QStringLiteral("Setting/type"), types.join(','));
+    }
+    emit page<main_control_view>()->main_control_re_btn();
+    QVERIFY(page<home_view>()->sending());
+    QComboBox* panel_list = page<main_left_profile>()->findChild<QComboBox*>();
+
+    if (action == "tab")
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->click();
+    else if (action == "fn")
+        keyboard().inject_report(KeyboardEmulator::key_report({{0x5F, 0xC0}, {0x40, 0xC0}}));
+    else if (action == "panel")
+        panel_list->setCurrentIndex(panel_list->findText(QStringLiteral("MINE")));
+    else
+        window_->socketHelperReceiveData({{QStringLiteral("command"), 77},
+                                          {QStringLiteral("Data"), QVariantMap{{QStringLiteral("key"), 4}}}});
+    QTRY_VERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(profile + 1))->isChecked());
+    QVERIFY(page<home_view>()->sending());
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+
+    const QVector<QByteArray> commands = profile_commands();
+    QCOMPARE(commands.mid(0, reset_commands().size()), reset_commands());
+    QCOMPARE(keyboard().firmware().profile, profile);
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(profile + 1))->isChecked());
+
+    if (action == "panel") {
+        QCOMPARE(current_profile_name, QStringLiteral("MINE"));
+        QCOMPARE(keyboard().firmware().profiles[0].remap[0x04], 0x00);
+        QCOMPARE(keyboard().firmware().profiles[5].remap[0x04], 0xFF);
+    } else if (action == "companion") {
+        // The key press neither broke into the reset nor was lost.
+        const QVector<QByteArray> all = keyboard().commands();
+        const auto press = std::find_if(all.cbegin(), all.cend(), [](const QByteArray& c) { return quint8(c[0]) == 0x44; });
+        QVERIFY(press != all.cend());
+        QCOMPARE(profile_commands(QVector<QByteArray>(all.cbegin(), press)), reset_commands());
+    } else {
+        // The next assignment goes where the window says.
+        QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
+        apply_to_key(0x04, key_assign_table::kind_disable);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+        QCOMPARE(keyboard().firmware().profiles[2].remap[0x04], 0x00);
+        QCOMPARE(keyboard().firmware().profiles[0].remap[0x04], 0xFF);
+        QCOMPARE(readini::readini_macro_system_file(QStringLiteral("PROFILE 3"))[0].split(',').at(a),
+                 QStringLiteral("7"));
+    }
+}
+
+void tst_shell_switching::keyboard_gone_during_a_key_assignment_data()
+{
+    QTest::addColumn<bool>("reset");   // the six-profile reset, else APPLY of a key function
+    QTest::newRow("reset") << true;
+    QTest::newRow("APPLY") << false;
+}
+
+// The keyboard is pulled out in a pause of a key-assignment sequence: the
+// sequence ends there and counts as not stored (files and page as before,
+// one notice), and the keyboard plugged in next gets the handshake first
+// and nothing of the old sequence.
+void tst_shell_switching::keyboard_gone_during_a_key_assignment()
+{
+    QFETCH(bool, reset);
+
+    QStringList notices;
+    message_box::set_handler([&notices](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    apply_to_key(0x05, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    const QStringList files = profile_files();
+    const key_assign_table table = page<home_view>()->assignments();
+    const int saves = keyboard().count_commands(0x50, 0x55);
+
+    if (reset) {
+        emit page<main_control_view>()->main_control_re_btn();
+    } else {
+        apply_to_key(0x04, key_assign_table::kind_key_function);
+        QTRY_COMPARE(keyboard().count_commands(0x50, 0x55), saves + 1);
+    }
+    QVERIFY(page<home_view>()->sending());
+    keyboard().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
+
+    QVERIFY(!page<home_view>()->sending());
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().startsWith(QStringLiteral("The keyboard did not take")));
+    QCOMPARE(profile_files(), files);
+    for (int k = 0; k < key_assign_table::stored_entries; ++k)
+        QCOMPARE(page<home_view>()->assignments().kind[k], table.kind[k]);
+
+    keyboard().clear_out_reports();
+    keyboard().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard().commands().first().left(2), QByteArray::fromHex("4103"));
+    QCOMPARE(keyboard().count_commands(0x50, 0x10), 0);
+    QCOMPARE(keyboard().count_commands(0x50, 0x55), 0);
+    QCOMPARE(keyboard().count_commands(0x51, 0x18), 0);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(profile_files(), files);
+}
+
 // The keyboard stalls as a key assignment goes out, and the link drops
 // writes for a while: the whole sequence follows once the keyboard takes
 // output again, and only then is it stored.
@@ -269,17 +441,12 @@ void tst_shell_switching::key_assignment_outlasts_a_stalled_keyboard()
     build_window();
     home_view* keys = page<home_view>();
     const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
-    emit keys->keyboard()->keyboard_press_key_number(key_number);
-    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
-    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
-    keys->kind_list()->setCurrentIndex(key_assign_table::kind_disable);
-
     keyboard().set_writes_stalled(true);
     QTimer::singleShot(1500, [] { keyboard().set_writes_stalled(false); });
     const auto stored_kind = [key_number] {
         return readini::readini_macro_system_file(current_profile_name)[0].split(',').at(key_number);
     };
-    emit keys->apply_button()->released();
+    apply_to_key(0x04, key_assign_table::kind_disable);
     QCOMPARE(stored_kind(), QStringLiteral("0"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
@@ -310,14 +477,18 @@ void tst_shell_switching::apply_key_function_while_wave_streams(sent_packets& se
             });
     page<light_control_view>()->apply_wave_function();
     QTRY_VERIFY(sent.lighting.size() > 50);
-
-    const int key_number = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
-    emit keys->keyboard()->keyboard_press_key_number(key_number);
-    emit keys->keyboard()->keyboard_press_title(QStringLiteral("A"));
-    emit keys->keyboard()->keyboard_press_key_code(char(0x04));
-    keys->kind_list()->setCurrentIndex(key_assign_table::kind_key_function);
-    emit keys->apply_button()->released();
+    apply_to_key(0x04, key_assign_table::kind_key_function);
     QVERIFY(keys->sending());
+}
+
+void tst_shell_switching::apply_to_key(int usage, int kind)
+{
+    home_view* keys = page<home_view>();
+    emit keys->keyboard()->keyboard_press_key_number(key_table::key_from_fw_code(keyboard_layout_code, usage));
+    emit keys->keyboard()->keyboard_press_title(QStringLiteral("key"));
+    emit keys->keyboard()->keyboard_press_key_code(char(usage));
+    keys->kind_list()->setCurrentIndex(kind);
+    emit keys->apply_button()->released();
 }
 
 // The keyboard gets the key assignment and the pause after it undisturbed:
@@ -355,22 +526,73 @@ void tst_shell_switching::lighting_waits_for_a_key_assignment()
     QVERIFY(lighting == sent.lighting);
 }
 
-// Quitting in the pause after a key assignment: what was held back reaches
-// the keyboard, and the goodbye comes last.
+// Quitting in the pause after a key assignment: the window goes at once,
+// the pause runs out, what waited reaches the keyboard, and the goodbye
+// comes last, after the pause.
 void tst_shell_switching::quitting_during_a_key_assignment_says_goodbye_last()
 {
     sent_packets sent;
     apply_key_function_while_wave_streams(sent);
     QTRY_VERIFY(sent.lighting_during_assignment > 0);
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(done.count() == 1 || done.wait(5000));
+
+    QVector<KeyboardEmulator::OutReport> reports = keyboard().out_reports();
+    const KeyboardEmulator::OutReport goodbye = reports.takeLast();
+    QCOMPARE(goodbye.data.left(2), QByteArray::fromHex("4100"));
+    const auto flash_save = std::find_if(reports.crbegin(), reports.crend(), [](const KeyboardEmulator::OutReport& r) {
+        return r.data.startsWith(QByteArray::fromHex("5055"));
+    });
+    QVERIFY(flash_save != reports.crend());
+    QVERIFY(goodbye.at - flash_save->at >= std::chrono::milliseconds(1000));
+    QVector<QByteArray> lighting;
+    for (const KeyboardEmulator::OutReport& report : reports)
+        if (!sent.keys.contains(report.data))
+            lighting << report.data;
+    QVERIFY(lighting == sent.lighting);
+}
+
+// Quitting right after the reset was confirmed: the reset runs to its end
+// and is stored, then the goodbye follows.
+void tst_shell_switching::quitting_during_a_reset_lets_it_finish()
+{
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    emit page<main_control_view>()->main_control_re_btn();
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(done.count(), 0);
+
+    QVERIFY(done.wait(5000));
+    QCOMPARE(keyboard().commands().last().left(2), QByteArray::fromHex("4100"));
+    QCOMPARE(profile_commands(), reset_commands());
+    QVERIFY(!readini::readini_light_system_color_file("PROFILE 2")[0].contains(QLatin1Char('9')));
+}
+
+// A keyboard that takes nothing keeps the key assignment from ever ending:
+// quitting still ends within its bound, without a notice nobody could see.
+void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
+{
+    QStringList notices;
+    message_box::set_handler([&notices](const message_box::request& box) {
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+    build_window();
+    keyboard().set_writes_stalled(true);
+    apply_to_key(0x04, key_assign_table::kind_disable);
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
     window_->quit_function();
 
-    QVector<QByteArray> commands = keyboard().commands();
-    QCOMPARE(commands.takeLast().left(2), QByteArray::fromHex("4100"));
-    QVector<QByteArray> lighting;
-    for (const QByteArray& command : commands)
-        if (!sent.keys.contains(command))
-            lighting << command;
-    QVERIFY(lighting == sent.lighting);
+    QVERIFY(done.count() == 1 || done.wait(NIMBProRGB::quit_wait_ms + 3000));
+    QVERIFY(!page<home_view>()->sending());
+    QVERIFY(notices.isEmpty());
+    keyboard().set_writes_stalled(false);
 }
 
 void tst_shell_switching::language_change_data()
