@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -45,6 +46,22 @@ void save_picture(const QImage& picture, const QString& name)
         QVERIFY(picture.save(folder + QLatin1Char('/') + name));
 }
 
+// A choice in a list as the keyboard makes it, from its first entry down.
+void choose(QComboBox* list, int index)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_effect_page_in_lighting : public QObject
@@ -60,6 +77,7 @@ private slots:
     void restore_selects_pattern_effect_and_panel_values();
     void presets_reach_the_sound_control_rows();
     void led_reset_returns_page_and_record_to_static();
+    void colours_for_other_effects_leave_the_pattern();
     void picture_of_the_lighting_page();
 
 private:
@@ -150,6 +168,58 @@ void tst_effect_page_in_lighting::led_reset_returns_page_and_record_to_static()
     QCOMPARE(page_->pattern(), 0);
     QCOMPARE(readini::readini_profile_light_cmd(profile)[0], QStringLiteral("0"));
     QCOMPARE(page_->settings().wave_direction, 0);
+}
+
+// Wave with a pattern of its own: a click on its left stop shows the stop's
+// colour in the colour editor. Static's yellow and Reactive's blue picked
+// afterwards leave the pattern, its file and Wave's stops as they were.
+void tst_effect_page_in_lighting::colours_for_other_effects_leave_the_pattern()
+{
+    QVERIFY(pattern_folder::add(profile));
+    saved_pattern green_to_black;
+    green_to_black.set_colour(0, {0, 255, 0});
+    QVERIFY(pattern_folder::write(6, profile, green_to_black));
+    const QString file = data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/pattern/pattern7.ini");
+    const QByteArray stored = file_bytes(file);
+    QVERIFY(!stored.isEmpty());
+    settings()->reload_pattern_combo();
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+
+    choose(combo("effect_combo"), 2);
+    choose(combo("pattern_combo"), 6);
+    const auto markers = settings()->findChildren<QLabel*>(QStringLiteral("stop_marker"));
+    const auto left = std::find_if(markers.begin(), markers.end(), [](QLabel* m) {
+        return m->isVisible() && m->x() == colour_stop_editor::stop_x[0];
+    });
+    QVERIFY(left != markers.end());
+    QTest::mouseClick(*left, Qt::LeftButton);
+    QVERIFY(settings()->stop_editor().stop_selected());
+    QCOMPARE(settings()->findChild<QLineEdit*>(QStringLiteral("code_edit"))->text(), QStringLiteral("00ff00"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(settings()->findChild<QLineEdit*>(QStringLiteral("rgb_edit_%1").arg(i))->text(),
+                 QString::number(i == 1 ? 255 : 0));
+    const QImage selected = page_->grab().toImage();
+    QCOMPARE(selected.pixelColor(517, 300 + 245), QColor(0, 255, 0));   // the colour editor's ring
+    save_picture(selected, QStringLiteral("lighting_page_stop_selected.png"));
+
+    QSignalSpy stops(settings(), &light_effect_view::effect_color_select_btn_rgb_array);
+    choose(combo("effect_combo"), 0);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_4")), Qt::LeftButton);
+    QVERIFY((page_->current_color() == rgb_color{255, 255, 0}));
+    choose(combo("effect_combo"), 5);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_3")), Qt::LeftButton);
+    QVERIFY((page_->current_color() == rgb_color{0, 0, 255}));
+    QCOMPARE(stops.size(), 0);
+    QCOMPARE(file_bytes(file), stored);
+
+    choose(combo("effect_combo"), 2);
+    QVERIFY((settings()->stop_editor().pattern().colour(0) == rgb_color{0, 255, 0}));
+    QVERIFY(!settings()->stop_editor().stop_selected());
+    QVERIFY((*left)->styleSheet().contains(QLatin1String("rgb(0,255,0)")));
+    QVERIFY(!(*left)->styleSheet().contains(QLatin1String("white")));
 }
 
 // Saves the page with Wave and an editable pattern selected (stop markers
