@@ -439,6 +439,13 @@ void macro_record_view::open_delay_editor(int row)
     tree_->openPersistentEditor(item, delay_column);
     editor_open_ = true;
     edited_row_ = row;
+    // Typing goes into the cell at once and replaces the shown delay; Enter
+    // stores it and the cell shows the delay as kept.
+    if (auto* editor = qobject_cast<QLineEdit*>(tree_->itemWidget(item, delay_column))) {
+        editor->setFocus(Qt::OtherFocusReason);
+        editor->selectAll();
+        connect(editor, &QLineEdit::returnPressed, this, &macro_record_view::treeWidget_close);
+    }
 }
 
 // Closes an open Delay editor without taking its text.
