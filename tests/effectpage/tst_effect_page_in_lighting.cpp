@@ -3,6 +3,8 @@
 // panels to the lighting page's settings, LED RESET, and a picture of the
 // whole page.
 #include "app/globals.h"
+#include "lighting/effects/light_cpu_cmd.h"
+#include "lighting/effects/light_cpu_view.h"
 #include "lighting/effects/light_music_view.h"
 #include "lighting/effects/light_wave_view.h"
 #include "lighting/light_control_view.h"
@@ -78,6 +80,7 @@ private slots:
     void presets_reach_the_sound_control_rows();
     void led_reset_returns_page_and_record_to_static();
     void colours_for_other_effects_leave_the_pattern();
+    void edited_temperature_stage_reaches_the_keyboard();
     void picture_of_the_lighting_page();
 
 private:
@@ -220,6 +223,53 @@ void tst_effect_page_in_lighting::colours_for_other_effects_leave_the_pattern()
     QVERIFY(!settings()->stop_editor().stop_selected());
     QVERIFY((*left)->styleSheet().contains(QLatin1String("rgb(0,255,0)")));
     QVERIFY(!(*left)->styleSheet().contains(QLatin1String("white")));
+}
+
+// TEMPERATURE 1 set to white on the System Temperature panel: after APPLY,
+// a drop from 50 to 38 degrees ends in white on the keyboard, not in the
+// default blue.
+void tst_effect_page_in_lighting::edited_temperature_stage_reaches_the_keyboard()
+{
+    QTemporaryDir sensors;
+    QVERIFY(QDir(sensors.path()).mkpath(QStringLiteral("hwmon0")));
+    auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(sensors.path() + QStringLiteral("/hwmon0/") + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    write("name", "coretemp\n");
+    write("temp1_label", "Package id 0\n");
+    write("temp1_input", "50000\n");
+    qputenv("Z9_HWMON_ROOT", sensors.path().toUtf8());
+    page_ = std::make_unique<light_control_view>();
+    qunsetenv("Z9_HWMON_ROOT");
+    QList<QByteArray> packets;
+    connect(page_.get(), &light_control_view::effect_control_cmd, this,
+            [&](unsigned char* command) { packets.append(QByteArray(reinterpret_cast<const char*>(command), 64)); });
+    auto last_full = [&packets] {
+        for (auto p = packets.crbegin(); p != packets.crend(); ++p) {
+            if (quint8(p->at(0)) == 0xC0 && p->at(1) == 0)
+                return QColor(quint8(p->at(4)), quint8(p->at(5)), quint8(p->at(6)));
+        }
+        return QColor();
+    };
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+
+    choose(combo("effect_combo"), 11);
+    auto* panel = settings()->findChild<light_cpu_view*>();
+    QTest::mouseClick(panel->findChild<QLabel*>(QStringLiteral("swatch_0")), Qt::LeftButton);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_7")), Qt::LeftButton);
+    QTest::mouseClick(settings()->findChild<QPushButton*>(QStringLiteral("apply_button")), Qt::LeftButton);
+    QTRY_COMPARE(last_full(), QColor(0, 255, 85));   // 50 degrees: between cyan and green
+
+    auto* cpu = page_->findChild<light_cpu_cmd*>();
+    write("temp1_input", "38000\n");
+    for (int reading = 0; reading < 3; ++reading)
+        cpu->getHwiNFO_thread_function(38);
+    QCOMPARE(last_full(), QColor(255, 255, 255));
 }
 
 // Saves the page with Wave and an editable pattern selected (stop markers
