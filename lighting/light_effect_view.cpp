@@ -42,7 +42,7 @@ const std::array<const char*, effect_count> effect_names{
     QT_TRANSLATE_NOOP("light_effect_view", "Ripple"),
     QT_TRANSLATE_NOOP("light_effect_view", "Randrop"),
     QT_TRANSLATE_NOOP("light_effect_view", "Snake Marquee"),
-    QT_TRANSLATE_NOOP("light_effect_view", "Sound  Control"),
+    QT_TRANSLATE_NOOP("light_effect_view", "Sound Control"),
     QT_TRANSLATE_NOOP("light_effect_view", "System Temperature"),
 };
 

@@ -258,7 +258,7 @@ void tst_light_effect_view::effect_list_names_in_order()
     QCOMPARE(list->itemText(0), QStringLiteral("Static"));
     QCOMPARE(list->itemText(1), QStringLiteral("Pulse"));
     QCOMPARE(list->itemText(6), QStringLiteral("Flow"));
-    QCOMPARE(list->itemText(10), QStringLiteral("Sound  Control"));
+    QCOMPARE(list->itemText(10), QStringLiteral("Sound Control"));
     QCOMPARE(list->itemText(11), QStringLiteral("System Temperature"));
 }
 
