@@ -81,6 +81,7 @@ private slots:
     void led_reset_returns_page_and_record_to_static();
     void colours_for_other_effects_leave_the_pattern();
     void edited_temperature_stage_reaches_the_keyboard();
+    void footer_line_shows_below_the_settings();
     void picture_of_the_lighting_page();
 
 private:
@@ -205,7 +206,7 @@ void tst_effect_page_in_lighting::colours_for_other_effects_leave_the_pattern()
         QCOMPARE(settings()->findChild<QLineEdit*>(QStringLiteral("rgb_edit_%1").arg(i))->text(),
                  QString::number(i == 1 ? 255 : 0));
     const QImage selected = page_->grab().toImage();
-    QCOMPARE(selected.pixelColor(517, 300 + 245), QColor(0, 255, 0));   // the colour editor's ring
+    QCOMPARE(selected.pixelColor(517, settings()->y() + 245), QColor(0, 255, 0));   // the colour editor's ring
     save_picture(selected, QStringLiteral("lighting_page_stop_selected.png"));
 
     QSignalSpy stops(settings(), &light_effect_view::effect_color_select_btn_rgb_array);
@@ -272,6 +273,33 @@ void tst_effect_page_in_lighting::edited_temperature_stage_reaches_the_keyboard(
     QCOMPARE(last_full(), QColor(255, 255, 255));
 }
 
+// On the main window's background, where the window places the page, the
+// footer's top line (740 pixels down) shows under the whole page as it does
+// beside it.
+void tst_effect_page_in_lighting::footer_line_shows_below_the_settings()
+{
+    const QImage background = QImage(application_folder + QStringLiteral("Image/UI Design 2016_Keyboard_out_0.0.png"))
+                                  .scaled(1200, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!background.isNull());
+    const int line = 740;
+    QVERIFY(qGray(background.pixel(600, line)) > qGray(background.pixel(600, line - 1)) + 20);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, QBrush(background));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.resize(1200, 800);
+    auto* lighting = new light_control_view(&window);
+    lighting->setGeometry(230, 140, 960, 630);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    save_picture(shown, QStringLiteral("lighting_page_in_window.png"));
+    for (int x = 10; x < 1190; x += 10)
+        QVERIFY2(shown.pixel(x, line) == background.pixel(x, line), qPrintable(QString::number(x)));
+}
+
 // Saves the page with Wave and an editable pattern selected (stop markers
 // shown), then with both covers up, to the temporary folder and, when the
 // environment names one, to Z9_EFFECT_PAGE_PICTURES for a person to look at.
@@ -289,14 +317,14 @@ void tst_effect_page_in_lighting::picture_of_the_lighting_page()
     const QImage picture = page_->grab().toImage();
     QCOMPARE(picture.size(), QSize(960, 660));
     // The colour editor's ring shows the current colour left of the palette.
-    QCOMPARE(picture.pixelColor(517, 300 + 245), QColor(0, 160, 255));
+    QCOMPARE(picture.pixelColor(517, settings()->y() + 245), QColor(0, 160, 255));
     save_picture(picture, QStringLiteral("lighting_page.png"));
 
     // Spectrum Cycling takes no colour: both covers are up and the stop
     // markers stay under theirs.
     settings()->set_effect_control_count(4);
     const QImage covered = page_->grab().toImage();
-    QCOMPARE(covered.pixelColor(colour_stop_editor::stop_x[1] + 5, 300 + 110), QColor(15, 15, 15));
+    QCOMPARE(covered.pixelColor(colour_stop_editor::stop_x[1] + 5, settings()->y() + 110), QColor(15, 15, 15));
     save_picture(covered, QStringLiteral("lighting_page_covered.png"));
 }
 
