@@ -89,8 +89,12 @@ void macro_record_view::init_view()
     tree_->setRootIsDecorated(false);
     tree_->header()->setDefaultAlignment(Qt::AlignCenter);
     tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The Delay cell's editor stands out from the black table, so the typed
+    // delay can be seen.
     tree_->setStyleSheet(QStringLiteral("QTreeWidget{background-color: black; color: white;}"
-                                        "QHeaderView::section{background-color: red; color: white;}"));
+                                        "QHeaderView::section{background-color: red; color: white;}"
+                                        "QTreeWidget QLineEdit{background-color: rgb(38, 38, 38); color: white;"
+                                        " border: 1px solid white;}"));
     retranslate_view();
 
     connect(record_button_, &QPushButton::released, this, &macro_record_view::macro_r_record_function);

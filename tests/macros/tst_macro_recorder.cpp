@@ -468,6 +468,15 @@ void tst_macro_recorder::typed_delay_is_kept_at_enter()
     QVERIFY(editor);
     QCOMPARE(QApplication::focusWidget(), editor);
     QTest::keyClicks(QApplication::focusWidget(), "777");
+    QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("777"));
+    // The typed delay shows: light text on a field that is not the table's black.
+    const QImage typed = editor->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < typed.height(); ++y)
+        for (int x = 0; x < typed.width(); ++x)
+            light += qGray(typed.pixel(x, y)) > 150 ? 1 : 0;
+    QVERIFY(light > 10);
+    QVERIFY(typed.pixelColor(typed.width() / 2, 2) != QColor(Qt::black));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(item->text(2), QStringLiteral("780"));
     QCOMPARE(table->itemWidget(item, 2), nullptr);
