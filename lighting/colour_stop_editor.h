@@ -78,8 +78,10 @@ public:
     // Returns the emptied slot, or -1 when no middle stop is selected.
     int delete_selected();
 
-private:
+    // No stop selected, no gesture under way.
     void clear_selection();
+
+private:
     void select_end(int position);
     void select_middle(int position);
     int slot_showing(int position) const;

@@ -10,13 +10,6 @@ six_colour_table effect_settings::default_music_rows()
     return {{255, 0, 0, 0, 255, 255}, {0, 0, 255, 255, 255, 0}, {255, 255, 255, 0, 0, 0}};
 }
 
-six_colour_table effect_settings::all_red_stages()
-{
-    six_colour_table t;
-    t.r.fill(255);
-    return t;
-}
-
 void effect_settings::reset_defaults()
 {
     effect_settings d;

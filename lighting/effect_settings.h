@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lighting/colour_channels.h"
+#include "lighting/effects/temperature_stages.h"
 
 #include <array>
 
@@ -57,7 +58,7 @@ struct effect_settings {
 
     int cpu_source = 0;
     bool cpu_link = false;
-    six_colour_table temperature_color_table = all_red_stages();
+    six_colour_table temperature_color_table = default_temperature_stages();
 
     int music_mode = 0;
     six_colour_table music_row_colors = default_music_rows();
@@ -94,7 +95,6 @@ struct effect_settings {
     void reset_defaults();
 
     static six_colour_table default_music_rows();
-    static six_colour_table all_red_stages();
 };
 
 // What a setting code did to one effect's settings.

@@ -73,7 +73,9 @@ void light_control_view::init_keyboard_view()
 void light_control_view::init_effect_view()
 {
     effect_view = new light_effect_view(this);
-    effect_view->setGeometry(0, 300, 940, 355);
+    // Between the keyboard picture and the main window's footer line, which
+    // runs 600 pixels below the page's top edge.
+    effect_view->setGeometry(0, 276, 940, 324);
 }
 
 void light_control_view::connect_effect_mode()

@@ -42,7 +42,7 @@ const std::array<const char*, effect_count> effect_names{
     QT_TRANSLATE_NOOP("light_effect_view", "Ripple"),
     QT_TRANSLATE_NOOP("light_effect_view", "Randrop"),
     QT_TRANSLATE_NOOP("light_effect_view", "Snake Marquee"),
-    QT_TRANSLATE_NOOP("light_effect_view", "Sound  Control"),
+    QT_TRANSLATE_NOOP("light_effect_view", "Sound Control"),
     QT_TRANSLATE_NOOP("light_effect_view", "System Temperature"),
 };
 
@@ -185,10 +185,14 @@ void light_effect_view::hide_all_sub_pages()
     show_stops_cover();
 }
 
+// A picked colour recolours a stop only while its editor is on screen: the
+// cover going up (another effect, or a mode without stops) ends the stop
+// selection.
 void light_effect_view::show_stops_cover()
 {
     stops_cover->show();
     stops_cover->raise();
+    end_stop_selection();
 }
 
 int light_effect_view::effect_control_index() const

@@ -183,6 +183,9 @@ private:
     void set_code_edit(rgb_color c);
     void pick_palette(const QPoint& at);
     void colour_selected_stop();
+    void show_selected_stop_colour();
+    void end_stop_selection();
+    void show_colour(rgb_color c);
     void sync_markers();
     void send_stops_after_edit();
 

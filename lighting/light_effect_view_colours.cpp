@@ -261,13 +261,18 @@ void light_effect_view::change_color_init(int r, int g, int b)
 void light_effect_view::light_effect_color_label_effect_set_color(int r, int g, int b)
 {
     qCDebug(lcLighting) << "light_effect_color_label_effect_set_color()" << r << g << b;
-    const rgb_color c = clamped_color({r, g, b});
+    show_colour(clamped_color({r, g, b}));
+    change_color_function();
+}
+
+// The colour becomes the current one, shown by the R, G, B and code edits.
+void light_effect_view::show_colour(rgb_color c)
+{
     current_r = c.r;
     current_g = c.g;
     current_b = c.b;
     set_rgb_edits(c);
     set_code_edit(c);
-    change_color_function();
 }
 
 // Each edit whose text changes reports the colour assembled so far.
@@ -333,13 +338,23 @@ void light_effect_view::pick_palette(const QPoint& at)
     }
     const QColor picked = palette_picture_.pixelColor(pixel);
     const rgb_color c{picked.red(), picked.green(), picked.blue()};
-    set_rgb_edits(c);
     qCDebug(lcLighting) << "mousePressEvent() R : " << c.r << " G : " << c.g << " B : " << c.b;
-    current_r = c.r;
-    current_g = c.g;
-    current_b = c.b;
-    set_code_edit(c);
+    show_colour(c);
     change_color_function();
+}
+
+// A selected stop's colour is the one the editor shows, ready to be changed.
+void light_effect_view::show_selected_stop_colour()
+{
+    show_colour(stops_.pattern().colour(stops_.selected_stop()));
+    emit effect_color_code(current_r, current_g, current_b);
+    update();
+}
+
+void light_effect_view::end_stop_selection()
+{
+    stops_.clear_selection();
+    sync_markers();
 }
 
 // ---- gradient-stop editor ----------------------------------------------------------
@@ -354,8 +369,11 @@ void light_effect_view::mousePressEvent(QMouseEvent* event)
     // The stop editor takes presses only while it is uncovered.
     if (!on_stop_zone(at) || !stops_cover->isHidden())
         return;
-    if (stops_.press(at.x()) != colour_stop_editor::press_result::nothing)
-        sync_markers();
+    if (stops_.press(at.x()) == colour_stop_editor::press_result::nothing)
+        return;
+    sync_markers();
+    if (stops_.stop_selected())
+        show_selected_stop_colour();
 }
 
 void light_effect_view::mouseMoveEvent(QMouseEvent* event)

@@ -89,8 +89,12 @@ void macro_record_view::init_view()
     tree_->setRootIsDecorated(false);
     tree_->header()->setDefaultAlignment(Qt::AlignCenter);
     tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The Delay cell's editor stands out from the black table, so the typed
+    // delay can be seen.
     tree_->setStyleSheet(QStringLiteral("QTreeWidget{background-color: black; color: white;}"
-                                        "QHeaderView::section{background-color: red; color: white;}"));
+                                        "QHeaderView::section{background-color: red; color: white;}"
+                                        "QTreeWidget QLineEdit{background-color: rgb(38, 38, 38); color: white;"
+                                        " border: 1px solid white;}"));
     retranslate_view();
 
     connect(record_button_, &QPushButton::released, this, &macro_record_view::macro_r_record_function);
@@ -439,6 +443,13 @@ void macro_record_view::open_delay_editor(int row)
     tree_->openPersistentEditor(item, delay_column);
     editor_open_ = true;
     edited_row_ = row;
+    // Typing goes into the cell at once and replaces the shown delay; Enter
+    // stores it and the cell shows the delay as kept.
+    if (auto* editor = qobject_cast<QLineEdit*>(tree_->itemWidget(item, delay_column))) {
+        editor->setFocus(Qt::OtherFocusReason);
+        editor->selectAll();
+        connect(editor, &QLineEdit::returnPressed, this, &macro_record_view::treeWidget_close);
+    }
 }
 
 // Closes an open Delay editor without taking its text.

@@ -77,8 +77,11 @@ void macro_text_view::init_view()
     text_field_->setGeometry(43, 96, 353, 340);
     text_field_->setMaxLength(max_text_length);
     text_field_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_field_->setStyleSheet(QStringLiteral("QLineEdit{background-color: black; color: white; font-family:")
-                               + ui_font_family + QStringLiteral("}"));
+    // On the black page the frame shows where to type before the field is
+    // clicked.
+    text_field_->setStyleSheet(QStringLiteral("QLineEdit{background-color: black; color: white; "
+                                              "border: 1px solid rgb(132, 132, 132); font-family:")
+                               + ui_font_family + QStringLiteral("} QLineEdit:focus{border-color: white;}"));
     refusal_label_ = new QLabel(this);
     refusal_label_->setObjectName(QStringLiteral("text_refusal"));
     refusal_label_->setGeometry(43, 440, 353, 38);

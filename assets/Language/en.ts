@@ -1307,7 +1307,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

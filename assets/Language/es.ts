@@ -1309,7 +1309,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>Serpiente</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>Control de sonido</translation>
     </message>
     <message>

@@ -1309,7 +1309,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Serpentin</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>Contrôle du son</translation>
     </message>
     <message>

@@ -1309,7 +1309,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Schlangenlauf</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>Sound-Steuerung</translation>
     </message>
     <message>

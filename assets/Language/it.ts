@@ -1309,7 +1309,7 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Serpentina</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>Controllo audio</translation>
     </message>
     <message>

@@ -1309,7 +1309,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>スネークマーキー</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>サウンドコントロール</translation>
     </message>
     <message>

@@ -1309,7 +1309,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>스네이크 마퀴</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>사운드 컨트롤</translation>
     </message>
     <message>

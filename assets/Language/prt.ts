@@ -1309,7 +1309,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Serpente</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>Controle de som</translation>
     </message>
     <message>

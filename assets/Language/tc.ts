@@ -1309,7 +1309,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation>貪食蛇</translation>
     </message>
     <message>
-        <source>Sound  Control</source>
+        <source>Sound Control</source>
         <translation>聲控</translation>
     </message>
     <message>

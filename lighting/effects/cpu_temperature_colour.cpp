@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -38,17 +39,19 @@ struct ramp_leg
 constexpr int always = INT_MIN;
 
 // In the order they are tried; the first leg the colour lies on moves.
-constexpr std::array<ramp_leg, 4> cooling_legs{{
+constexpr std::array<ramp_leg, 5> cooling_legs{{
+    {blue, red, 255, green, 0, -1, 64, "紫到紅"},
     {green, red, 255, blue, 0, +1, 58, "紅到黃"},
     {red, green, 255, blue, 0, -1, 52, "黃到綠"},
     {blue, red, 0, green, 255, +1, 46, "綠到青"},
     {green, red, 0, blue, 255, -1, always, "青到藍"},
 }};
-constexpr std::array<ramp_leg, 4> heating_legs{{
+constexpr std::array<ramp_leg, 5> heating_legs{{
     {green, red, 0, blue, 255, +1, 46, "藍到青"},
     {blue, red, 0, green, 255, -1, 52, "青到綠"},
     {red, green, 255, blue, 0, +1, 58, "綠到黃"},
     {green, red, 255, blue, 0, -1, 64, "黃到紅"},
+    {blue, red, 255, green, 0, +1, 70, "紅到紫"},
 }};
 
 bool on_leg(const ramp_leg& leg, const rgb_color& c)
@@ -64,16 +67,11 @@ int ramp_step(int offset)
     return steps[std::size_t(offset)];
 }
 
-// The ramp's colour where the legs can reach it: red from 64 degrees on.
-rgb_color reachable_colour(int celsius)
-{
-    return celsius >= 64 ? rgb_color{255, 0, 0} : temperature_ramp(celsius);
-}
-
-// The legs in heating order make one path from blue to red; a colour on it
-// has a place 0 (blue) .. 255 per leg .. 1020 (red).
+// The legs in heating order make one path through the six stages; a colour
+// on it has a place 0 (blue) .. 255 per leg .. 1275 (magenta).
 constexpr int leg_length = 255;
-constexpr int path_end = leg_length * int(heating_legs.size());
+constexpr int leg_count = int(heating_legs.size());
+constexpr int path_end = leg_length * leg_count;
 // How far a steady reading moves the colour along the path: one whole leg,
 // so even red to blue takes only a few readings.
 constexpr int steady_step = leg_length;
@@ -87,20 +85,31 @@ int path_place(const rgb_color& c)
         const int v = channel_of(c, leg.moving);
         return int(i) * leg_length + (leg.direction > 0 ? v : leg_length - v);
     }
-    return path_end;   // red, where the last leg ends
+    return path_end;   // magenta, where the last leg ends
+}
+
+// The leg a place lies on (the last one for its end) and how far along it.
+std::pair<int, int> leg_and_along(int place)
+{
+    place = std::clamp(place, 0, path_end);
+    const int leg = std::min(place / leg_length, leg_count - 1);
+    return {leg, place - leg * leg_length};
 }
 
 rgb_color colour_at_place(int place)
 {
-    place = std::clamp(place, 0, path_end);
-    const std::size_t i = std::min(std::size_t(place / leg_length), heating_legs.size() - 1);
-    const ramp_leg& leg = heating_legs[i];
-    const int along = place - int(i) * leg_length;
+    const auto [i, along] = leg_and_along(place);
+    const ramp_leg& leg = heating_legs[std::size_t(i)];
     rgb_color c;
     channel_of(c, leg.fixed_a) = leg.value_a;
     channel_of(c, leg.fixed_b) = leg.value_b;
     channel_of(c, leg.moving) = leg.direction > 0 ? along : leg_length - along;
     return c;
+}
+
+int between(int from, int to, int along)
+{
+    return (from * (leg_length - along) + to * along + leg_length / 2) / leg_length;
 }
 
 } // namespace
@@ -126,27 +135,44 @@ std::optional<rgb_color> cpu_temperature_colour::take_reading(int celsius)
 {
     if (show_next_) {
         show_next_ = false;
-        shown_ = reachable_colour(celsius);
+        ramp_colour_ = temperature_ramp(celsius);
         previous_ = celsius;
-        return shown_;
+        return send_shown();
     }
     if (celsius == previous_)
         return settle(celsius);
     step(celsius);
     previous_ = celsius;
-    return shown_;
+    return send_shown();
 }
 
+rgb_color cpu_temperature_colour::shown() const
+{
+    const auto [leg, along] = leg_and_along(path_place(ramp_colour_));
+    const rgb_color from = stages_.at(leg);
+    const rgb_color to = stages_.at(leg + 1);
+    return {between(from.r, to.r, along), between(from.g, to.g, along), between(from.b, to.b, along)};
+}
+
+rgb_color cpu_temperature_colour::send_shown()
+{
+    sent_ = shown();
+    return sent_;
+}
+
+// A steady reading carries the colour on toward its temperature's; once it
+// is there, it sends only what new stage colours changed.
 std::optional<rgb_color> cpu_temperature_colour::settle(int current)
 {
-    const rgb_color target = reachable_colour(current);
-    if (shown_ == target)
-        return std::nullopt;
-    const int from = path_place(shown_);
+    const rgb_color target = temperature_ramp(current);
+    if (ramp_colour_ == target)
+        return shown() == sent_ ? std::nullopt : std::optional<rgb_color>(send_shown());
+    const int from = path_place(ramp_colour_);
     const int move = std::clamp(path_place(target) - from, -steady_step, steady_step);
-    shown_ = colour_at_place(from + move);
-    qCDebug(lcEffects) << "steady reading" << current << "moves to" << shown_.r << shown_.g << shown_.b;
-    return shown_;
+    ramp_colour_ = colour_at_place(from + move);
+    qCDebug(lcEffects) << "steady reading" << current << "moves to" << ramp_colour_.r << ramp_colour_.g
+                       << ramp_colour_.b;
+    return send_shown();
 }
 
 void cpu_temperature_colour::step(int current)
@@ -157,9 +183,9 @@ void cpu_temperature_colour::step(int current)
     const rgb_color target = temperature_ramp(current);
 
     for (const ramp_leg& leg : heating ? heating_legs : cooling_legs) {
-        if (!on_leg(leg, shown_))
+        if (!on_leg(leg, ramp_colour_))
             continue;
-        int& v = channel_of(shown_, leg.moving);
+        int& v = channel_of(ramp_colour_, leg.moving);
         const int limit = channel_of(target, leg.moving);
         v = std::clamp(v + leg.direction * amount, 0, 255);
         const bool past_target = leg.direction > 0 ? v > limit : v < limit;
@@ -170,5 +196,6 @@ void cpu_temperature_colour::step(int current)
         break;
     }
     qCDebug(lcEffects) << "    RGB[0]:" << target.r << ",     RGB[1]:" << target.g << ",     RGB[2]:" << target.b;
-    qCDebug(lcEffects) << "tempRGB[0]:" << shown_.r << ", tempRGB[1]:" << shown_.g << ", tempRGB[2]:" << shown_.b;
+    qCDebug(lcEffects) << "tempRGB[0]:" << ramp_colour_.r << ", tempRGB[1]:" << ramp_colour_.g
+                       << ", tempRGB[2]:" << ramp_colour_.b;
 }

@@ -39,9 +39,9 @@ void light_cpu_cmd::mode_cpu_function_stop()
     probe_->wait();
 }
 
-void light_cpu_cmd::set_temperature_color_table(const colour_channels<6>& table)
+void light_cpu_cmd::set_temperature_color_table(const temperature_stages& table)
 {
-    stage_colors_ = table;
+    colour_.set_stages(table);
 }
 
 void light_cpu_cmd::set_vyro_link_flag(bool link)

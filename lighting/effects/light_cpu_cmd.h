@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lighting/colour_channels.h"
 #include "lighting/effects/cpu_temperature_colour.h"
 #include "lighting/effects/light_effect_cmd.h"
 
@@ -33,8 +32,8 @@ public:
     // Stops the readings; a scan still running is waited for and its reading
     // dropped.
     void mode_cpu_function_stop();
-    // The page's six stage colours (kept; the colour ramp is fixed).
-    void set_temperature_color_table(const colour_channels<6>& table);
+    // The page's six stage colours; readings from now on show them.
+    void set_temperature_color_table(const temperature_stages& table);
     void set_vyro_link_flag(bool link);
 
     // The whole keyboard and the picture in one colour, with a flush.
@@ -62,6 +61,5 @@ private:
     int interval_ms_;
     bool running_ = false;
     bool link_ = false;
-    colour_channels<6> stage_colors_;
     cpu_temperature_colour colour_;
 };

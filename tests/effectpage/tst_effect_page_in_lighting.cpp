@@ -3,6 +3,8 @@
 // panels to the lighting page's settings, LED RESET, and a picture of the
 // whole page.
 #include "app/globals.h"
+#include "lighting/effects/light_cpu_cmd.h"
+#include "lighting/effects/light_cpu_view.h"
 #include "lighting/effects/light_music_view.h"
 #include "lighting/effects/light_wave_view.h"
 #include "lighting/light_control_view.h"
@@ -14,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -45,6 +48,22 @@ void save_picture(const QImage& picture, const QString& name)
         QVERIFY(picture.save(folder + QLatin1Char('/') + name));
 }
 
+// A choice in a list as the keyboard makes it, from its first entry down.
+void choose(QComboBox* list, int index)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_effect_page_in_lighting : public QObject
@@ -60,6 +79,9 @@ private slots:
     void restore_selects_pattern_effect_and_panel_values();
     void presets_reach_the_sound_control_rows();
     void led_reset_returns_page_and_record_to_static();
+    void colours_for_other_effects_leave_the_pattern();
+    void edited_temperature_stage_reaches_the_keyboard();
+    void footer_line_shows_below_the_settings();
     void picture_of_the_lighting_page();
 
 private:
@@ -152,6 +174,132 @@ void tst_effect_page_in_lighting::led_reset_returns_page_and_record_to_static()
     QCOMPARE(page_->settings().wave_direction, 0);
 }
 
+// Wave with a pattern of its own: a click on its left stop shows the stop's
+// colour in the colour editor. Static's yellow and Reactive's blue picked
+// afterwards leave the pattern, its file and Wave's stops as they were.
+void tst_effect_page_in_lighting::colours_for_other_effects_leave_the_pattern()
+{
+    QVERIFY(pattern_folder::add(profile));
+    saved_pattern green_to_black;
+    green_to_black.set_colour(0, {0, 255, 0});
+    QVERIFY(pattern_folder::write(6, profile, green_to_black));
+    const QString file = data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/pattern/pattern7.ini");
+    const QByteArray stored = file_bytes(file);
+    QVERIFY(!stored.isEmpty());
+    settings()->reload_pattern_combo();
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+
+    choose(combo("effect_combo"), 2);
+    choose(combo("pattern_combo"), 6);
+    const auto markers = settings()->findChildren<QLabel*>(QStringLiteral("stop_marker"));
+    const auto left = std::find_if(markers.begin(), markers.end(), [](QLabel* m) {
+        return m->isVisible() && m->x() == colour_stop_editor::stop_x[0];
+    });
+    QVERIFY(left != markers.end());
+    QTest::mouseClick(*left, Qt::LeftButton);
+    QVERIFY(settings()->stop_editor().stop_selected());
+    QCOMPARE(settings()->findChild<QLineEdit*>(QStringLiteral("code_edit"))->text(), QStringLiteral("00ff00"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(settings()->findChild<QLineEdit*>(QStringLiteral("rgb_edit_%1").arg(i))->text(),
+                 QString::number(i == 1 ? 255 : 0));
+    const QImage selected = page_->grab().toImage();
+    QCOMPARE(selected.pixelColor(517, settings()->y() + 245), QColor(0, 255, 0));   // the colour editor's ring
+    save_picture(selected, QStringLiteral("lighting_page_stop_selected.png"));
+
+    QSignalSpy stops(settings(), &light_effect_view::effect_color_select_btn_rgb_array);
+    choose(combo("effect_combo"), 0);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_4")), Qt::LeftButton);
+    QVERIFY((page_->current_color() == rgb_color{255, 255, 0}));
+    choose(combo("effect_combo"), 5);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_3")), Qt::LeftButton);
+    QVERIFY((page_->current_color() == rgb_color{0, 0, 255}));
+    QCOMPARE(stops.size(), 0);
+    QCOMPARE(file_bytes(file), stored);
+
+    choose(combo("effect_combo"), 2);
+    QVERIFY((settings()->stop_editor().pattern().colour(0) == rgb_color{0, 255, 0}));
+    QVERIFY(!settings()->stop_editor().stop_selected());
+    QVERIFY((*left)->styleSheet().contains(QLatin1String("rgb(0,255,0)")));
+    QVERIFY(!(*left)->styleSheet().contains(QLatin1String("white")));
+}
+
+// TEMPERATURE 1 set to white on the System Temperature panel: after APPLY,
+// a drop from 50 to 38 degrees ends in white on the keyboard, not in the
+// default blue.
+void tst_effect_page_in_lighting::edited_temperature_stage_reaches_the_keyboard()
+{
+    QTemporaryDir sensors;
+    QVERIFY(QDir(sensors.path()).mkpath(QStringLiteral("hwmon0")));
+    auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(sensors.path() + QStringLiteral("/hwmon0/") + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    write("name", "coretemp\n");
+    write("temp1_label", "Package id 0\n");
+    write("temp1_input", "50000\n");
+    qputenv("Z9_HWMON_ROOT", sensors.path().toUtf8());
+    page_ = std::make_unique<light_control_view>();
+    qunsetenv("Z9_HWMON_ROOT");
+    QList<QByteArray> packets;
+    connect(page_.get(), &light_control_view::effect_control_cmd, this,
+            [&](unsigned char* command) { packets.append(QByteArray(reinterpret_cast<const char*>(command), 64)); });
+    auto last_full = [&packets] {
+        for (auto p = packets.crbegin(); p != packets.crend(); ++p) {
+            if (quint8(p->at(0)) == 0xC0 && p->at(1) == 0)
+                return QColor(quint8(p->at(4)), quint8(p->at(5)), quint8(p->at(6)));
+        }
+        return QColor();
+    };
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+
+    choose(combo("effect_combo"), 11);
+    auto* panel = settings()->findChild<light_cpu_view*>();
+    QTest::mouseClick(panel->findChild<QLabel*>(QStringLiteral("swatch_0")), Qt::LeftButton);
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_7")), Qt::LeftButton);
+    QTest::mouseClick(settings()->findChild<QPushButton*>(QStringLiteral("apply_button")), Qt::LeftButton);
+    QTRY_COMPARE(last_full(), QColor(0, 255, 85));   // 50 degrees: between cyan and green
+
+    auto* cpu = page_->findChild<light_cpu_cmd*>();
+    write("temp1_input", "38000\n");
+    for (int reading = 0; reading < 3; ++reading)
+        cpu->getHwiNFO_thread_function(38);
+    QCOMPARE(last_full(), QColor(255, 255, 255));
+}
+
+// On the main window's background, where the window places the page, the
+// footer's top line (740 pixels down) shows under the whole page as it does
+// beside it.
+void tst_effect_page_in_lighting::footer_line_shows_below_the_settings()
+{
+    const QImage background = QImage(application_folder + QStringLiteral("Image/UI Design 2016_Keyboard_out_0.0.png"))
+                                  .scaled(1200, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!background.isNull());
+    const int line = 740;
+    QVERIFY(qGray(background.pixel(600, line)) > qGray(background.pixel(600, line - 1)) + 20);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, QBrush(background));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.resize(1200, 800);
+    auto* lighting = new light_control_view(&window);
+    lighting->setGeometry(230, 140, 960, 630);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    save_picture(shown, QStringLiteral("lighting_page_in_window.png"));
+    for (int x = 10; x < 1190; x += 10)
+        QVERIFY2(shown.pixel(x, line) == background.pixel(x, line), qPrintable(QString::number(x)));
+}
+
 // Saves the page with Wave and an editable pattern selected (stop markers
 // shown), then with both covers up, to the temporary folder and, when the
 // environment names one, to Z9_EFFECT_PAGE_PICTURES for a person to look at.
@@ -169,14 +317,14 @@ void tst_effect_page_in_lighting::picture_of_the_lighting_page()
     const QImage picture = page_->grab().toImage();
     QCOMPARE(picture.size(), QSize(960, 660));
     // The colour editor's ring shows the current colour left of the palette.
-    QCOMPARE(picture.pixelColor(517, 300 + 245), QColor(0, 160, 255));
+    QCOMPARE(picture.pixelColor(517, settings()->y() + 245), QColor(0, 160, 255));
     save_picture(picture, QStringLiteral("lighting_page.png"));
 
     // Spectrum Cycling takes no colour: both covers are up and the stop
     // markers stay under theirs.
     settings()->set_effect_control_count(4);
     const QImage covered = page_->grab().toImage();
-    QCOMPARE(covered.pixelColor(colour_stop_editor::stop_x[1] + 5, 300 + 110), QColor(15, 15, 15));
+    QCOMPARE(covered.pixelColor(colour_stop_editor::stop_x[1] + 5, settings()->y() + 110), QColor(15, 15, 15));
     save_picture(covered, QStringLiteral("lighting_page_covered.png"));
 }
 

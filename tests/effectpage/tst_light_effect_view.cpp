@@ -114,6 +114,8 @@ private slots:
     void built_in_pattern_hides_stop_buttons();
     void add_stop_saves_and_sends_the_stops();
     void selected_stop_takes_picked_colour_and_file_follows();
+    void stop_selection_ends_when_its_editor_leaves_data();
+    void stop_selection_ends_when_its_editor_leaves();
     void drag_saves_once_at_release();
     void delete_stop_clears_selection();
     void stop_presses_ignored_under_cover();
@@ -256,7 +258,7 @@ void tst_light_effect_view::effect_list_names_in_order()
     QCOMPARE(list->itemText(0), QStringLiteral("Static"));
     QCOMPARE(list->itemText(1), QStringLiteral("Pulse"));
     QCOMPARE(list->itemText(6), QStringLiteral("Flow"));
-    QCOMPARE(list->itemText(10), QStringLiteral("Sound  Control"));
+    QCOMPARE(list->itemText(10), QStringLiteral("Sound Control"));
     QCOMPARE(list->itemText(11), QStringLiteral("System Temperature"));
 }
 
@@ -568,6 +570,69 @@ void tst_light_effect_view::selected_stop_takes_picked_colour_and_file_follows()
     page_->set_pattern_index(5);
     page_->set_pattern_index(6);
     QCOMPARE(page_->stop_editor().pattern().colour(10), (rgb_color{16, 32, 48}));
+}
+
+void tst_light_effect_view::stop_selection_ends_when_its_editor_leaves_data()
+{
+    QTest::addColumn<int>("effect");       // shows the stop editor
+    QTest::addColumn<int>("stop_mode");    // the mode code that uncovers it, or -1
+    QTest::addColumn<int>("next_effect");  // then chosen in the list, or -1
+    QTest::addColumn<int>("next_mode");    // or the mode code sent instead
+    QTest::newRow("Wave, then Static") << 2 << -1 << 0 << -1;
+    QTest::newRow("Wave, then Reactive") << 2 << -1 << 5 << -1;
+    QTest::newRow("Wave, then Spiral Rainbow") << 2 << -1 << 3 << -1;
+    QTest::newRow("Flow's stop mode, then its mode 0") << 6 << 1 << -1 << 0;
+    QTest::newRow("Ripple's stop mode, then Wave") << 7 << 1 << 2 << -1;
+}
+
+// A colour picked after the stop editor left the screen, or after another
+// effect was chosen, changes no stop and no pattern file.
+void tst_light_effect_view::stop_selection_ends_when_its_editor_leaves()
+{
+    QFETCH(int, effect);
+    QFETCH(int, stop_mode);
+    QFETCH(int, next_effect);
+    QFETCH(int, next_mode);
+    add_patterns(7);
+    saved_pattern green_to_black;
+    green_to_black.set_colour(0, {0, 255, 0});
+    QVERIFY(pattern_folder::write(6, profile, green_to_black));
+    page_->set_pattern_index(6);
+    auto send_mode = [this, effect](int code) {
+        if (effect == 6)
+            emit panel<light_arrow_view>()->effect_arrow_mode_change(code);
+        else
+            emit panel<light_ripple_view>()->effect_ripple_mode_change(code);
+    };
+    combo("effect_combo")->setCurrentIndex(effect);
+    if (stop_mode >= 0)
+        send_mode(stop_mode);
+    QVERIFY(!widget("stops_cover")->isVisible());
+    press(page_.get(), stop_point(0));
+    release(page_.get(), stop_point(0));
+    QVERIFY(page_->stop_editor().stop_selected());
+    const QByteArray file_before = [] {
+        QFile f(pattern_path(7));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!file_before.isEmpty());
+
+    if (next_effect >= 0)
+        combo("effect_combo")->setCurrentIndex(next_effect);
+    else
+        send_mode(next_mode);
+    QSignalSpy stops(page_.get(), &light_effect_view::effect_color_select_btn_rgb_array);
+    QTest::mouseClick(page_->findChild<light_effect_color_label*>(QStringLiteral("preset_4")), Qt::LeftButton);
+    QVERIFY((page_->current_colour() == rgb_color{255, 255, 0}));
+    QCOMPARE(stops.size(), 0);
+    QVERIFY((page_->stop_editor().pattern().colour(0) == rgb_color{0, 255, 0}));
+    QFile f(pattern_path(7));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), file_before);
+    QVERIFY(!page_->stop_editor().stop_selected());
+    const auto markers = page_->findChildren<QLabel*>(QStringLiteral("stop_marker"));
+    QVERIFY(std::none_of(markers.begin(), markers.end(),
+                         [](QLabel* m) { return m->styleSheet().contains(QLatin1String("white")); }));
 }
 
 void tst_light_effect_view::drag_saves_once_at_release()

@@ -35,6 +35,9 @@ private slots:
     void ramp();
     void readings_move_the_colour_data();
     void readings_move_the_colour();
+    void stage_colours_at_and_between_stages_data();
+    void stage_colours_at_and_between_stages();
+    void new_stage_colours_show_at_the_next_reading();
 
     void apply_shows_the_temperature_at_once();
     void probe_runs_every_interval_and_steady_readings_settle();
@@ -131,11 +134,11 @@ void tst_cpu_effect::readings_move_the_colour_data()
         << false << reading_steps{sends(45, {0, 200, 255}), sends(46, {0, 200, 255})};
     QTest::newRow("a move past the target on its leg stops at the target")
         << false << reading_steps{sends(41, {0, 42, 255})};
-    QTest::newRow("from red, ten degrees cooler at 60")
-        << true << reading_steps{sends(70, {255, 0, 0}), sends(60, {255, 45, 0})};
-    QTest::newRow("from yellow at 58 to 70, then on to red")
+    QTest::newRow("from red, ten degrees cooler at 54")
+        << true << reading_steps{sends(64, {255, 0, 0}), sends(54, {255, 45, 0})};
+    QTest::newRow("from yellow at 58 to 70, then on past red")
         << true << reading_steps{sends(58, {255, 255, 0}), sends(70, {255, 205, 0}), sends(90, {255, 115, 0}),
-                                 sends(99, {255, 75, 0}), sends(125, {255, 0, 0}), sends(127, {255, 0, 0})};
+                                 sends(99, {255, 75, 0}), sends(125, {255, 0, 0}), sends(127, {255, 0, 5})};
     QTest::newRow("a scan with no sensor cools toward blue")
         << false << reading_steps{sends(45, {0, 200, 255}), sends(0, {0, 0, 255})};
     QTest::newRow("cooling from green creeps along its leg by the change alone")
@@ -145,14 +148,17 @@ void tst_cpu_effect::readings_move_the_colour_data()
     QTest::newRow("cooling from cyan toward blue")
         << true << reading_steps{sends(46, {0, 255, 255}), sends(30, {0, 185, 255}), sends(0, {0, 50, 255}),
                                  sends(-20, {0, 0, 255})};
-    // Cooling by 21 degrees moves only 90 along the red–yellow leg; the
+    // Cooling by 19 degrees moves only 85 along the red–yellow leg; the
     // steady readings carry the colour on, a leg at a time, to 45's colour.
-    QTest::newRow("cooling from 66 to a steady 45 ends in 45's colour")
-        << true << reading_steps{sends(66, {255, 0, 0}), sends(45, {255, 90, 0}), sends(45, {165, 255, 0}),
-                                 sends(45, {0, 255, 90}), sends(45, {0, 212, 255}), silent(45), silent(45)};
-    QTest::newRow("heating to a steady 70 ends in red, never magenta")
+    QTest::newRow("cooling from 64 to a steady 45 ends in 45's colour")
+        << true << reading_steps{sends(64, {255, 0, 0}), sends(45, {255, 85, 0}), sends(45, {170, 255, 0}),
+                                 sends(45, {0, 255, 85}), sends(45, {0, 212, 255}), silent(45), silent(45)};
+    QTest::newRow("cooling from magenta at 66 passes red")
+        << true << reading_steps{sends(66, {255, 0, 85}), sends(45, {255, 0, 0}), sends(45, {255, 255, 0})};
+    QTest::newRow("heating to a steady 70 ends in magenta")
         << true << reading_steps{sends(0, {0, 0, 255}), sends(70, {0, 255, 255}), sends(70, {0, 255, 0}),
-                                 sends(70, {255, 255, 0}), sends(70, {255, 0, 0}), silent(70)};
+                                 sends(70, {255, 255, 0}), sends(70, {255, 0, 0}), sends(70, {255, 0, 255}),
+                                 silent(70)};
     QTest::newRow("a steady reading near its colour stops on it")
         << true << reading_steps{sends(52, {0, 255, 0}), sends(50, {0, 255, 5}), sends(50, {0, 255, 85}),
                                  silent(50)};
@@ -174,6 +180,94 @@ void tst_cpu_effect::readings_move_the_colour()
             QCOMPARE(*sent, step.color);
         QCOMPARE(colour.previous(), step.celsius);
     }
+}
+
+namespace {
+
+// Stage colours as a user might set them: white at 40, black at 46, red at
+// 52, blue at 58, green at 64 and white again at 70.
+temperature_stages edited_stages()
+{
+    temperature_stages s;
+    const std::array<rgb_color, 6> colours{{
+        {255, 255, 255}, {0, 0, 0}, {255, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 255, 255},
+    }};
+    for (int i = 0; i < 6; ++i)
+        s.set(i, colours[std::size_t(i)]);
+    return s;
+}
+
+} // namespace
+
+// The colour an applied reading shows at once: a stage's colour at its
+// temperature (the first below it, the last above it), and between two
+// stages the same share of the way between their colours as on the default
+// ramp.
+void tst_cpu_effect::stage_colours_at_and_between_stages_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("celsius");
+    QTest::addColumn<rgb_color>("color");
+    struct row {
+        int celsius;
+        rgb_color by_default;
+        rgb_color edited;
+    };
+    const row rows[] = {
+        {38, {0, 0, 255}, {255, 255, 255}},     {40, {0, 0, 255}, {255, 255, 255}},
+        {43, {0, 127, 255}, {128, 128, 128}},   {46, {0, 255, 255}, {0, 0, 0}},
+        {49, {0, 255, 127}, {128, 0, 0}},       {52, {0, 255, 0}, {255, 0, 0}},
+        {55, {127, 255, 0}, {128, 0, 127}},     {58, {255, 255, 0}, {0, 0, 255}},
+        {61, {255, 127, 0}, {0, 128, 127}},     {64, {255, 0, 0}, {0, 255, 0}},
+        {67, {255, 0, 127}, {127, 255, 127}},   {70, {255, 0, 255}, {255, 255, 255}},
+        {80, {255, 0, 255}, {255, 255, 255}},
+    };
+    for (const row& r : rows) {
+        QTest::addRow("%d default", r.celsius) << false << r.celsius << r.by_default;
+        QTest::addRow("%d edited", r.celsius) << true << r.celsius << r.edited;
+    }
+}
+
+void tst_cpu_effect::stage_colours_at_and_between_stages()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, celsius);
+    QFETCH(rgb_color, color);
+    cpu_temperature_colour colour;
+    if (edited)
+        colour.set_stages(edited_stages());
+    colour.show_next_reading();
+    const std::optional<rgb_color> sent = colour.take_reading(celsius);
+    QVERIFY(sent);
+    QCOMPARE(*sent, color);
+}
+
+// Stage colours changed while the effect runs reach the keyboard with the
+// next reading, also a steady one; the moves go on between the new colours.
+void tst_cpu_effect::new_stage_colours_show_at_the_next_reading()
+{
+    cpu_sensor sensor;
+    sensor.set(50);
+    light_cpu_cmd cmd(nullptr, sensor.root());
+    packet_recorder rec(&cmd);
+    cmd.mode_cpu_function();
+    QTRY_COMPARE(rec.packets.size(), 1);
+    QCOMPARE(rec.packets.back(), whole_keyboard({0, 255, 85}));
+
+    cmd.set_temperature_color_table(edited_stages());
+    cmd.getHwiNFO_thread_function(50);
+    QCOMPARE(rec.packets.back(), whole_keyboard({170, 0, 0}));
+    // The drop to 38 and the steady readings after it end in stage 1's colour.
+    cmd.getHwiNFO_thread_function(38);
+    QCOMPARE(rec.packets.back(), whole_keyboard({120, 0, 0}));
+    cmd.getHwiNFO_thread_function(38);
+    QCOMPARE(rec.packets.back(), whole_keyboard({135, 135, 135}));
+    cmd.getHwiNFO_thread_function(38);
+    QCOMPARE(rec.packets.back(), whole_keyboard({255, 255, 255}));
+    const int sent = rec.packets.size();
+    cmd.getHwiNFO_thread_function(38);
+    QCOMPARE(rec.packets.size(), sent);
+    cmd.mode_cpu_function_stop();
 }
 
 void tst_cpu_effect::apply_shows_the_temperature_at_once()

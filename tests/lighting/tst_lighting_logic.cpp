@@ -176,7 +176,7 @@ void tst_lighting_logic::setting_codes()
     }
     QCOMPARE(fields_of(s), expected);
     QCOMPARE(s.music_row_colors, effect_settings::default_music_rows());
-    QCOMPARE(s.temperature_color_table, effect_settings::all_red_stages());
+    QCOMPARE(s.temperature_color_table, default_temperature_stages());
 }
 
 void tst_lighting_logic::colour_slot_codes()

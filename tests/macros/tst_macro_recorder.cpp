@@ -148,6 +148,8 @@ private slots:
     void edited_delay_data();
     void edited_delay();
     void edit_goes_to_the_edited_row();
+    void typed_delay_is_kept_at_enter_data();
+    void typed_delay_is_kept_at_enter();
     void delay_cells_follow_the_mode();
     void buttons_act_only_when_shown_so();
 };
@@ -430,6 +432,56 @@ void tst_macro_recorder::edit_goes_to_the_edited_row()
     r.view.treeWidget_openEditor(r.table()->topLevelItem(1), 0);
     r.table()->setCurrentItem(r.table()->topLevelItem(2));
     QCOMPARE(r.saves.size(), saves);
+}
+
+void tst_macro_recorder::typed_delay_is_kept_at_enter_data()
+{
+    QTest::addColumn<bool>("double_click");
+    QTest::newRow("EDIT") << false;
+    QTest::newRow("double-click on the cell") << true;
+}
+
+// The cell's editor takes the typing in place of the shown delay, and Enter
+// stores it: the cell shows the delay as kept, rounded to 10 ms, at once.
+void tst_macro_recorder::typed_delay_is_kept_at_enter()
+{
+    QFETCH(bool, double_click);
+    recorder r;
+    r.load_taps("ab");
+    r.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.view));
+    QTreeWidget* table = r.table();
+    QTreeWidgetItem* item = table->topLevelItem(1);
+    const QPoint cell = table->visualRect(table->model()->index(1, 2)).center();
+    if (double_click) {
+        // A double-click as the window system delivers it: a click, then a
+        // press that comes with the double-click, then its release.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    } else {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseClick(r.view.findChild<QPushButton*>("edit_button"), Qt::LeftButton);
+    }
+    QWidget* editor = table->itemWidget(item, 2);
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClicks(QApplication::focusWidget(), "777");
+    QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("777"));
+    // The typed delay shows: light text on a field that is not the table's black.
+    const QImage typed = editor->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < typed.height(); ++y)
+        for (int x = 0; x < typed.width(); ++x)
+            light += qGray(typed.pixel(x, y)) > 150 ? 1 : 0;
+    QVERIFY(light > 10);
+    QVERIFY(typed.pixelColor(typed.width() / 2, 2) != QColor(Qt::black));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(item->text(2), QStringLiteral("780"));
+    QCOMPARE(table->itemWidget(item, 2), nullptr);
+    QCOMPARE(r.saved().value("macro_key_delaytime"), QStringLiteral("100,780,100,100"));
+    QCOMPARE(r.saved().value("macro_cmd_str").split(',').mid(4, 4), (QStringList { "92", "3", "12", "4" }));
 }
 
 void tst_macro_recorder::delay_cells_follow_the_mode()

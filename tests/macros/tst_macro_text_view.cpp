@@ -85,6 +85,7 @@ private slots:
     void clear_then_save();
     void load_shows_the_file();
     void focus_signal_of_a_key_field();
+    void text_field_shows_its_frame_before_a_click();
 };
 
 void tst_macro_text_view::start_key_captured_from_its_field()
@@ -223,6 +224,28 @@ void tst_macro_text_view::focus_signal_of_a_key_field()
     QTRY_COMPARE(reports, (QList<bool> { true, false }));
     QCOMPARE(field->objectName(), QStringLiteral("labelFanName"));
     QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// A new user sees where to type: the text field's edges stand out from the
+// black page while the focus is elsewhere, and brighten when it takes it.
+void tst_macro_text_view::text_field_shows_its_frame_before_a_click()
+{
+    text_editor e;
+    e.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e.view));
+    e.start_field()->setFocus();
+    QTRY_VERIFY(e.start_field()->hasFocus());
+    const QRect field = e.text_field()->geometry();
+    const QPoint edges[] = { { field.left(), field.center().y() }, { field.right(), field.center().y() },
+                             { field.center().x(), field.top() }, { field.center().x(), field.bottom() } };
+    const QImage before = e.view.grab().toImage();
+    for (const QPoint& edge : edges)
+        QVERIFY2(qGray(before.pixel(edge)) >= 100, qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
+    QCOMPARE(before.pixelColor(field.center()), QColor(Qt::black));
+    QTest::mouseClick(e.text_field(), Qt::LeftButton);
+    QTRY_VERIFY(e.text_field()->hasFocus());
+    const QImage focused = e.view.grab().toImage();
+    QCOMPARE(focused.pixelColor(edges[0]), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_macro_text_view)
