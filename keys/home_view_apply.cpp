@@ -7,8 +7,10 @@
 #include "keys/home_macro_view.h"
 #include "keys/home_signle_view.h"
 #include "layouts/keyboard_view.h"
+#include "platform/message_box.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
+#include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
@@ -35,7 +37,8 @@ QString kind_text(int kind)
 } // namespace
 
 // A value that becomes a list item of macro_file.ini must not hold a comma
-// (it would shift every later key), and an empty choice assigns nothing.
+// (it would shift every later key), an empty choice assigns nothing, and a
+// macro whose file is gone cannot be sent: the user is told.
 bool home_view::assignment_acceptable(int kind) const
 {
     const auto refuse = [](const char* why, const QString& value) {
@@ -48,6 +51,13 @@ bool home_view::assignment_acceptable(int kind) const
     case key_assign_table::kind_macro:
         if (macro_name.isEmpty())
             return refuse("no macro chosen", macro_name);
+        if (!macro_entry_names().contains(macro_name)) {
+            // A key whose macro is gone keeps what the keyboard holds for
+            // it until the user picks a macro that exists.
+            message_box::warn(tr("The macro \"%1\" is missing. Please choose another macro for this key.")
+                                  .arg(macro_name));
+            return refuse("macro missing", macro_name);
+        }
         return is_safe_list_item(macro_name) || refuse("macro name holds a comma", macro_name);
     case key_assign_table::kind_launch:
         if (launch_target_text.isEmpty())
