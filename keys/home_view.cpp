@@ -181,7 +181,15 @@ void home_view::home_set_select_key_number(int key_number)
     launch_target_text.clear();
     if (!launch_view->isHidden())
         launch_view->home_application_macro_select_btn();
+    show_selected_key();
+}
 
+// The kind list and the panel show what the selected key holds now.
+void home_view::show_selected_key()
+{
+    const int key_number = selected_key_number;
+    if (!key_assign_table::contains(key_number))
+        return;
     const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
     kind_combo->setCurrentIndex(kind);
     if (kind == key_assign_table::kind_single)

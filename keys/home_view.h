@@ -136,6 +136,7 @@ private:
     std::array<QWidget*, 6> panels() const;
     void show_single_current(int key_number);
     void show_macro_choice();
+    void show_selected_key();
 
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.

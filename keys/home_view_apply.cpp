@@ -328,7 +328,8 @@ void home_view::custumize_reset_function()
     });
 }
 
-// Every assignable key of the layout back to Default, on the picture too.
+// Every assignable key of the layout back to Default, on the picture and
+// in the selected key's panel too.
 void home_view::clear_assignments()
 {
     for (int key_number = 0; key_number <= last_key(); ++key_number) {
@@ -336,6 +337,7 @@ void home_view::clear_assignments()
         keyboard_picture->change_signle_color(key_number, 0, 0, 0);
         keyboard_picture->set_key_function_text(key_number, QString());
     }
+    show_selected_key();
 }
 
 void home_view::makeMapTo_macro_Profile(const QString& profile)
@@ -351,6 +353,8 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
         qCDebug(lcHome) << "key assignments not stored:" << profile;
 }
 
+// The picture's texts and the selected key's panel follow a table read anew
+// (another profile, the keyboard's slot array).
 void home_view::set_key_show_view()
 {
     qCDebug(lcHome) << "set_key_show_view()";
@@ -358,6 +362,7 @@ void home_view::set_key_show_view()
         if (key_assign_table::known_kind(assign_table.kind[key_number]))
             keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
     }
+    show_selected_key();
 }
 
 // Every key's swatch and text as the table has it.

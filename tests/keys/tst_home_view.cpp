@@ -88,6 +88,7 @@ private slots:
     void values_holding_a_comma_are_refused();
     void macro_panel_shows_the_key_macro_data();
     void macro_panel_shows_the_key_macro();
+    void selected_key_follows_a_profile_change();
     void slots_are_handed_out_reused_and_freed();
     void a_full_slot_table_takes_only_default();
     void macro_upload_is_bounded_data();
@@ -845,6 +846,30 @@ void tst_home_view::macro_panel_shows_the_key_macro()
     }
     QVERIFY(!f.log.isEmpty());
     message_box::set_handler({});
+}
+
+// Another profile read while J is selected: the kind list and the panel
+// show what J holds there, not what it held in the profile before.
+void tst_home_view::selected_key_follows_a_profile_change()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 3);
+    fill_and_apply(f, 0x0D, assignment{ macro, 1, "3", "Macro 1" });
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(macro));
+
+    const QString first = current_profile_name;
+    current_profile_name = QStringLiteral("PROFILE 2");
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(def));
+    QVERIFY(f.page().macro_panel()->isHidden());
+
+    current_profile_name = first;
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(macro));
+    QCOMPARE(f.page().macro_panel()->macro_list()->currentText(), QStringLiteral("Macro 1"));
+    QCOMPARE(f.page().macro_panel()->count_field()->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(tst_home_view)
