@@ -27,7 +27,7 @@ main_usb_view::main_usb_view(QWidget* parent)
     text_->setText(tr("Please plug in Corvane device to get started"));
 
     refusal_ = new QLabel(this);
-    refusal_->setGeometry(250, 370, 700, 130);
+    refusal_->setGeometry(100, 370, 1000, 130);
     refusal_->setStyleSheet(label_style_);
     refusal_->setWordWrap(true);
     refusal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
