@@ -249,8 +249,7 @@ void macro_file_view::macro_name_edit_function()
     if (why != name_refusal::none) {
         qCDebug(lcMacros) << "rename refused" << old_name << new_name;
         name_edit_->clear();
-        const bool about_old = why == name_refusal::fixed || why == name_refusal::failed;
-        message_box::warn(name_refusal_text(why, about_old ? old_name : new_name, macro_name_forbidden_characters()));
+        message_box::warn(name_refusal_text(why, old_name, new_name, macro_name_forbidden_characters()));
         return;
     }
     macro_list_->clear();

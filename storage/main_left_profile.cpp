@@ -262,6 +262,12 @@ void main_left_profile::left_profile_del_function()
             tr("Delete the profile \"%1\"? Its lighting, colours and key assignments are deleted with it.")
                 .arg(current)))
         return;
+    // While the question was open the keyboard or the companion app may have
+    // switched to another profile: the answer was about this one only.
+    if (current_folder() != current) {
+        qCDebug(lcStorage) << "left_profile_del_function() profile switched meanwhile, nothing deleted";
+        return;
+    }
     if (!remove_directory(folder))
         qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
     left_profile_combo_inster(slot_);
@@ -311,8 +317,7 @@ void main_left_profile::left_profile_name_edit_function()
     list_reacts_ = true;
     name_edit_->clearFocus();
     if (why != name_refusal::none)
-        message_box::warn(name_refusal_text(why, why == name_refusal::fixed || why == name_refusal::failed ? current : wanted,
-                                            profile_name_forbidden_characters()));
+        message_box::warn(name_refusal_text(why, current, wanted, profile_name_forbidden_characters()));
 }
 
 void main_left_profile::left_profile_export_function()

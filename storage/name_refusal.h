@@ -14,6 +14,6 @@ enum class name_refusal {
     failed,           // allowed, but the file system would not do it
 };
 
-// The sentence that tells the user why; `name` is the name concerned and
-// `forbidden` the characters names may not hold, each shown once.
-QString name_refusal_text(name_refusal why, const QString& name, const QString& forbidden);
+// The sentence that tells the user why `current` could not be renamed to
+// `wanted`; `forbidden` are the characters names may not hold.
+QString name_refusal_text(name_refusal why, const QString& current, const QString& wanted, const QString& forbidden);

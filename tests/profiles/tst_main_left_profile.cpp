@@ -348,7 +348,21 @@ void tst_main_left_profile::delete_asks_first()
     QVERIFY(p.events.isEmpty());
     QCOMPARE(p.name_edit()->text(), QString("Work"));
 
+    // The keyboard switches to profile 2 while the question is open: the
+    // answer was about Work in profile 1, so nothing is deleted.
+    message_box::set_handler([&p](const message_box::request& box) {
+        p.boxes.append(box.text);
+        p.page->set_inster_left_profile_number(1);
+        return QMessageBox::Yes;
+    });
+    p.press("delete_button");
+    QCOMPARE(p.boxes.size(), 2);
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+
     p.answer = QMessageBox::Yes;
+    message_box::set_handler([&p](const message_box::request&) { return p.answer; });
+    p.page->set_inster_left_profile_number(0);
     p.press("delete_button");
     QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
 }
