@@ -174,7 +174,6 @@ void NIMBProRGB::init_language()
         breadcrumb::write(breadcrumb::language_key, breadcrumb::language_unknown);
     else if (language->picture_language >= 0)
         keyboard_picture_language = language->picture_language;
-    QCoreApplication::installTranslator(&translator_);
 }
 
 void NIMBProRGB::init_icon()
@@ -856,12 +855,8 @@ void NIMBProRGB::reset_profile_lighting(const QStringList& folders)
 
 bool NIMBProRGB::confirm_reset()
 {
-    message_box::request box;
-    box.icon = QMessageBox::Warning;
-    box.title = QStringLiteral("Z9 ORE");
-    box.text = tr("Reset all six profiles? Their key assignments and custom colours will be lost.");
-    box.buttons = QMessageBox::Yes | QMessageBox::No;
-    return message_box::show(box) == QMessageBox::Yes;
+    return message_box::confirm_destructive(
+        tr("Reset all six profiles? Their key assignments and custom colours will be lost."));
 }
 
 // The tab bar and the profile panel follow the keyboard to profile 1. The
@@ -879,7 +874,6 @@ void NIMBProRGB::main_setting_language_change_function(int index)
 {
     qCDebug(lcMainWindow) << "change_language" << index;
     load_language(index);
-    QCoreApplication::installTranslator(&translator_);
     main_menu_->change_language_main_menu();
     main_control_view_->change_language_main_control();
     main_left_profile_->change_language_left_profile();
@@ -891,6 +885,7 @@ void NIMBProRGB::main_setting_language_change_function(int index)
 
 // The translation is taken from the program's own folder, whatever the
 // current folder; a file that cannot be loaded keeps the texts shown now.
+// Qt's own texts (the buttons of dialogs) follow the language too.
 const language_entry* NIMBProRGB::load_language(int index)
 {
     const language_entry* language = language_for_index(index);
@@ -902,6 +897,10 @@ const language_entry* NIMBProRGB::load_language(int index)
         translator_.load(file);
     else
         qCDebug(lcMainWindow) << "no translation" << file;
+    if (!load_qt_translation(qt_translator_, *language))
+        qCDebug(lcMainWindow) << "no Qt translation for" << language->qt_locale;
+    QCoreApplication::installTranslator(&translator_);
+    QCoreApplication::installTranslator(&qt_translator_);
     ui_font_family = language->font_family;
     return language;
 }

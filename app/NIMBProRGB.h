@@ -157,6 +157,7 @@ private:
     QString autostart_label(bool on, bool after_toggle) const;
 
     QTranslator translator_;
+    QTranslator qt_translator_;
     quint16 companion_port_;
 
     sand_cmd* sand_cmd_ = nullptr;

@@ -1,16 +1,15 @@
 #include "main_usb_view.h"
 
+#include "app/globals.h"
 #include "app/page_background.h"
 #include "app/style_text.h"
 
 #include <QLabel>
 
-const char* const main_usb_view::access_command =
-    "sudo cp packaging/60-z9-ore.rules /etc/udev/rules.d/ && sudo udevadm control --reload";
-
 main_usb_view::main_usb_view(QWidget* parent)
     : QWidget(parent)
     , label_style_(style_text::white_label())
+    , rule_places_(access_rule::default_places(application_folder))
 {
     setGeometry(0, 0, 1200, 620);
     fill_black_background(this);
@@ -27,23 +26,54 @@ main_usb_view::main_usb_view(QWidget* parent)
     text_->setWordWrap(true);
     text_->setText(tr("Please plug in Corvane device to get started"));
 
-    // Without the udev rule (or while another program holds the keyboard)
-    // the keyboard looks absent; this tells the user what is really wrong.
     refusal_ = new QLabel(this);
-    refusal_->setGeometry(250, 370, 700, 130);
+    refusal_->setGeometry(100, 370, 1000, 130);
     refusal_->setStyleSheet(label_style_);
     refusal_->setWordWrap(true);
     refusal_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     refusal_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    refusal_->setText(tr("The keyboard was found but could not be opened: this user may not use it, or another "
-                         "program holds it. Allow access once with\n%1\nthen unplug the keyboard and plug it in "
-                         "again.")
-                          .arg(QLatin1String(access_command)));
     refusal_->hide();
     show();
 }
 
-void main_usb_view::set_keyboard_refused(bool refused)
+void main_usb_view::set_rule_places(const access_rule::places& where)
 {
+    rule_places_ = where;
+}
+
+// Without the udev rule (or while another program holds the keyboard) the
+// keyboard looks absent; this tells the user what is really wrong.
+void main_usb_view::set_keyboard_refused(open_refusal why)
+{
+    const bool refused = why != open_refusal::none;
+    text_->setVisible(!refused);
+    refusal_->setText(refusal_text(why));
     refusal_->setVisible(refused);
+}
+
+QString main_usb_view::refusal_text(open_refusal why) const
+{
+    switch (why) {
+    case open_refusal::none:
+        return QString();
+    case open_refusal::busy:
+        return tr("The keyboard was found, but another program holds it. Close that program, then unplug the "
+                  "keyboard and plug it in again.");
+    case open_refusal::no_access:
+        break;
+    }
+    const QString installed = access_rule::installed(rule_places_);
+    if (!installed.isEmpty())
+        return tr("The keyboard was found, but this user may not open it. Its access rule is installed (%1): "
+                  "unplug the keyboard and plug it in again. If it is still refused, reload the rules with\n%2\n"
+                  "and plug it in once more.")
+            .arg(installed, QStringLiteral("sudo udevadm control --reload"));
+    const QString copy = access_rule::own_copy(rule_places_);
+    if (!copy.isEmpty())
+        return tr("The keyboard was found, but this user may not open it. Allow access once with\n%1\nthen unplug "
+                  "the keyboard and plug it in again.")
+            .arg(access_rule::install_command(copy));
+    return tr("The keyboard was found, but this user may not open it. Install the program's udev rule %1 in "
+              "/etc/udev/rules.d, then unplug the keyboard and plug it in again.")
+        .arg(access_rule::file_name());
 }

@@ -8,6 +8,7 @@
 #include "storage/macro_file_values.h"
 #include "storage/macro_names.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -77,10 +78,30 @@ void home_macro_view::home_macro_set_def()
     repeat_combo->setCurrentIndex(0);
 }
 
+void home_macro_view::show_assigned(const QString& name, int mode, const QString& count)
+{
+    qCDebug(lcHome) << "show_assigned()" << name << mode << count;
+    int index = macro_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        // The item's text says it is missing; its data is the name the key holds.
+        macro_combo->insertItem(0, tr("%1 (missing)").arg(name), name);
+        macro_combo->setItemData(0, QColor(Qt::red), Qt::ForegroundRole);
+        index = 0;
+    }
+    macro_combo->setCurrentIndex(index);
+    // The list reports only a change; the key's macro is reported either way.
+    home_macro_macro_combo_function(index);
+    if (mode >= 0 && mode < repeat_combo->count())
+        repeat_combo->setCurrentIndex(mode);
+    if (mode == repeat_multiple && !count.isEmpty())
+        count_edit->setText(count);
+}
+
 void home_macro_view::home_macro_macro_combo_function(int index)
 {
     qCDebug(lcHome) << "home_macro_macro_combo_function() " << index;
-    emit home_macro_macro_combo_count(macro_combo->currentText());
+    const QVariant held = macro_combo->currentData();
+    emit home_macro_macro_combo_count(held.isValid() ? held.toString() : macro_combo->currentText());
 }
 
 void home_macro_view::home_macro_repeat_combo_function(int index)

@@ -20,6 +20,10 @@ public:
     void home_macro_repeat_combo_insert();
     // Lists the macros again and chooses the first one, played "Once".
     void home_macro_set_def();
+    // Shows a key's macro with its repeat option and count. A macro whose
+    // file is gone stays shown, marked missing, at the top of the list, so
+    // the panel never offers another macro as the key's own.
+    void show_assigned(const QString& name, int mode, const QString& count);
     // Reports the count field through the signal of the same name.
     void read_mult_time_count();
     void retranslate_view();

@@ -13,6 +13,7 @@
 #include "keys/home_signle_view.h"
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
+#include "storage/ini_values.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -185,11 +186,34 @@ void home_view::home_set_select_key_number(int key_number)
     launch_target_text.clear();
     if (!launch_view->isHidden())
         launch_view->home_application_macro_select_btn();
+    show_selected_key();
+}
 
+// The kind list and the panel show what the selected key holds now.
+void home_view::show_selected_key()
+{
+    const int key_number = selected_key_number;
+    if (!key_assign_table::contains(key_number))
+        return;
     const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
     kind_combo->setCurrentIndex(kind);
     if (kind == key_assign_table::kind_single)
         signle_view->home_signle_oldkey_set_text(assign_table.value[key_number]);
+    // The list reports no change when the key before was a macro key too.
+    if (kind == key_assign_table::kind_macro)
+        show_macro_choice();
+}
+
+// The Macro panel starts from the first macro played once, or, for a key
+// that holds a macro, from that macro and its repeat option: never from
+// another macro than the key's own.
+void home_view::show_macro_choice()
+{
+    macro_view->home_macro_set_def();
+    const int key_number = selected_key_number;
+    if (key_assign_table::contains(key_number) && assign_table.kind_of(key_number) == key_assign_table::kind_macro)
+        macro_view->show_assigned(assign_table.value[key_number], number_from_text(assign_table.option[key_number]),
+                                  assign_table.repeat_count[key_number]);
 }
 
 void home_view::home_set_select_title_function(const QString& title)
@@ -247,7 +271,7 @@ void home_view::set_macro_ctrl_view(int kind)
         break;
     case key_assign_table::kind_macro:
         macro_view->show();
-        macro_view->home_macro_set_def();
+        show_macro_choice();
         break;
     case key_assign_table::kind_media:
         media_view->show();
@@ -345,7 +369,7 @@ void home_view::home_launch_application_combox_function(int kind)
 void home_view::re_set_macro_file()
 {
     qCDebug(lcHome) << "re_set_macro_file()";
-    macro_view->home_macro_set_def();
+    show_macro_choice();
 }
 
 void home_view::retranslate_view()

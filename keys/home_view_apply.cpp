@@ -7,8 +7,10 @@
 #include "keys/home_macro_view.h"
 #include "keys/home_signle_view.h"
 #include "layouts/keyboard_view.h"
+#include "platform/message_box.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
+#include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
@@ -35,7 +37,8 @@ QString kind_text(int kind)
 } // namespace
 
 // A value that becomes a list item of macro_file.ini must not hold a comma
-// (it would shift every later key), and an empty choice assigns nothing.
+// (it would shift every later key), an empty choice assigns nothing, and a
+// macro whose file is gone cannot be sent: the user is told.
 bool home_view::assignment_acceptable(int kind) const
 {
     const auto refuse = [](const char* why, const QString& value) {
@@ -48,6 +51,13 @@ bool home_view::assignment_acceptable(int kind) const
     case key_assign_table::kind_macro:
         if (macro_name.isEmpty())
             return refuse("no macro chosen", macro_name);
+        if (!macro_entry_names().contains(macro_name)) {
+            // A key whose macro is gone keeps what the keyboard holds for
+            // it until the user picks a macro that exists.
+            message_box::warn(tr("The macro \"%1\" is missing. Please choose another macro for this key.")
+                                  .arg(macro_name));
+            return refuse("macro missing", macro_name);
+        }
         return is_safe_list_item(macro_name) || refuse("macro name holds a comma", macro_name);
     case key_assign_table::kind_launch:
         if (launch_target_text.isEmpty())
@@ -318,7 +328,8 @@ void home_view::custumize_reset_function()
     });
 }
 
-// Every assignable key of the layout back to Default, on the picture too.
+// Every assignable key of the layout back to Default, on the picture and
+// in the selected key's panel too.
 void home_view::clear_assignments()
 {
     for (int key_number = 0; key_number <= last_key(); ++key_number) {
@@ -326,6 +337,7 @@ void home_view::clear_assignments()
         keyboard_picture->change_signle_color(key_number, 0, 0, 0);
         keyboard_picture->set_key_function_text(key_number, QString());
     }
+    show_selected_key();
 }
 
 void home_view::makeMapTo_macro_Profile(const QString& profile)
@@ -341,6 +353,8 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
         qCDebug(lcHome) << "key assignments not stored:" << profile;
 }
 
+// The picture's texts and the selected key's panel follow a table read anew
+// (another profile, the keyboard's slot array).
 void home_view::set_key_show_view()
 {
     qCDebug(lcHome) << "set_key_show_view()";
@@ -348,6 +362,7 @@ void home_view::set_key_show_view()
         if (key_assign_table::known_kind(assign_table.kind[key_number]))
             keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
     }
+    show_selected_key();
 }
 
 // Every key's swatch and text as the table has it.

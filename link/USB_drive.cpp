@@ -33,7 +33,7 @@ void USB_drive::init_lib_usb()
     qCDebug(lcLink) << "init_lib_usb()";
     breadcrumb::write(breadcrumb::lib_usb_key, breadcrumb::lib_usb_start);
     forget_handle();
-    open_refused_ = false;
+    refusal_ = open_refusal::none;
 
     libusb_context* context = usb_context::shared();
     if (!context) {
@@ -132,7 +132,12 @@ USB_drive::search_result USB_drive::search_keyboard(libusb_context* context, lib
 
 void USB_drive::note_refusal(int libusb_result)
 {
-    open_refused_ = libusb_result == LIBUSB_ERROR_ACCESS || libusb_result == LIBUSB_ERROR_BUSY;
+    if (libusb_result == LIBUSB_ERROR_ACCESS)
+        refusal_ = open_refusal::no_access;
+    else if (libusb_result == LIBUSB_ERROR_BUSY)
+        refusal_ = open_refusal::busy;
+    else
+        refusal_ = open_refusal::none;
 }
 
 // Let go of the previous keyboard before looking again: the same keyboard
@@ -161,7 +166,7 @@ void USB_drive::sand_cmd_to_keyboard(const unsigned char* command)
 void USB_drive::stop_usb_timer()
 {
     qCDebug(lcLink) << "stop_usb_timer();";
-    open_refused_ = false;
+    refusal_ = open_refusal::none;
     handle_.reset();
     writer_->set_device_handle(nullptr);
     reader_->set_device_handle(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/open_refusal.h"
 #include "link/usb_handle.h"
 
 #include <QByteArray>
@@ -28,10 +29,10 @@ public:
     // in firmware-update mode, usb_drive_fw_is_death().
     void init_lib_usb();
 
-    // True after an open attempt found the keyboard but was refused it:
-    // this user may not use the device (no udev rule) or another program
-    // holds it. Cleared by the next attempt and by stop_usb_timer().
-    bool open_refused() const { return open_refused_; }
+    // Why the last open attempt found the keyboard but was refused it
+    // (none when it was not). Cleared by the next attempt and by
+    // stop_usb_timer().
+    open_refusal refusal() const { return refusal_; }
 
     // Writes one 64-byte command; a failed write is dropped and reported by
     // usb_drive_write_failed before this returns.
@@ -71,5 +72,5 @@ private:
     usb_drive_read* reader_;
     usb_drive_write* writer_;
     shared_usb_handle handle_;
-    bool open_refused_ = false;
+    open_refusal refusal_ = open_refusal::none;
 };

@@ -69,9 +69,9 @@ void sand_cmd::stop_usb_timer()
     usb_drive_->stop_usb_timer();
 }
 
-bool sand_cmd::keyboard_open_refused() const
+open_refusal sand_cmd::keyboard_open_refused() const
 {
-    return usb_drive_->open_refused();
+    return usb_drive_->refusal();
 }
 
 void sand_cmd::return_keyboard_cmd(int code)

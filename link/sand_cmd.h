@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/open_refusal.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -31,9 +33,9 @@ public:
     void init_lib_usb();
     void stop_usb_timer();
 
-    // The keyboard is plugged in, but the last open was refused (no access,
-    // or held by another program); see USB_drive::open_refused().
-    bool keyboard_open_refused() const;
+    // Why the keyboard, plugged in, could not be opened the last time (no
+    // access, or held by another program); see USB_drive::refusal().
+    open_refusal keyboard_open_refused() const;
 
 signals:
     void return_key_flag();                        // the code is in last_key_report_code

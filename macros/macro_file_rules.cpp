@@ -3,6 +3,8 @@
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString forbidden_name_characters = QStringLiteral("*|\\:\"<>?/,.");
@@ -32,15 +34,27 @@ bool is_protected_macro(const QString& name)
     return name == QLatin1String("Default Macro") || name == QLatin1String("Default Text");
 }
 
+QString macro_name_forbidden_characters()
+{
+    return forbidden_name_characters;
+}
+
+name_refusal macro_name_refusal(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return name_refusal::empty;
+    if (!is_safe_path_name(name) || std::any_of(name.cbegin(), name.cend(), [](QChar ch) {
+            return forbidden_name_characters.contains(ch);
+        }))
+        return name_refusal::characters;
+    if (is_protected_macro(name))
+        return name_refusal::reserved;
+    return name_refusal::none;
+}
+
 bool is_acceptable_macro_name(const QString& name)
 {
-    if (!is_safe_path_name(name) || is_protected_macro(name))
-        return false;
-    for (const QChar ch : forbidden_name_characters) {
-        if (name.contains(ch))
-            return false;
-    }
-    return true;
+    return macro_name_refusal(name) == name_refusal::none;
 }
 
 QString copy_base_name(const QString& name)

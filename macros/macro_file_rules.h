@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/name_refusal.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,10 @@ bool is_protected_macro(const QString& name);
 // and neither "," (macro names are items of the key-assignment lists) nor
 // "." (the Windows program lists a name only up to its first ".").
 bool is_acceptable_macro_name(const QString& name);
+// Why is_acceptable_macro_name refuses a name (none when it accepts it).
+name_refusal macro_name_refusal(const QString& name);
+// The characters a macro name never holds, besides NUL.
+QString macro_name_forbidden_characters();
 
 // The macro a copy is named after: the name without a copy suffix "_01".."_09"
 // or "_10".."_14", so a copy of a copy counts on from the same base.

@@ -6,6 +6,7 @@
 #include "macros/macro_folder.h"
 #include "macros/macro_log.h"
 #include "macros/macro_style.h"
+#include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "storage/macro_names.h"
 #include "storage/readini.h"
@@ -215,7 +216,16 @@ void macro_file_view::macro_name_btn_new_text_function()
 void macro_file_view::macro_name_btn_del_function()
 {
     const int index = macro_list_->currentIndex();
-    if (!delete_macro(selected_macro()))
+    const QString name = selected_macro();
+    if (name.isEmpty() || is_protected_macro(name))
+        return;
+    const QStringList users = profiles_using_macro(name);
+    const QString question = users.isEmpty()
+                                 ? tr("Delete the macro \"%1\"?").arg(name)
+                                 : tr("Delete the macro \"%1\"? Keys use it in: %2. They will show it as "
+                                      "missing until they are assigned again.")
+                                       .arg(name, users.join(QStringLiteral(", ")));
+    if (!message_box::confirm_destructive(question) || !delete_macro(name))
         return;
     emit macro_file_combo_read_data();
     if (macro_list_->count() > 0)
@@ -231,10 +241,15 @@ void macro_file_view::macro_name_btn_copy_function()
 
 void macro_file_view::macro_name_edit_function()
 {
+    const QString old_name = selected_macro();
     const QString new_name = name_edit_->text();
-    if (!rename_macro(selected_macro(), new_name)) {
-        qCDebug(lcMacros) << "rename refused" << selected_macro() << new_name;
+    if (new_name == old_name)
+        return;
+    const name_refusal why = rename_macro(old_name, new_name);
+    if (why != name_refusal::none) {
+        qCDebug(lcMacros) << "rename refused" << old_name << new_name;
         name_edit_->clear();
+        message_box::warn(name_refusal_text(why, old_name, new_name, macro_name_forbidden_characters()));
         return;
     }
     macro_list_->clear();
@@ -254,7 +269,7 @@ void macro_file_view::macro_name_btn_import_function()
 void macro_file_view::macro_name_btn_export_function()
 {
     const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
-                                               QStringLiteral("Comma Separated Values (*.ini)") });
+                                               QStringLiteral("Comma Separated Values (*.ini)"), file_dialog::export_suffix });
     if (!path.isEmpty())
         export_macro(selected_macro(), path);
 }

@@ -4,11 +4,14 @@
 #include "macros/macro_log.h"
 #include "storage/data_paths.h"
 #include "storage/macro_names.h"
+#include "storage/profile_folders.h"
 #include "storage/readini.h"
 #include "storage/whole_file_write.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString macro_folder_path()
 {
@@ -23,6 +26,26 @@ bool delete_macro(const QString& name)
     const bool removed = !path.isEmpty() && QFile::remove(path);
     qCDebug(lcMacros) << "delete" << name << removed;
     return removed;
+}
+
+QStringList profiles_using_macro(const QString& name)
+{
+    // Kind "2" in a profile's key-assignment file binds the key to the macro
+    // its value names.
+    const QString macro_kind = QStringLiteral("2");
+    QStringList users;
+    for (const QString& profile : profile_entries()) {
+        const std::array<QString, 3> lists = readini::readini_macro_system_file(profile);
+        const QStringList kinds = lists[0].split(QLatin1Char(','));
+        const QStringList values = lists[1].split(QLatin1Char(','));
+        for (int key = 0; key < std::min(kinds.size(), values.size()); ++key) {
+            if (kinds.at(key) == macro_kind && values.at(key) == name) {
+                users.append(profile);
+                break;
+            }
+        }
+    }
+    return users;
 }
 
 QString copy_macro(const QString& name)
@@ -43,17 +66,22 @@ QString copy_macro(const QString& name)
     return QString();
 }
 
-bool rename_macro(const QString& name, const QString& new_name)
+name_refusal rename_macro(const QString& name, const QString& new_name)
 {
-    if (!is_acceptable_macro_name(new_name) || is_protected_macro(name))
-        return false;
+    if (is_protected_macro(name))
+        return name_refusal::fixed;
+    const name_refusal why = macro_name_refusal(new_name);
+    if (why != name_refusal::none)
+        return why;
     const QString source = macro_file_path(name);
     const QString target = macro_file_path(new_name);
-    if (source.isEmpty() || target.isEmpty() || entry_exists(target))
-        return false;
+    if (source.isEmpty() || target.isEmpty())
+        return name_refusal::failed;
+    if (entry_exists(target))
+        return name_refusal::taken;
     const bool renamed = QFile::rename(source, target);
     qCDebug(lcMacros) << "rename" << name << "to" << new_name << renamed;
-    return renamed;
+    return renamed ? name_refusal::none : name_refusal::failed;
 }
 
 bool export_macro(const QString& name, const QString& path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "storage/name_refusal.h"
+
 #include <QString>
+#include <QStringList>
 
 // The file operations of the macros panel on the macro folder
 // (data_folder + "/macrofile"). Each refuses names that could leave the
@@ -12,15 +15,19 @@ QString macro_folder_path();
 // Removes the macro's file, unless it is a protected macro.
 bool delete_macro(const QString& name);
 
+// The profile folders in which at least one key is assigned the macro.
+QStringList profiles_using_macro(const QString& name);
+
 // Copies the macro to the first free copy name of its base and returns that
 // name; "" when the folder is too full for a copy or no copy name is free.
 QString copy_macro(const QString& name);
 // A copy needs room for it and two more macros in the folder.
 constexpr int max_macros_for_copy = 12;
 
-// Gives the macro's file the new name. Refused when the new name is not
-// acceptable, when a file of that name exists, or when the macro is protected.
-bool rename_macro(const QString& name, const QString& new_name);
+// Gives the macro's file the new name and returns none, or why it did not:
+// the new name is not acceptable, a file of that name exists, the macro is
+// protected, or the file system refused.
+name_refusal rename_macro(const QString& name, const QString& new_name);
 
 // Writes the macro export text of the macro to the file at path, replacing
 // whatever the file held; a failed write leaves the file as it was.

@@ -39,6 +39,27 @@ void set_handler(handler answer)
     current_handler() = std::move(answer);
 }
 
+QString program_title()
+{
+    return QStringLiteral("Z9 ORE");
+}
+
+bool confirm_destructive(const QString& text)
+{
+    request box;
+    box.icon = QMessageBox::Warning;
+    box.title = program_title();
+    box.text = text;
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    box.default_button = QMessageBox::No;
+    return show(box) == QMessageBox::Yes;
+}
+
+void warn(const QString& text)
+{
+    show({ QMessageBox::Warning, program_title(), text, QMessageBox::Ok, QMessageBox::Ok });
+}
+
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done)
 {
     if (current_question_handler()) {

@@ -35,6 +35,17 @@ std::unique_ptr<QMessageBox> make_box(const request& box);
 // Replaces the dialog with a function; an empty function brings the dialog back.
 void set_handler(handler answer);
 
+// The title of the program's own boxes.
+QString program_title();
+
+// Asks before something is removed for good: a warning titled with the
+// program's name, Yes and No, No the default, so Enter or Escape keeps
+// everything. True only when the user chose Yes.
+bool confirm_destructive(const QString& text);
+
+// Tells why something the user asked for was not done: a warning with OK.
+void warn(const QString& text);
+
 using answer = std::function<void(QMessageBox::StandardButton)>;
 using question_handler = std::function<void(const request&, answer)>;
 

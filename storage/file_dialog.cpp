@@ -1,6 +1,10 @@
 #include "storage/file_dialog.h"
 
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWindow>
 
 namespace file_dialog {
@@ -24,12 +28,20 @@ std::unique_ptr<QFileDialog> make_dialog(const request& dialog)
     const bool save = dialog.kind == purpose::save;
     window->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     window->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    window->setDefaultSuffix(dialog.default_suffix);
     QWindow* owner = dialog.parent ? dialog.parent->window()->windowHandle() : nullptr;
     if (owner) {
         window->winId();
         window->windowHandle()->setTransientParent(owner);
     }
     return window;
+}
+
+QString with_suffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + suffix;
 }
 
 QString choose(const request& dialog)
@@ -39,7 +51,18 @@ QString choose(const request& dialog)
     const std::unique_ptr<QFileDialog> window = make_dialog(dialog);
     if (window->exec() != QDialog::Accepted)
         return QString();
-    return window->selectedFiles().value(0);
+    const QString chosen = window->selectedFiles().value(0);
+    if (dialog.kind != purpose::save)
+        return chosen;
+    // The dialog adds the suffix only while no folder of the path holds a
+    // dot; a suffix added here asks again before replacing a file.
+    const QString path = with_suffix(chosen, dialog.default_suffix);
+    if (path != chosen && QFileInfo::exists(path)
+        && !message_box::confirm_destructive(
+            QCoreApplication::translate("file_dialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(path).fileName())))
+        return QString();
+    return path;
 }
 
 void set_handler(handler answer)

@@ -14,6 +14,9 @@ namespace file_dialog {
 
 enum class purpose { open, save };
 
+// The suffix of profile and macro export files, which the imports list.
+inline const QString export_suffix = QStringLiteral("ini");
+
 struct request
 {
     purpose kind = purpose::open;
@@ -21,17 +24,25 @@ struct request
     QString caption;
     QString directory;
     QString filter;
+    // Added to a name typed without one, so a saved file matches the filter
+    // the opening dialog shows ("ini" for the export files).
+    QString default_suffix;
 };
 
 // Shows the modal open or save dialog (make_dialog) and returns the chosen
-// path, or "" when the user cancelled. A save dialog asks before replacing
-// an existing file.
+// path, or "" when the user cancelled. A save dialog adds the default
+// suffix to a name typed without one and asks before replacing an existing
+// file.
 QString choose(const request& dialog);
 
 // The dialog choose shows, not yet shown: application-modal and kept above
 // the parent's window, but not its child, so it never takes on the style
 // sheet of the page that opened it.
 std::unique_ptr<QFileDialog> make_dialog(const request& dialog);
+
+// path with "." + suffix added when its file name has no dot (and suffix is
+// not empty).
+QString with_suffix(const QString& path, const QString& suffix);
 
 // Replaces the dialog with a function; an empty function brings the dialog back.
 using handler = std::function<QString(const request&)>;

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/style_text.h"
+#include "platform/message_box.h"
 #include "storage/data_paths.h"
 #include "storage/file_dialog.h"
 #include "storage/profile_export_file.h"
@@ -257,6 +258,16 @@ void main_left_profile::left_profile_del_function()
     const QString folder = profile_folder(current);
     if (folder.isEmpty() || is_default_profile_name(current))
         return;
+    if (!message_box::confirm_destructive(
+            tr("Delete the profile \"%1\"? Its lighting, colours and key assignments are deleted with it.")
+                .arg(current)))
+        return;
+    // While the question was open the keyboard or the companion app may have
+    // switched to another profile: the answer was about this one only.
+    if (current_folder() != current) {
+        qCDebug(lcStorage) << "left_profile_del_function() profile switched meanwhile, nothing deleted";
+        return;
+    }
     if (!remove_directory(folder))
         qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
     left_profile_combo_inster(slot_);
@@ -288,23 +299,32 @@ void main_left_profile::left_profile_name_edit_function()
     const QString current = current_folder();
     const QString wanted = name_edit_->text();
     qCDebug(lcStorage) << "left_profile_name_edit_function()" << current << wanted;
-    if (profile_rename_allowed(current, wanted) && QDir(profiles_root()).rename(current, wanted)) {
-        links_[slot_] = wanted;
-        // Without the stored link the slot would name a folder that is gone.
-        if (!store_links())
-            QDir(profiles_root()).rename(wanted, current);
+    name_refusal why = wanted == current ? name_refusal::none : profile_rename_refusal(current, wanted);
+    if (wanted != current && why == name_refusal::none) {
+        if (QDir(profiles_root()).rename(current, wanted)) {
+            links_[slot_] = wanted;
+            // Without the stored link the slot would name a folder that is gone.
+            if (!store_links()) {
+                QDir(profiles_root()).rename(wanted, current);
+                why = name_refusal::failed;
+            }
+        } else {
+            why = name_refusal::failed;
+        }
     }
-    // A refused rename shows the current name again.
+    // A refused rename shows the current name again, and says why.
     left_profile_combo_inster(slot_);
     list_reacts_ = true;
     name_edit_->clearFocus();
+    if (why != name_refusal::none)
+        message_box::warn(name_refusal_text(why, current, wanted, profile_name_forbidden_characters()));
 }
 
 void main_left_profile::left_profile_export_function()
 {
     qCDebug(lcStorage) << "left_profile_export_function()";
     const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
-                                               QStringLiteral("Comma Separated Values (*.ini)") });
+                                               QStringLiteral("Comma Separated Values (*.ini)"), file_dialog::export_suffix });
     if (path.isEmpty())
         return;
     export_profile_file(current_folder(), path);

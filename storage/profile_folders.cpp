@@ -31,12 +31,10 @@ bool name_taken(const QString& name)
     return path.isEmpty() || entry_exists(path);
 }
 
-// Characters a profile name never holds, so that it stays a valid folder name
-// on every system the profile may travel to.
 bool has_reserved_character(const QString& name)
 {
-    static const QString reserved = QStringLiteral("*|\\:<>?/\"");
-    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return reserved.contains(c); });
+    const QString reserved = profile_name_forbidden_characters();
+    return std::any_of(name.cbegin(), name.cend(), [&reserved](QChar c) { return reserved.contains(c); });
 }
 
 } // namespace
@@ -115,18 +113,34 @@ QString copied_profile_name(const QString& current)
     return QString();
 }
 
-bool profile_rename_allowed(const QString& current, const QString& wanted)
+QString profile_name_forbidden_characters()
+{
+    return QStringLiteral("*|\\:<>?/\"");
+}
+
+name_refusal profile_rename_refusal(const QString& current, const QString& wanted)
 {
     if (!is_safe_path_name(current) || is_default_profile_name(current)) {
         qCDebug(lcStorage) << "folder may not be renamed:" << current;
-        return false;
+        return name_refusal::fixed;
     }
-    if (!is_safe_path_name(wanted) || has_reserved_character(wanted) || is_default_profile_name(wanted)
-        || name_taken(wanted)) {
+    name_refusal why = name_refusal::none;
+    if (wanted.isEmpty() || wanted == QLatin1String(".") || wanted == QLatin1String(".."))
+        why = name_refusal::empty;
+    else if (!is_safe_path_name(wanted) || has_reserved_character(wanted))
+        why = name_refusal::characters;
+    else if (is_default_profile_name(wanted))
+        why = name_refusal::reserved;
+    else if (name_taken(wanted))
+        why = name_refusal::taken;
+    if (why != name_refusal::none)
         qCDebug(lcStorage) << "new folder name refused:" << wanted;
-        return false;
-    }
-    return true;
+    return why;
+}
+
+bool profile_rename_allowed(const QString& current, const QString& wanted)
+{
+    return profile_rename_refusal(current, wanted) == name_refusal::none;
 }
 
 bool copy_directory(const QString& source, const QString& target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/name_refusal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,11 @@ QString copied_profile_name(const QString& current);
 // quote, and nothing of that name stands in PROFILE yet (hidden entries
 // included, so a rename never lands on an existing folder).
 bool profile_rename_allowed(const QString& current, const QString& wanted);
+// Why profile_rename_allowed refuses (none when it allows).
+name_refusal profile_rename_refusal(const QString& current, const QString& wanted);
+// The characters a profile name never holds, besides NUL, so that it stays a
+// valid folder name on every system the profile may travel to.
+QString profile_name_forbidden_characters();
 
 // Copies the folder source to target, which must not exist yet and must not
 // lie inside source. Symbolic links are neither followed nor copied. On a

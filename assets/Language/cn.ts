@@ -50,12 +50,28 @@
         <translation>请插入 Corvane 设备以开始使用</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>已找到键盘，但其他程序正在占用它。请关闭该程序，然后拔下键盘并重新插入。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>已找到键盘，但当前用户无权打开它。其访问规则已安装（%1）：请拔下键盘并重新插入。若仍被拒绝，请用以下命令重新加载规则
+%2
+然后再插入一次。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>已找到键盘，但无法打开：当前用户无权使用它，或其他程序正在占用它。请执行一次以下命令授予访问权限
+        <translation>已找到键盘，但当前用户无权打开它。请执行一次以下命令授予访问权限
 %1
 然后拔下键盘并重新插入。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>已找到键盘，但当前用户无权打开它。请将程序的 udev 规则 %1 安装到 /etc/udev/rules.d，然后拔下键盘并重新插入。</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Open file</source>
         <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>要删除配置文件“%1”吗？其灯光、颜色和按键分配将一并删除。</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Save As</source>
         <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>要删除宏“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>要删除宏“%1”吗？以下配置文件中的按键正在使用它：%2。在重新分配这些按键之前，它们会显示此宏已丢失。</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>KEY RESET</source>
         <translation>按键重置</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>找不到宏“%1”。请为此按键选择其他宏。</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Until Next Press</source>
         <translation>直到再次按下</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1（已丢失）</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>COLOR CODE :</source>
         <translation>色码 :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>名称不能为空、“.”或“..”。</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>名称不能包含以下任何字符：%1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>名称“%1”保留给程序使用。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>“%1”已存在。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>“%1”无法重命名。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>无法重命名“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 </TS>

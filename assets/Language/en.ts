@@ -50,9 +50,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -139,6 +153,10 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -415,6 +433,14 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1190,6 +1216,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>KEY RESET</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1226,6 +1256,10 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Until Next Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1340,6 +1374,41 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>COLOR CODE :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -50,12 +50,28 @@
         <translation>Conecte un dispositivo Corvane para empezar</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>Se encontró el teclado, pero otro programa lo está usando. Cierre ese programa y luego desconecte el teclado y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>Se encontró el teclado, pero este usuario no puede abrirlo. Su regla de acceso está instalada (%1): desconecte el teclado y vuelva a conectarlo. Si sigue sin acceso, recargue las reglas con
+%2
+y conéctelo una vez más.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>Se encontró el teclado, pero no se pudo abrir: este usuario no tiene permiso para usarlo u otro programa lo está usando. Conceda el acceso una vez con
+        <translation>Se encontró el teclado, pero este usuario no puede abrirlo. Permita el acceso una vez con
 %1
 y luego desconecte el teclado y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>Se encontró el teclado, pero este usuario no puede abrirlo. Instale la regla udev %1 del programa en /etc/udev/rules.d y luego desconecte el teclado y vuelva a conectarlo.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>¿Eliminar el perfil &quot;%1&quot;? Su iluminación, colores y asignaciones de teclas se eliminarán con él.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>¿Eliminar la macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>¿Eliminar la macro &quot;%1&quot;? Hay teclas que la usan en: %2. Se mostrará como no encontrada hasta que esas teclas se asignen de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>KEY RESET</source>
         <translation>REINICIAR</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>La macro &quot;%1&quot; no se encuentra. Elija otra macro para esta tecla.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>Until Next Press</source>
         <translation>Hasta la siguiente pulsación</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (no encontrada)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>COLOR CODE :</source>
         <translation>CÓDIGO COLOR :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nombre no puede estar vacío ni ser &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>Un nombre no puede contener ninguno de estos caracteres: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>El nombre &quot;%1&quot; está reservado para el programa. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>&quot;%1&quot; ya existe. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot; no se puede renombrar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>No se pudo renombrar &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,28 @@
         <translation>Veuillez brancher un appareil Corvane pour commencer</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>Le clavier a été trouvé, mais un autre programme l'utilise. Fermez ce programme, puis débranchez le clavier et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>Le clavier a été trouvé, mais cet utilisateur ne peut pas l'ouvrir. Sa règle d'accès est installée (%1) : débranchez le clavier et rebranchez-le. Si l'accès est toujours refusé, rechargez les règles avec
+%2
+puis rebranchez-le encore une fois.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>Le clavier a été trouvé mais n'a pas pu être ouvert : cet utilisateur n'a pas le droit de l'utiliser, ou un autre programme l'occupe. Autorisez l'accès une fois avec
+        <translation>Le clavier a été trouvé, mais cet utilisateur ne peut pas l'ouvrir. Autorisez l'accès une fois avec
 %1
 puis débranchez le clavier et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>Le clavier a été trouvé, mais cet utilisateur ne peut pas l'ouvrir. Installez la règle udev %1 du programme dans /etc/udev/rules.d, puis débranchez le clavier et rebranchez-le.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>Supprimer le profil « %1 » ? Son éclairage, ses couleurs et ses affectations de touches seront supprimés avec lui.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>Supprimer la macro « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>Supprimer la macro « %1 » ? Des touches l'utilisent dans : %2. Elle y apparaîtra comme manquante jusqu'à ce que ces touches soient réaffectées.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>KEY RESET</source>
         <translation>RÉINIT.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>La macro « %1 » est introuvable. Veuillez choisir une autre macro pour cette touche.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>Until Next Press</source>
         <translation>Jusqu'à la prochaine pression</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (manquante)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>COLOR CODE :</source>
         <translation>CODE COULEUR :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nom ne peut pas être vide, « . » ou « .. ».</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>Un nom ne peut contenir aucun de ces caractères : %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>Le nom « %1 » est réservé au programme. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>« %1 » existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>« %1 » ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>« %1 » n'a pas pu être renommé.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 </TS>

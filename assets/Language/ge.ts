@@ -50,12 +50,28 @@
         <translation>Bitte schließen Sie ein Corvane-Gerät an, um zu beginnen</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>Die Tastatur wurde gefunden, aber ein anderes Programm belegt sie. Schließen Sie dieses Programm, ziehen Sie dann die Tastatur ab und stecken Sie sie wieder ein.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>Die Tastatur wurde gefunden, aber dieser Benutzer darf sie nicht öffnen. Ihre Zugriffsregel ist installiert (%1): Ziehen Sie die Tastatur ab und stecken Sie sie wieder ein. Wird der Zugriff weiter verweigert, laden Sie die Regeln neu mit
+%2
+und stecken Sie sie noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>Die Tastatur wurde gefunden, konnte aber nicht geöffnet werden: Dieser Benutzer darf sie nicht verwenden, oder ein anderes Programm belegt sie. Erlauben Sie den Zugriff einmalig mit
+        <translation>Die Tastatur wurde gefunden, aber dieser Benutzer darf sie nicht öffnen. Erlauben Sie den Zugriff einmalig mit
 %1
 und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>Die Tastatur wurde gefunden, aber dieser Benutzer darf sie nicht öffnen. Installieren Sie die udev-Regel %1 des Programms in /etc/udev/rules.d, ziehen Sie dann die Tastatur ab und stecken Sie sie wieder ein.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>Das Profil „%1“ löschen? Seine Beleuchtung, Farben und Tastenbelegungen werden mit gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>Das Makro „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>Das Makro „%1“ löschen? Tasten verwenden es in: %2. Dort wird es als fehlend angezeigt, bis die Tasten neu belegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>KEY RESET</source>
         <translation>RESET</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>Das Makro „%1“ fehlt. Bitte wählen Sie ein anderes Makro für diese Taste.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>Until Next Press</source>
         <translation>Bis zum nächsten Druck</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>COLOR CODE :</source>
         <translation>FARBCODE :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Name darf nicht leer, „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>Ein Name darf keines dieser Zeichen enthalten: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>Der Name „%1“ ist für das Programm reserviert. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>„%1“ ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>„%1“ kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,28 @@
         <translation>Collega un dispositivo Corvane per iniziare</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>La tastiera è stata trovata, ma un altro programma la sta usando. Chiudi quel programma, poi scollega la tastiera e ricollegala.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>La tastiera è stata trovata, ma questo utente non può aprirla. La sua regola di accesso è installata (%1): scollega la tastiera e ricollegala. Se l'accesso è ancora negato, ricarica le regole con
+%2
+e ricollegala ancora una volta.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>La tastiera è stata trovata ma non è stato possibile aprirla: questo utente non può usarla oppure un altro programma la sta usando. Consenti l'accesso una volta con
+        <translation>La tastiera è stata trovata, ma questo utente non può aprirla. Consenti l'accesso una volta con
 %1
 poi scollega la tastiera e ricollegala.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>La tastiera è stata trovata, ma questo utente non può aprirla. Installa la regola udev %1 del programma in /etc/udev/rules.d, poi scollega la tastiera e ricollegala.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>Open file</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>Eliminare il profilo &quot;%1&quot;? Illuminazione, colori e assegnazioni dei tasti verranno eliminati con esso.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>Save As</source>
         <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>Eliminare la macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>Eliminare la macro &quot;%1&quot;? Alcuni tasti la usano in: %2. Verrà mostrata come mancante finché i tasti non saranno riassegnati.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>KEY RESET</source>
         <translation>RIPRISTINA</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>La macro &quot;%1&quot; non è presente. Scegli un'altra macro per questo tasto.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>Until Next Press</source>
         <translation>Fino alla prossima pressione</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (mancante)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>COLOR CODE :</source>
         <translation>CODICE COLORE :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nome non può essere vuoto, &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>Un nome non può contenere nessuno di questi caratteri: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>Il nome &quot;%1&quot; è riservato al programma. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>&quot;%1&quot; esiste già. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot; non può essere rinominato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Impossibile rinominare &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
 </context>
 </TS>

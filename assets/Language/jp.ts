@@ -50,12 +50,28 @@
         <translation>Corvane デバイスを接続してください</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>キーボードは見つかりましたが、別のプログラムが使用中です。そのプログラムを閉じてから、キーボードを抜いて挿し直してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>キーボードは見つかりましたが、このユーザーは開くことができません。アクセスルールはインストール済みです (%1)。キーボードを抜いて挿し直してください。それでも拒否される場合は、次のコマンドでルールを再読み込みし
+%2
+もう一度挿し直してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>キーボードは見つかりましたが、開けませんでした。このユーザーに使用権限がないか、別のプログラムが使用中です。次のコマンドで一度アクセスを許可してください
+        <translation>キーボードは見つかりましたが、このユーザーは開くことができません。次のコマンドで一度アクセスを許可し
 %1
-その後、キーボードを抜いて再度接続してください。</translation>
+キーボードを抜いて挿し直してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>キーボードは見つかりましたが、このユーザーは開くことができません。プログラムの udev ルール %1 を /etc/udev/rules.d にインストールしてから、キーボードを抜いて挿し直してください。</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>プロファイル「%1」を削除しますか？ライティング、カラー、キー割り当ても一緒に削除されます。</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>マクロ「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>マクロ「%1」を削除しますか？次のプロファイルのキーがこのマクロを使用しています: %2。キーを割り当て直すまで、見つからないマクロとして表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>KEY RESET</source>
         <translation>キーリセット</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>マクロ「%1」が見つかりません。このキーには別のマクロを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Until Next Press</source>
         <translation>次に押すまで</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (見つかりません)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>COLOR CODE :</source>
         <translation>カラーコード :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>名前を空、「.」、「..」にすることはできません。</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>名前には次の文字を使用できません: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>名前「%1」はプログラム用に予約されています。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>「%1」は既に存在します。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>「%1」の名前は変更できません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>「%1」の名前を変更できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,28 @@
         <translation>시작하려면 Corvane 장치를 연결하세요</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>키보드를 찾았지만 다른 프로그램이 사용 중입니다. 그 프로그램을 닫은 다음 키보드를 뽑았다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>키보드를 찾았지만 이 사용자는 열 수 없습니다. 접근 규칙은 설치되어 있습니다(%1). 키보드를 뽑았다가 다시 연결하십시오. 그래도 거부되면 다음 명령으로 규칙을 다시 읽은 뒤
+%2
+한 번 더 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>키보드를 찾았지만 열 수 없습니다. 이 사용자에게 사용 권한이 없거나 다른 프로그램이 사용 중입니다. 다음 명령으로 한 번 접근을 허용하세요
+        <translation>키보드를 찾았지만 이 사용자는 열 수 없습니다. 다음 명령으로 한 번 접근을 허용한 뒤
 %1
-그런 다음 키보드를 뽑았다가 다시 연결하세요.</translation>
+키보드를 뽑았다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>키보드를 찾았지만 이 사용자는 열 수 없습니다. 프로그램의 udev 규칙 %1을(를) /etc/udev/rules.d에 설치한 다음 키보드를 뽑았다가 다시 연결하십시오.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Open file</source>
         <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>프로필 &quot;%1&quot;을(를) 삭제하시겠습니까? 조명, 색상 및 키 할당도 함께 삭제됩니다.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Save As</source>
         <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>매크로 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 삭제하시겠습니까? 다음 프로필의 키가 이 매크로를 사용합니다: %2. 키를 다시 할당할 때까지 없는 매크로로 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>KEY RESET</source>
         <translation>키 초기화</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 찾을 수 없습니다. 이 키에 다른 매크로를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Until Next Press</source>
         <translation>다시 누를 때까지</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (없음)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>COLOR CODE :</source>
         <translation>색상 코드 :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>이름은 비어 있거나 &quot;.&quot; 또는 &quot;..&quot;일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>이름에는 다음 문자를 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>이름 &quot;%1&quot;은(는) 프로그램용으로 예약되어 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>&quot;%1&quot;이(가) 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot;의 이름은 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>&quot;%1&quot;의 이름을 바꾸지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,28 @@
         <translation>Ligue um dispositivo Corvane para começar</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>O teclado foi encontrado, mas outro programa está a utilizá-lo. Feche esse programa e, em seguida, desligue o teclado e volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>O teclado foi encontrado, mas este utilizador não o pode abrir. A sua regra de acesso está instalada (%1): desligue o teclado e volte a ligá-lo. Se o acesso continuar a ser recusado, recarregue as regras com
+%2
+e ligue-o mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>O teclado foi encontrado, mas não foi possível abri-lo: este utilizador não tem permissão para o usar ou outro programa está a usá-lo. Permita o acesso uma vez com
+        <translation>O teclado foi encontrado, mas este utilizador não o pode abrir. Permita o acesso uma vez com
 %1
 e depois desligue o teclado e volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>O teclado foi encontrado, mas este utilizador não o pode abrir. Instale a regra udev %1 do programa em /etc/udev/rules.d e depois desligue o teclado e volte a ligá-lo.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>Eliminar o perfil &quot;%1&quot;? A iluminação, as cores e as atribuições de teclas serão eliminadas com ele.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>Save As</source>
         <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>Eliminar a macro &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>Eliminar a macro &quot;%1&quot;? Há teclas que a usam em: %2. Será mostrada como em falta até essas teclas serem atribuídas de novo.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>KEY RESET</source>
         <translation>REDEFINIR</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>A macro &quot;%1&quot; está em falta. Escolha outra macro para esta tecla.</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>Until Next Press</source>
         <translation>Até o próximo toque</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (em falta)</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>COLOR CODE :</source>
         <translation>CÓDIGO DE COR :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Um nome não pode estar vazio nem ser &quot;.&quot; ou &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>Um nome não pode conter nenhum destes caracteres: %1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>O nome &quot;%1&quot; está reservado para o programa. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>&quot;%1&quot; já existe. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot; não pode ser renomeado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Não foi possível renomear &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,28 @@
         <translation>請插入 Corvane 裝置以開始使用</translation>
     </message>
     <message>
-        <source>The keyboard was found but could not be opened: this user may not use it, or another program holds it. Allow access once with
+        <source>The keyboard was found, but another program holds it. Close that program, then unplug the keyboard and plug it in again.</source>
+        <translation>已找到鍵盤，但其他程式正在佔用它。請關閉該程式，然後拔下鍵盤並重新插入。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Its access rule is installed (%1): unplug the keyboard and plug it in again. If it is still refused, reload the rules with
+%2
+and plug it in once more.</source>
+        <translation>已找到鍵盤，但目前使用者無權開啟它。其存取規則已安裝（%1）：請拔下鍵盤並重新插入。若仍被拒絕，請以下列指令重新載入規則
+%2
+然後再插入一次。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Allow access once with
 %1
 then unplug the keyboard and plug it in again.</source>
-        <translation>已找到鍵盤，但無法開啟：目前使用者無權使用它，或其他程式正在佔用它。請執行一次以下指令授予存取權限
+        <translation>已找到鍵盤，但目前使用者無權開啟它。請執行一次以下指令授予存取權限
 %1
 然後拔下鍵盤並重新插入。</translation>
+    </message>
+    <message>
+        <source>The keyboard was found, but this user may not open it. Install the program's udev rule %1 in /etc/udev/rules.d, then unplug the keyboard and plug it in again.</source>
+        <translation>已找到鍵盤，但目前使用者無權開啟它。請將程式的 udev 規則 %1 安裝到 /etc/udev/rules.d，然後拔下鍵盤並重新插入。</translation>
     </message>
 </context>
 <context>
@@ -142,6 +158,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Open file</source>
         <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
+        <translation>要刪除設定檔「%1」嗎？其燈光、顏色與按鍵指派將一併刪除。</translation>
     </message>
 </context>
 <context>
@@ -418,6 +438,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Save As</source>
         <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;?</source>
+        <translation>要刪除巨集「%1」嗎？</translation>
+    </message>
+    <message>
+        <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
+        <translation>要刪除巨集「%1」嗎？以下設定檔中的按鍵正在使用它：%2。在重新指派這些按鍵之前，它們會顯示此巨集已遺失。</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1220,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>KEY RESET</source>
         <translation>按鍵重設</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation>找不到巨集「%1」。請為此按鍵選擇其他巨集。</translation>
+    </message>
 </context>
 <context>
     <name>home_signle_view</name>
@@ -1229,6 +1261,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Until Next Press</source>
         <translation>直到再次按下</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1（已遺失）</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1379,42 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>COLOR CODE :</source>
         <translation>色碼 :</translation>
+    </message>
+</context>
+<context>
+    <name>name_refusal</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>名稱不可為空白、「.」或「..」。</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: %1</source>
+        <translation>名稱不可包含下列任何字元：%1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is kept for the program's own use. Please choose another name.</source>
+        <translation>名稱「%1」保留給程式使用。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already. Please choose another name.</source>
+        <translation>「%1」已存在。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>「%1」無法重新命名。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>無法重新命名「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>file_dialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要取代它嗎？</translation>
     </message>
 </context>
 </TS>

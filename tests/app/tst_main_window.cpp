@@ -153,7 +153,7 @@ private:
     bool connected_with_usable_firmware() const { return keyboard().count_commands(0x40, 0x61) > 0; }
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     bool on_top(QWidget* widget) const;
-    bool access_help_shown() const;
+    QString usb_page_text(const QString& start) const;
 
     std::unique_ptr<NIMBProRGB> window_;
 };
@@ -201,15 +201,14 @@ bool tst_main_window::on_top(QWidget* widget) const
     return !widget->isHidden();
 }
 
-// The plug-in page's line about a keyboard it could not open, with the
-// command that installs the udev rule.
-bool tst_main_window::access_help_shown() const
+// The visible text of the plug-in page that starts so, "" when none shows.
+QString tst_main_window::usb_page_text(const QString& start) const
 {
     for (const QLabel* label : page<main_usb_view>()->findChildren<QLabel*>()) {
-        if (label->text().contains(QLatin1String(main_usb_view::access_command)))
-            return !label->isHidden();
+        if (!label->isHidden() && label->text().startsWith(start))
+            return label->text();
     }
-    return false;
+    return QString();
 }
 
 void tst_main_window::layout_after_construction_data()
@@ -274,7 +273,8 @@ void tst_main_window::start_without_keyboard()
     for (const auto& crumb : breadcrumbs)
         QCOMPARE(log_value(crumb.first), crumb.second);
     QVERIFY(on_top(page<main_usb_view>()));
-    QVERIFY(!access_help_shown());
+    QVERIFY(usb_page_text(QStringLiteral("The keyboard was found")).isEmpty());
+    QVERIFY(!usb_page_text(QStringLiteral("Please plug in")).isEmpty());
     QVERIFY(page<main_menu>()->isHidden());
     QVERIFY(keyboard().commands().isEmpty());
 }
@@ -282,25 +282,35 @@ void tst_main_window::start_without_keyboard()
 void tst_main_window::unopenable_keyboard_names_the_access_command_data()
 {
     QTest::addColumn<bool>("open_refused");
-    QTest::newRow("no access to the device") << true;
-    QTest::newRow("held by another program") << false;
+    QTest::addColumn<QString>("cure");
+    QTest::newRow("no access to the device") << true << "this user may not open it.";
+    QTest::newRow("held by another program") << false << "another program holds it. Close that program";
 }
 
+// The page says why the keyboard could not be opened, and only that: the
+// plug-in request is gone, and the busy keyboard gets no udev advice.
 void tst_main_window::unopenable_keyboard_names_the_access_command()
 {
     QFETCH(bool, open_refused);
+    QFETCH(QString, cure);
+    const QString found = QStringLiteral("The keyboard was found");
+    const QString plug_in = QStringLiteral("Please plug in");
     if (open_refused)
         keyboard().set_open_error(LIBUSB_ERROR_ACCESS);
     else
         keyboard().set_claim_error(LIBUSB_ERROR_BUSY);
     build_window();
-    QTRY_VERIFY_WITH_TIMEOUT(access_help_shown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!usb_page_text(found).isEmpty(), 10000);
+    QVERIFY2(usb_page_text(found).contains(cure), qPrintable(usb_page_text(found)));
+    QCOMPARE(usb_page_text(found).contains(QLatin1String("udev")), open_refused);
+    QVERIFY(usb_page_text(plug_in).isEmpty());
     QVERIFY(on_top(page<main_usb_view>()));
     QVERIFY(page<main_menu>()->isHidden());
 
     // Pulled out: the plain prompt again.
     keyboard().unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!access_help_shown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(usb_page_text(found).isEmpty(), 10000);
+    QVERIFY(!usb_page_text(plug_in).isEmpty());
     QVERIFY(on_top(page<main_usb_view>()));
 
     // Access granted and plugged in again: the keyboard is used.

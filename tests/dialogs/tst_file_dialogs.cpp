@@ -5,9 +5,12 @@
 #include "tests/storage/storage_fixture.h"
 
 #include "keys/home_launch_application_view.h"
+#include "macros/macro_control_view.h"
 #include "macros/macro_file_view.h"
 #include "platform/message_box.h"
 #include "storage/file_dialog.h"
+#include "storage/first_run_data.h"
+#include "storage/readini.h"
 #include "storage/main_left_profile.h"
 
 #include <QApplication>
@@ -123,6 +126,9 @@ private slots:
     void dialogs_are_readable();
     void replace_question_is_readable();
     void message_box_is_readable();
+    void export_without_suffix_gets_ini_data();
+    void export_without_suffix_gets_ini();
+    void destructive_question_defaults_to_no();
 };
 
 void tst_file_dialogs::dialogs_are_readable_data()
@@ -204,6 +210,92 @@ void tst_file_dialogs::message_box_is_readable()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     verify_readable(box.get());
+}
+
+void tst_file_dialogs::export_without_suffix_gets_ini_data()
+{
+    QTest::addColumn<page_maker>("page");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("macro export") << page_maker([] { return new macro_control_view(nullptr); })
+                                  << "export_macro_button";
+    QTest::newRow("profile export") << page_maker([] { return new main_left_profile(nullptr); })
+                                    << "export_button";
+}
+
+// A name typed without suffix is saved as name.ini, which the import
+// dialogs list; the user types into the real dialog and presses Enter.
+void tst_file_dialogs::export_without_suffix_gets_ini()
+{
+    QFETCH(page_maker, page);
+    QFETCH(QString, button);
+    storage_fixture fx;
+    QVERIFY(prepare_data_folder());
+    QVERIFY(readini::newini_file(1));
+    // A dot in a folder's name, as in many home folders, keeps the dialog
+    // from adding the suffix itself.
+    QTemporaryDir temporary;
+    QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("j.doe")));
+    const QDir folder(temporary.filePath(QStringLiteral("j.doe")));
+    const std::unique_ptr<QWidget> opener(page());
+    opener->show();
+    QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
+    QStringList questions;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            questions.append(question->text());
+            QTest::keyClick(question, Qt::Key_Return);
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !name->text().isEmpty())
+            return;
+        QTest::keyClicks(name, folder.filePath(QStringLiteral("exp")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    look.start(20);
+    auto* export_button = opener->findChild<QPushButton*>(button);
+    export_button->click();
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("exp.ini"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("exp"))));
+    QVERIFY(questions.isEmpty());
+
+    // Typed again: the file it would replace is named, and Enter keeps it.
+    QFile exported(folder.filePath(QStringLiteral("exp.ini")));
+    QVERIFY(exported.open(QIODevice::WriteOnly));
+    exported.write("kept");
+    exported.close();
+    look.start(20);
+    export_button->click();
+    QCOMPARE(questions, QStringList { QStringLiteral("exp.ini already exists.\nDo you want to replace it?") });
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), QByteArray("kept"));
+}
+
+void tst_file_dialogs::destructive_question_defaults_to_no()
+{
+    QList<QMessageBox::StandardButton> answers;
+    QTimer look;
+    bool click_yes = false;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Z9 ORE"));
+        if (click_yes)
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    look.start(20);
+    QVERIFY(!message_box::confirm_destructive(QStringLiteral("Delete it?")));
+    click_yes = true;
+    QVERIFY(message_box::confirm_destructive(QStringLiteral("Delete it?")));
 }
 
 QTEST_MAIN(tst_file_dialogs)

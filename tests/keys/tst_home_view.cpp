@@ -86,6 +86,9 @@ private slots:
     void apply_stores_the_table();
     void apply_needs_a_selected_key_and_a_ready_panel();
     void values_holding_a_comma_are_refused();
+    void macro_panel_shows_the_key_macro_data();
+    void macro_panel_shows_the_key_macro();
+    void selected_key_follows_a_profile_change();
     void slots_are_handed_out_reused_and_freed();
     void a_full_slot_table_takes_only_default();
     void macro_upload_is_bounded_data();
@@ -880,6 +883,93 @@ void tst_home_view::retranslation_shows_default()
     QCOMPARE(f.page().kind_list()->count(), 8);
     QVERIFY(f.page().gameing_panel()->isHidden());
     QCOMPARE(f.page().launch_panel()->select_button()->text(), QStringLiteral("SELECT FILE"));
+}
+
+void tst_home_view::macro_panel_shows_the_key_macro_data()
+{
+    QTest::addColumn<int>("before");      // the key selected before J
+    QTest::addColumn<bool>("deleted");    // Macro 1's file is gone
+    QTest::newRow("after a macro key") << 0x0E << false;
+    QTest::newRow("after a default key") << 0x04 << false;
+    QTest::newRow("deleted, after a macro key") << 0x0E << true;
+    QTest::newRow("deleted, after a default key") << 0x04 << true;
+}
+
+// J plays Macro 1 three times, K plays Macro 2 once. Selecting J shows
+// J's own macro and repeat option, whatever was shown before. When Macro 1
+// is gone it is shown missing, and APPLY says so and sends nothing until
+// another macro is picked.
+void tst_home_view::macro_panel_shows_the_key_macro()
+{
+    QFETCH(int, before);
+    QFETCH(bool, deleted);
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 3);
+    f.put_key_macro(QStringLiteral("Macro 2"), 2);
+    fill_and_apply(f, 0x0D, assignment{ macro, 1, "3", "Macro 1" });
+    fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", "Macro 2" });
+    const int j = f.key(0x0D);
+    const QStringList stored = f.stored_list("file");
+    QCOMPARE(stored.at(j), QStringLiteral("Macro 1"));
+    if (deleted)
+        QVERIFY(QFile::remove(data_folder + QStringLiteral("/macrofile/Macro 1.ini")));
+    QStringList told;
+    message_box::set_handler([&told](const message_box::request& box) {
+        told << box.text;
+        return QMessageBox::Ok;
+    });
+
+    f.select(before);
+    f.select(0x0D);
+    home_macro_view* panel = f.page().macro_panel();
+    QCOMPARE(panel->macro_list()->currentText(),
+             deleted ? QStringLiteral("Macro 1 (missing)") : QStringLiteral("Macro 1"));
+    QCOMPARE(panel->repeat_list()->currentIndex(), 1);
+    QCOMPARE(panel->count_field()->text(), QStringLiteral("3"));
+
+    f.clear_log();
+    QTest::mouseClick(f.page().apply_button(), Qt::LeftButton);
+    f.settle();
+    if (deleted) {
+        QCOMPARE(told, QStringList { QStringLiteral("The macro \"Macro 1\" is missing. Please choose another macro for this key.") });
+        QVERIFY(f.log.isEmpty());
+        QCOMPARE(f.stored_list("file"), stored);
+
+        panel->macro_list()->setCurrentIndex(panel->macro_list()->findText(QStringLiteral("Macro 2")));
+        QTest::mouseClick(f.page().apply_button(), Qt::LeftButton);
+        f.settle();
+        QCOMPARE(f.stored_list("file").at(j), QStringLiteral("Macro 2"));
+    } else {
+        QVERIFY(told.isEmpty());
+        QCOMPARE(f.stored_list("file"), stored);
+        QCOMPARE(f.stored_list("once").at(j), QStringLiteral("1"));
+    }
+    QVERIFY(!f.log.isEmpty());
+    message_box::set_handler({});
+}
+
+// Another profile read while J is selected: the kind list and the panel
+// show what J holds there, not what it held in the profile before.
+void tst_home_view::selected_key_follows_a_profile_change()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 3);
+    fill_and_apply(f, 0x0D, assignment{ macro, 1, "3", "Macro 1" });
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(macro));
+
+    const QString first = current_profile_name;
+    current_profile_name = QStringLiteral("PROFILE 2");
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(def));
+    QVERIFY(f.page().macro_panel()->isHidden());
+
+    current_profile_name = first;
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(macro));
+    QCOMPARE(f.page().macro_panel()->macro_list()->currentText(), QStringLiteral("Macro 1"));
+    QCOMPARE(f.page().macro_panel()->count_field()->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(tst_home_view)

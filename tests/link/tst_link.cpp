@@ -10,6 +10,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(open_refusal)
+
 // The link on the emulated keyboard: opening, the handshake, the relay of
 // every report, re-plugging, removal and shutdown.
 class tst_link : public QObject
@@ -209,14 +211,17 @@ void tst_link::refused_keyboard_is_told_apart_data()
     QTest::addColumn<bool>("plugged");
     QTest::addColumn<int>("open_error");
     QTest::addColumn<int>("claim_error");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("absent") << false << 0 << 0 << false;
-    QTest::newRow("open: no access") << true << int(LIBUSB_ERROR_ACCESS) << 0 << true;
-    QTest::newRow("open: busy") << true << int(LIBUSB_ERROR_BUSY) << 0 << true;
-    QTest::newRow("open: i/o error") << true << int(LIBUSB_ERROR_IO) << 0 << false;
-    QTest::newRow("claim: held by another program") << true << 0 << int(LIBUSB_ERROR_BUSY) << true;
-    QTest::newRow("claim: no access") << true << 0 << int(LIBUSB_ERROR_ACCESS) << true;
-    QTest::newRow("claim: gone meanwhile") << true << 0 << int(LIBUSB_ERROR_NO_DEVICE) << false;
+    QTest::addColumn<open_refusal>("refused");
+    const open_refusal none = open_refusal::none;
+    const open_refusal no_access = open_refusal::no_access;
+    const open_refusal busy = open_refusal::busy;
+    QTest::newRow("absent") << false << 0 << 0 << none;
+    QTest::newRow("open: no access") << true << int(LIBUSB_ERROR_ACCESS) << 0 << no_access;
+    QTest::newRow("open: busy") << true << int(LIBUSB_ERROR_BUSY) << 0 << busy;
+    QTest::newRow("open: i/o error") << true << int(LIBUSB_ERROR_IO) << 0 << none;
+    QTest::newRow("claim: held by another program") << true << 0 << int(LIBUSB_ERROR_BUSY) << busy;
+    QTest::newRow("claim: no access") << true << 0 << int(LIBUSB_ERROR_ACCESS) << no_access;
+    QTest::newRow("claim: gone meanwhile") << true << 0 << int(LIBUSB_ERROR_NO_DEVICE) << none;
 }
 
 void tst_link::refused_keyboard_is_told_apart()
@@ -224,7 +229,7 @@ void tst_link::refused_keyboard_is_told_apart()
     QFETCH(bool, plugged);
     QFETCH(int, open_error);
     QFETCH(int, claim_error);
-    QFETCH(bool, refused);
+    QFETCH(open_refusal, refused);
     if (!plugged)
         keyboard.unplug();
     keyboard.set_open_error(open_error);
@@ -239,7 +244,7 @@ void tst_link::refused_keyboard_is_told_apart()
 
     // Removal forgets the refusal: the next prompt is the plain one.
     link.stop_usb_timer();
-    QVERIFY(!link.keyboard_open_refused());
+    QCOMPARE(link.keyboard_open_refused(), open_refusal::none);
 
     // Once access is granted, the next attempt opens it and forgets the refusal.
     link.init_lib_usb();
@@ -249,7 +254,7 @@ void tst_link::refused_keyboard_is_told_apart()
     keyboard.plug();
     link.init_lib_usb();
     QCOMPARE(connected.last().at(0).toBool(), true);
-    QVERIFY(!link.keyboard_open_refused());
+    QCOMPARE(link.keyboard_open_refused(), open_refusal::none);
 }
 
 void tst_link::unreadable_descriptor_is_skipped()

@@ -8,6 +8,7 @@
 #include "macros/macro_file_view.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
+#include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
@@ -66,6 +67,10 @@ struct page_fixture
     std::unique_ptr<macro_control_view> page;
     QString chosen_path;
     QStringList dialog_titles;
+    // The texts of the message boxes shown, answered with `answer` when they
+    // ask and with OK when they tell.
+    QStringList boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
 
     page_fixture()
     {
@@ -74,9 +79,17 @@ struct page_fixture
             dialog_titles.append(request.caption);
             return chosen_path;
         });
+        message_box::set_handler([this](const message_box::request& box) {
+            boxes.append(box.text);
+            return box.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+        });
     }
 
-    ~page_fixture() { file_dialog::set_handler({}); }
+    ~page_fixture()
+    {
+        file_dialog::set_handler({});
+        message_box::set_handler({});
+    }
 
     void build()
     {
@@ -155,6 +168,8 @@ private slots:
     void rename_refusals();
     void rename_moves_the_file();
     void delete_selects_the_entry_before();
+    void delete_asks_first_data();
+    void delete_asks_first();
     void export_writes_the_export_file();
     void export_and_import_read_back_data();
     void export_and_import_read_back();
@@ -288,22 +303,25 @@ void tst_macro_page::rename_refusals_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("new_name");
-    QTest::newRow("slash") << "Macro 1" << "a/b";
-    QTest::newRow("backslash") << "Macro 1" << "a\\b";
-    QTest::newRow("question mark") << "Macro 1" << "why?";
-    QTest::newRow("existing name") << "Macro 1" << "Macro 2";
-    QTest::newRow("Default Text") << "Macro 1" << "Default Text";
-    QTest::newRow("empty") << "Macro 1" << "";
-    QTest::newRow("comma") << "Macro 1" << "a,b";
-    QTest::newRow("period") << "Macro 1" << "v1.2";
-    QTest::newRow("dot dot") << "Macro 1" << "..";
-    QTest::newRow("protected macro") << "Default Macro" << "Mine";
+    QTest::addColumn<QString>("told");   // what the warning says
+    const QString characters = "cannot contain any of these characters: * | \\ : \" < > ? / , .";
+    QTest::newRow("slash") << "Macro 1" << "a/b" << characters;
+    QTest::newRow("backslash") << "Macro 1" << "a\\b" << characters;
+    QTest::newRow("question mark") << "Macro 1" << "why?" << characters;
+    QTest::newRow("existing name") << "Macro 1" << "Macro 2" << "\"Macro 2\" exists already";
+    QTest::newRow("Default Text") << "Macro 1" << "Default Text" << "\"Default Text\" is kept for the program's own use";
+    QTest::newRow("empty") << "Macro 1" << "" << "cannot be empty";
+    QTest::newRow("comma") << "Macro 1" << "a,b" << characters;
+    QTest::newRow("period") << "Macro 1" << "v1.2" << characters;
+    QTest::newRow("dot dot") << "Macro 1" << ".." << "cannot be empty";
+    QTest::newRow("protected macro") << "Default Macro" << "Mine" << "\"Default Macro\" cannot be renamed";
 }
 
 void tst_macro_page::rename_refusals()
 {
     QFETCH(QString, selected);
     QFETCH(QString, new_name);
+    QFETCH(QString, told);
     page_fixture f;
     write_tap_macro("Macro 1");
     QVERIFY(readini::newini_file(2));
@@ -315,6 +333,8 @@ void tst_macro_page::rename_refusals()
     QCOMPARE(f.name_edit()->text(), QString());
     QCOMPARE(macro_files(), before);
     QCOMPARE(f.page->open_macro(), selected);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY2(f.boxes.first().contains(told), qPrintable(f.boxes.first()));
 }
 
 void tst_macro_page::rename_moves_the_file()
@@ -353,6 +373,54 @@ void tst_macro_page::delete_selects_the_entry_before()
     f.files()->macro_name_btn_del_function();
     f.select("Default Macro");
     QCOMPARE(f.listed(), (QStringList { "Default Macro", "Macro 3" }));
+}
+
+void tst_macro_page::delete_asks_first_data()
+{
+    QTest::addColumn<QStringList>("binding");   // profiles with a key bound to Macro 2
+    QTest::addColumn<QString>("question");
+    QTest::newRow("no key uses it") << QStringList() << "Delete the macro \"Macro 2\"?";
+    QTest::newRow("keys use it") << QStringList { "PROFILE 1", "Work" }
+                                 << "Delete the macro \"Macro 2\"? Keys use it in: PROFILE 1, Work. They will "
+                                    "show it as missing until they are assigned again.";
+}
+
+// DELETE asks first, naming the macro and the profiles whose keys use it;
+// No keeps the file.
+void tst_macro_page::delete_asks_first()
+{
+    QFETCH(QStringList, binding);
+    QFETCH(QString, question);
+    page_fixture f;
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(readini::newini_file(n));
+    // Key 13 of PROFILE 3 holds Macro 1: only keys bound to Macro 2 count.
+    const auto assignments = [](const QString& macro) {
+        QStringList kinds;
+        QStringList names;
+        for (int key = 0; key < 108; ++key) {
+            kinds.append(key == 13 ? "2" : "0");
+            names.append(key == 13 ? macro : QString());
+        }
+        return "[Setting]\ntype=\"" + kinds.join(',').toUtf8() + "\"\nfile=\"" + names.join(',').toUtf8()
+               + "\"\nonce=\"" + QByteArray(107, ',') + "\"\n";
+    };
+    f.fx.put("/PROFILE/PROFILE 3/macro/macro_file.ini", assignments("Macro 1"));
+    for (const QString& profile : binding)
+        f.fx.put("/PROFILE/" + profile + "/macro/macro_file.ini", assignments("Macro 2"));
+    f.build();
+    f.select("Macro 2");
+
+    f.answer = QMessageBox::No;
+    f.files()->findChild<QPushButton*>("delete_macro_button")->click();
+    QCOMPARE(f.boxes, QStringList { question });
+    QVERIFY(QFile::exists(f.fx.path("/macrofile/Macro 2.ini")));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 2"));
+
+    f.answer = QMessageBox::Yes;
+    f.files()->findChild<QPushButton*>("delete_macro_button")->click();
+    QVERIFY(!QFile::exists(f.fx.path("/macrofile/Macro 2.ini")));
+    QCOMPARE(f.listed(), (QStringList { "Macro 1", "Macro 3" }));
 }
 
 void tst_macro_page::export_writes_the_export_file()

@@ -1,6 +1,7 @@
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"
+#include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "storage/first_run_data.h"
 #include "storage/main_left_profile.h"
@@ -42,9 +43,17 @@ struct panel_fixture
     storage_fixture fx;
     std::unique_ptr<main_left_profile> page;
     QStringList events;
+    // The texts of the message boxes shown, answered with `answer` when they
+    // ask and with OK when they tell.
+    QStringList boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
 
     explicit panel_fixture(const QStringList& folders = {}, const QStringList& links = default_links)
     {
+        message_box::set_handler([this](const message_box::request& box) {
+            boxes.append(box.text);
+            return box.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+        });
         prepare_data_folder();
         for (const QString& folder : folders)
             make_folder_with_file(fx.path("/PROFILE/" + folder));
@@ -101,6 +110,7 @@ private slots:
     void delete_never_leaves_the_deleted_folder_current();
     void delete_of_a_default_folder_does_nothing();
     void delete_removes_a_link_not_its_target();
+    void delete_asks_first();
     void rename_refusals_data();
     void rename_refusals();
     void rename_moves_and_relinks();
@@ -114,6 +124,7 @@ private slots:
 void tst_main_left_profile::cleanup()
 {
     file_dialog::set_handler({});
+    message_box::set_handler({});
 }
 
 void tst_main_left_profile::list_shows_the_slot_folder_then_unlinked_entries()
@@ -275,6 +286,7 @@ void tst_main_left_profile::delete_of_a_default_folder_does_nothing()
     p.press("delete_button");
     QCOMPARE(snapshot(data_folder), before);
     QVERIFY(p.events.isEmpty());
+    QVERIFY(p.boxes.isEmpty());
 }
 
 void tst_main_left_profile::delete_removes_a_link_not_its_target()
@@ -293,26 +305,66 @@ void tst_main_left_profile::rename_refusals_data()
 {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("wanted");
-    QTest::newRow("colon") << "Work" << "a:b";
-    QTest::newRow("default name") << "Work" << "PROFILE 2";
-    QTest::newRow("empty") << "Work" << "";
-    QTest::newRow("other folder") << "Work" << "Game";
-    QTest::newRow("unchanged") << "Work" << "Work";
-    QTest::newRow("dot dot") << "Work" << "..";
-    QTest::newRow("separator") << "Work" << "../Work";
-    QTest::newRow("default folder") << "PROFILE 4" << "Office";
+    QTest::addColumn<QString>("told");   // what the warning says; "" no warning
+    QTest::newRow("colon") << "Work" << "a:b" << "cannot contain any of these characters: * | \\ : < > ? / \"";
+    QTest::newRow("default name") << "Work" << "PROFILE 2" << "\"PROFILE 2\" is kept for the program's own use";
+    QTest::newRow("empty") << "Work" << "" << "cannot be empty";
+    QTest::newRow("other folder") << "Work" << "Game" << "\"Game\" exists already";
+    QTest::newRow("unchanged") << "Work" << "Work" << "";
+    QTest::newRow("dot dot") << "Work" << ".." << "cannot be empty";
+    QTest::newRow("separator") << "Work" << "../Work" << "cannot contain";
+    QTest::newRow("default folder") << "PROFILE 4" << "Office" << "\"PROFILE 4\" cannot be renamed";
 }
 
 void tst_main_left_profile::rename_refusals()
 {
     QFETCH(QString, current);
     QFETCH(QString, wanted);
+    QFETCH(QString, told);
     panel_fixture p({ "Work", "Game" }, { current, "PROFILE 2", "PROFILE 3", "PROFILE 5", "PROFILE 6", "PROFILE 1" });
     const auto before = snapshot(data_folder);
     p.rename_to(wanted);
     QCOMPARE(p.name_edit()->text(), current);
     QCOMPARE(snapshot(data_folder), before);
     QVERIFY(p.events.isEmpty());
+    if (told.isEmpty()) {
+        QVERIFY(p.boxes.isEmpty());
+    } else {
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY2(p.boxes.first().contains(told), qPrintable(p.boxes.first()));
+    }
+}
+
+// Delete asks first, naming the folder; No keeps everything as it was.
+void tst_main_left_profile::delete_asks_first()
+{
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    p.answer = QMessageBox::No;
+    const auto before = snapshot(data_folder);
+    p.press("delete_button");
+    QCOMPARE(p.boxes.size(), 1);
+    QVERIFY2(p.boxes.first().startsWith(QStringLiteral("Delete the profile \"Work\"?")), qPrintable(p.boxes.first()));
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+    QCOMPARE(p.name_edit()->text(), QString("Work"));
+
+    // The keyboard switches to profile 2 while the question is open: the
+    // answer was about Work in profile 1, so nothing is deleted.
+    message_box::set_handler([&p](const message_box::request& box) {
+        p.boxes.append(box.text);
+        p.page->set_inster_left_profile_number(1);
+        return QMessageBox::Yes;
+    });
+    p.press("delete_button");
+    QCOMPARE(p.boxes.size(), 2);
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
+
+    p.answer = QMessageBox::Yes;
+    message_box::set_handler([&p](const message_box::request&) { return p.answer; });
+    p.page->set_inster_left_profile_number(0);
+    p.press("delete_button");
+    QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
 }
 
 void tst_main_left_profile::rename_moves_and_relinks()

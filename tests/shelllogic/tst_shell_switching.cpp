@@ -15,9 +15,11 @@
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -116,6 +118,7 @@ private slots:
     void switching_during_a_reset();
     void keyboard_gone_during_a_key_assignment_data();
     void keyboard_gone_during_a_key_assignment();
+    void factory_reset_question_defaults_to_no();
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
@@ -124,6 +127,8 @@ private slots:
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
+    void message_boxes_speak_the_language_data();
+    void message_boxes_speak_the_language();
 
 private:
     void build_window(bool connected = true);
@@ -431,6 +436,30 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QCOMPARE(keyboard().count_commands(0x51, 0x18), 0);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(profile_files(), files);
+// The real question: No is its default, so Enter leaves every profile and
+// the keyboard as they were.
+void tst_shell_switching::factory_reset_question_defaults_to_no()
+{
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    QString asked;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        look.stop();
+        asked = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    look.start(20);
+    emit page<main_control_view>()->main_control_re_btn();
+    QVERIFY(asked.startsWith(QStringLiteral("Reset all six profiles?")));
+    QVERIFY(!page<home_view>()->sending());
+    QVERIFY(keyboard().commands().isEmpty());
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
 }
 
 // The keyboard stalls as a key assignment goes out, and the link drops
@@ -642,6 +671,44 @@ void tst_shell_switching::language_without_translation_keeps_texts()
     window_->main_setting_language_change_function(7);
     QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("TASTATUR")));
     QCOMPARE(ui_font_family, QStringLiteral("MS Mincho"));
+}
+
+void tst_shell_switching::message_boxes_speak_the_language_data()
+{
+    QTest::addColumn<QString>("stored");  // the language the program starts in
+    QTest::addColumn<int>("chosen");      // chosen on the settings page, -1 none
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("German at start") << "3" << -1 << "&Ja" << "&Nein";
+    QTest::newRow("Japanese chosen") << "0" << 7 << QString::fromUtf8("はい(&Y)") << QString::fromUtf8("いいえ(&N)");
+    QTest::newRow("English again") << "3" << 0 << "&Yes" << "&No";
+}
+
+// The buttons of the program's boxes are Qt's own texts: they speak the
+// chosen language, at start and after a change on the settings page.
+void tst_shell_switching::message_boxes_speak_the_language()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, chosen);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    if (!QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations are not installed (qttranslations5-l10n, which scripts/install-deps installs)");
+
+    QSettings(default_data_folder() + QStringLiteral("/system/language.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("Setting/language"), stored);
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Cancel; });
+    build_window();
+    if (chosen >= 0)
+        window_->main_setting_language_change_function(chosen);
+    message_box::set_handler({});
+
+    const std::unique_ptr<QMessageBox> box = message_box::make_box(
+        { QMessageBox::Warning, QStringLiteral("Z9 ORE"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No });
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(box->button(QMessageBox::No)->text(), no);
 }
 
 QTEST_MAIN(tst_shell_switching)

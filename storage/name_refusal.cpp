@@ -1,0 +1,29 @@
+#include "storage/name_refusal.h"
+
+#include <QCoreApplication>
+
+QString name_refusal_text(name_refusal why, const QString& current, const QString& wanted, const QString& forbidden)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("name_refusal", source); };
+    switch (why) {
+    case name_refusal::none:
+        return QString();
+    case name_refusal::empty:
+        return text("A name cannot be empty, \".\" or \"..\".");
+    case name_refusal::characters: {
+        QStringList shown;
+        for (const QChar ch : forbidden)
+            shown.append(QString(ch));
+        return text("A name cannot contain any of these characters: %1").arg(shown.join(QLatin1Char(' ')));
+    }
+    case name_refusal::reserved:
+        return text("The name \"%1\" is kept for the program's own use. Please choose another name.").arg(wanted);
+    case name_refusal::taken:
+        return text("\"%1\" exists already. Please choose another name.").arg(wanted);
+    case name_refusal::fixed:
+        return text("\"%1\" cannot be renamed.").arg(current);
+    case name_refusal::failed:
+        return text("\"%1\" could not be renamed.").arg(current);
+    }
+    return QString();
+}
