@@ -88,7 +88,7 @@ void home_launch_application_view::home_application_macro_edit_enter_function()
 void home_launch_application_view::home_application_macro_select_btn_function()
 {
     qCDebug(lcHome) << "home_application_macro_select_btn_function ";
-    const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open File"), QString(), QString() });
+    const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open File"), QString(), QString(), QString() });
     if (path.isEmpty())
         return;
     address_edit->setText(QFileInfo(path).fileName());

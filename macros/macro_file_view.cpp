@@ -259,7 +259,7 @@ void macro_file_view::macro_name_edit_function()
 void macro_file_view::macro_name_btn_import_function()
 {
     const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
-                                               QStringLiteral("Zq Files(*.ini)") });
+                                               QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())
         return;
     import_macro(path);

@@ -334,7 +334,7 @@ void main_left_profile::left_profile_inport_function()
 {
     qCDebug(lcStorage) << "left_profile_inport_function()";
     const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
-                                               QStringLiteral("Zq Files(*.ini)") });
+                                               QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())
         return;
     import_profile_folder(path);

@@ -157,7 +157,7 @@ void tst_file_dialogs::dialogs_are_readable()
     opener->show();
     QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
     const std::unique_ptr<QFileDialog> dialog = file_dialog::make_dialog(
-        { file_dialog::purpose(kind), opener.get(), QStringLiteral("Choose"), folder.path(), QStringLiteral("(*.ini)") });
+        { file_dialog::purpose(kind), opener.get(), QStringLiteral("Choose"), folder.path(), QStringLiteral("(*.ini)"), QString() });
     dialog->selectFile(QStringLiteral("Macro 1.ini"));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -175,7 +175,7 @@ void tst_file_dialogs::replace_question_is_readable()
     opener.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
     const std::unique_ptr<QFileDialog> dialog = file_dialog::make_dialog(
-        { file_dialog::purpose::save, &opener, QStringLiteral("Save As"), folder.path(), QStringLiteral("(*.ini)") });
+        { file_dialog::purpose::save, &opener, QStringLiteral("Save As"), folder.path(), QStringLiteral("(*.ini)"), QString() });
     dialog->selectFile(existing.fileName());
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -436,6 +436,8 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QCOMPARE(keyboard().count_commands(0x51, 0x18), 0);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(profile_files(), files);
+}
+
 // The real question: No is its default, so Enter leaves every profile and
 // the keyboard as they were.
 void tst_shell_switching::factory_reset_question_defaults_to_no()
