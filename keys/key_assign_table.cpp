@@ -1,7 +1,7 @@
 #include "keys/key_assign_table.h"
 
 #include "layouts/master_key_table.h"
-#include "storage/ini_values.h"
+#include "storage/macro_file_values.h"
 
 #include <algorithm>
 
@@ -37,9 +37,7 @@ void key_assign_table::set(int key_number, const QString& new_kind, const QStrin
 
 int key_assign_table::repeat_count_of(int key_number) const
 {
-    if (!contains(key_number) || repeat_count[key_number].isEmpty())
-        return 1;
-    return clamped_number(repeat_count[key_number], 0, 0xFF);
+    return contains(key_number) ? repeat_count_value(repeat_count[key_number]) : 1;
 }
 
 std::array<QString, 4> key_assign_table::joined(int count) const

@@ -47,8 +47,9 @@ struct key_assign_table
     void set(int key_number, const QString& new_kind, const QString& new_value, const QString& new_option,
              const QString& new_repeat_count = QString());
 
-    // The stored repeat count of a key as the bind command's count byte; a
-    // key stored without one (a file from before counts were kept) plays once.
+    // The stored repeat count of a key as the bind command's count byte,
+    // bounded as every stored count is; a key stored without one (a file from
+    // before counts were kept) or with one that is no number plays once.
     int repeat_count_of(int key_number) const;
 
     // Entries 0..count-1 joined with "," (an empty kind written "0"): kinds,

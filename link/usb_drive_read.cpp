@@ -12,10 +12,11 @@ namespace {
 constexpr std::chrono::milliseconds retry_pause(100);
 
 // Runs in whichever thread handles libusb's events: only marks the read as
-// ended, which wakes the reader waiting for it.
+// ended, which wakes the reader waiting for it. The flag crosses threads, so
+// it is set and read atomically (libusb reads it under its own locks).
 void LIBUSB_CALL read_ended(libusb_transfer* transfer)
 {
-    *static_cast<int*>(transfer->user_data) = 1;
+    __atomic_store_n(static_cast<int*>(transfer->user_data), 1, __ATOMIC_RELEASE);
 }
 
 // How a transfer ended, in the codes of libusb's synchronous calls.
@@ -132,7 +133,7 @@ int usb_drive_read::read_report(libusb_context* context, libusb_transfer* transf
             return submitted;
         in_flight_ = transfer;
     }
-    while (!ended)
+    while (!__atomic_load_n(&ended, __ATOMIC_ACQUIRE))
         libusb_handle_events_completed(context, &ended);
     std::lock_guard<std::mutex> lock(mutex_);
     in_flight_ = nullptr;

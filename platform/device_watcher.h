@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <thread>
 
 struct libusb_context;
@@ -19,6 +20,10 @@ struct libusb_context;
 // announces itself through its vendor collection, interface 2 collection 4,
 // as on systems that report one path per HID collection, so its second part
 // reads "VID_7C3E&PID_3013&MI_02&Col04".
+//
+// Once stop() has returned no event reaches the watcher any more, even from a
+// callback that libusb had begun on another thread before the stop: the
+// watcher may then be destroyed.
 class device_watcher : public QObject
 {
     Q_OBJECT
@@ -44,7 +49,11 @@ private:
 
     libusb_context* context_ = nullptr;
     int callback_handle_ = 0;
+    std::uintptr_t delivery_key_ = 0;   // how the callbacks find this watcher
     bool registered_ = false;
-    int stop_requested_ = 0;   // written by stop(), read inside libusb's event handling
+    // libusb's completion flag for the event thread: set by stop() on the
+    // watcher's thread, read inside event handling on the event thread. Ours
+    // are atomic accesses; libusb reads it under its own locks.
+    int stop_requested_ = 0;
     std::thread events_;
 };

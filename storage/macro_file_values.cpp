@@ -73,15 +73,25 @@ QString repeat_count_key()
     return QStringLiteral("count");
 }
 
+QString bounded_repeat_count(const QString& count)
+{
+    const bool number = !count.isEmpty() && std::all_of(count.cbegin(), count.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return number ? clamped_text(count, 0, max_repeat_count) : QString();
+}
+
+int repeat_count_value(const QString& count)
+{
+    const QString bounded = bounded_repeat_count(count);
+    return bounded.isEmpty() ? 1 : bounded.toInt();
+}
+
 QString bounded_repeat_counts(const QString& counts, int length)
 {
     QStringList items = split_padded(counts, length);
-    for (QString& item : items) {
-        const bool number = !item.isEmpty() && std::all_of(item.cbegin(), item.cend(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        item = number ? clamped_text(item, 0, max_repeat_count) : QString();
-    }
+    for (QString& item : items)
+        item = bounded_repeat_count(item);
     return items.join(QLatin1Char(','));
 }
 

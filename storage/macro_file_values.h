@@ -27,9 +27,16 @@ QString repeat_count_key();
 // What the macro panel's count field accepts; an empty field counts 0.
 constexpr int max_repeat_count = 50;
 
-// A repeat-count list from outside, with exactly length entries: empty
-// entries and entries that are no number stay or become empty (the key plays
-// once), numbers are limited to 0..max_repeat_count.
+// The one rule for a stored repeat count, wherever it is read: a whole
+// number is limited to 0..max_repeat_count; an empty entry and anything that
+// is no number become empty, and the key plays once.
+QString bounded_repeat_count(const QString& count);
+
+// How many times a "Multiple Times" key with this stored count plays.
+int repeat_count_value(const QString& count);
+
+// A repeat-count list from outside, with exactly length entries, each
+// bounded by bounded_repeat_count.
 QString bounded_repeat_counts(const QString& counts, int length);
 
 constexpr int max_macro_events = 100;      // one half of the recorder's event buffer

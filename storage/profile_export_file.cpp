@@ -77,12 +77,12 @@ QStringList as_list(const std::array<QString, N>& values)
 // when the profile keeps any: a file without them reads as it always did,
 // and readers that look keys up by name skip the key. They are bounded to
 // the length of the kinds list, so every count stays with its key; empty
-// when there are none.
+// when no key has one (the program stores a list of empty entries then).
 QString repeat_counts_for(const QString& kinds, const QString& counts)
 {
-    if (counts.isEmpty())
-        return QString();
-    return bounded_repeat_counts(counts, std::max(key_assignment_count, list_items(kinds)));
+    const QString bounded = bounded_repeat_counts(counts, std::max(key_assignment_count, list_items(kinds)));
+    const bool any = std::any_of(bounded.cbegin(), bounded.cend(), [](QChar c) { return c != QLatin1Char(','); });
+    return any ? bounded : QString();
 }
 
 // The keys import_profile_file reads, "section/key", in the order it uses them.

@@ -298,13 +298,16 @@ void tst_cpu_effect::probe_runs_every_interval_and_steady_readings_settle()
     sensor.set(45);
     light_cpu_cmd cmd(nullptr, sensor.root(), 20);
     packet_recorder rec(&cmd);
-    QSignalSpy scans(cmd.probe(), &GetHWiNFO::done);
+    // The probe signals on its own thread; its scans are counted on this one.
+    int scans = 0;
+    QObject receiver;
+    connect(cmd.probe(), &GetHWiNFO::done, &receiver, [&scans] { ++scans; });
 
     cmd.mode_cpu_function();
     QTRY_COMPARE(rec.packets.size(), 1);
     QCOMPARE(rec.packets.back(), whole_keyboard({0, 212, 255}));
     // Unchanged readings keep coming and send nothing.
-    QTRY_VERIFY(scans.size() >= 3);
+    QTRY_VERIFY(scans >= 3);
     QCOMPARE(rec.packets.size(), 1);
 
     sensor.set(55);
@@ -316,8 +319,8 @@ void tst_cpu_effect::probe_runs_every_interval_and_steady_readings_settle()
     QTRY_COMPARE(rec.packets.back(), whole_keyboard({127, 255, 0}));
     const int sent = rec.packets.size();
     QCOMPARE(rec.order, QString("PF").repeated(sent));
-    scans.clear();
-    QTRY_VERIFY(scans.size() >= 3);
+    scans = 0;
+    QTRY_VERIFY(scans >= 3);
     QCOMPARE(rec.packets.size(), sent);
 }
 

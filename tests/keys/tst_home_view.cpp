@@ -99,6 +99,8 @@ private slots:
     void profile_resend_keeps_to_twenty_slots();
     void profile_switch_and_reset();
     void repeat_count_stays_with_the_key();
+    void stored_repeat_count_is_bounded_data();
+    void stored_repeat_count_is_bounded();
     void pauses_keep_the_window_running();
     void a_cut_off_sequence_is_sent_again_whole();
     void an_assignment_the_keyboard_refuses_is_not_stored();
@@ -487,6 +489,33 @@ void tst_home_view::repeat_count_stays_with_the_key()
     f.clear_log();
     f.page().change_profile();
     QCOMPARE(f.log.at(1), QByteArray("51 18 00 00 04 9c 01"));
+}
+
+void tst_home_view::stored_repeat_count_is_bounded_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("bind");   // the bind command, its count last
+    QTest::newRow("in range") << "12" << QByteArray("51 18 00 00 04 9c 0c");
+    QTest::newRow("zero") << "0" << QByteArray("51 18 00 00 04 9c");
+    QTest::newRow("beyond the count field") << "99" << QByteArray("51 18 00 00 04 9c 32");
+    QTest::newRow("beyond a byte") << "300" << QByteArray("51 18 00 00 04 9c 32");
+    QTest::newRow("no number") << "x" << QByteArray("51 18 00 00 04 9c 01");
+    QTest::newRow("negative") << "-3" << QByteArray("51 18 00 00 04 9c 01");
+}
+
+// A count read from the profile's file is bounded as an imported one is:
+// 0..50, and anything that is no number plays once.
+void tst_home_view::stored_repeat_count_is_bounded()
+{
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, bind);
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Keys"), 3);
+    const int a = f.key(0x04);
+    f.put_assignments(entries(108, "0", { { a, "2" } }), entries(108, "", { { a, "Keys" } }),
+                      entries(108, "", { { a, "1" } }), entries(108, "", { { a, stored } }));
+    f.page().change_profile();
+    QCOMPARE(f.log.at(1), bind);
 }
 
 // A pause the keyboard needs is waited out by a timer: the window runs on,

@@ -1,5 +1,6 @@
 #include "tests/support/keyboard_emulator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <fcntl.h>
 #include <future>
 #include <utility>
 
@@ -30,6 +32,7 @@ private slots:
     void out_log_file_holds_one_hex_line_per_report();
     void preloaded_into_a_program_data();
     void preloaded_into_a_program();
+    void preloaded_keyboard_takes_reports_from_a_fifo_data();
     void preloaded_keyboard_takes_reports_from_a_fifo();
 
 private:
@@ -76,6 +79,32 @@ QString preload_library()
 QString probe_program()
 {
     return QCoreApplication::applicationDirPath() + "/fake_usb_probe";
+}
+
+// The processes holding path open, each with the flags of its descriptor.
+QMap<qint64, qint64> holders_of(const QString& path)
+{
+    QMap<qint64, qint64> holders;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        bool process = false;
+        pid.toLongLong(&process);
+        if (!process)
+            continue;
+        QDir descriptors("/proc/" + pid + "/fd");
+        for (const QString& fd : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            if (QFileInfo(descriptors.filePath(fd)).symLinkTarget() != target)
+                continue;
+            QFile info("/proc/" + pid + "/fdinfo/" + fd);
+            if (!info.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : info.readAll().split('\n')) {
+                if (line.startsWith("flags:"))
+                    holders.insert(pid.toLongLong(), line.mid(6).trimmed().toLongLong(nullptr, 8));
+            }
+        }
+    }
+    return holders;
 }
 
 } // namespace
@@ -346,26 +375,50 @@ void tst_keyboard_emulator::preloaded_into_a_program()
     }
 }
 
+void tst_keyboard_emulator::preloaded_keyboard_takes_reports_from_a_fifo_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("the program alone") << false;
+    QTest::newRow("under a wrapper that has the fake loaded too") << true;
+}
+
+// Reports written to the FIFO reach the program. Under a wrapper that has the
+// fake loaded as well (here a shell, as strace or heaptrack) the wrapper must
+// not take the FIFO's lines: only the process that initialises libusb reads
+// it, and its children do not inherit it.
 void tst_keyboard_emulator::preloaded_keyboard_takes_reports_from_a_fifo()
 {
+    QFETCH(bool, wrapped);
     QTemporaryDir folder;
     const QString fifo = folder.filePath("keyboard-input");
-    QProcess probe;
+    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", preload_library());
     environment.insert("Z9_FAKE_KEYBOARD_INPUT", fifo);
-    probe.setProcessEnvironment(environment);
+    program.setProcessEnvironment(environment);
+    if (wrapped)   // the "exit" keeps the shell from replacing itself with the probe
+        program.start("/bin/sh", { "-c", "\"$0\" 3; exit $?", probe_program() });
+    else
+        program.start(probe_program(), { "3" });
 
-    probe.start(probe_program(), { "2" });
     QTRY_VERIFY(QFileInfo::exists(fifo));
     QFile input(fifo);
-    QVERIFY(input.open(QIODevice::WriteOnly));   // returns once the fake reads the FIFO
+    QVERIFY(input.open(QIODevice::WriteOnly | QIODevice::Unbuffered));   // returns once the fake reads the FIFO
     input.write("43 01 00 00 23 c0\n");
-    input.close();
-    QVERIFY(probe.waitForFinished(30000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("report 43 01 00 00 23 c0"), 15000);
 
-    const QStringList lines = QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.last(), QStringLiteral("report 43 01 00 00 23 c0"));
+    QMap<qint64, qint64> holders = holders_of(fifo);
+    holders.remove(QCoreApplication::applicationPid());   // the writing end above
+    QCOMPARE(holders.size(), 1);
+    QCOMPARE(holders.firstKey() == program.processId(), !wrapped);
+    QVERIFY(holders.first() & O_CLOEXEC);
+
+    input.write("43 01 00 00 24 c0\n");
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    output += program.readAllStandardOutput();
+    QVERIFY(output.endsWith("report 43 01 00 00 24 c0\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_keyboard_emulator)

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 Q_DECLARE_METATYPE(open_refusal)
@@ -448,7 +449,9 @@ void tst_link::destroying_the_link_joins_the_reader()
     QFETCH(bool, keyboard_away);
     auto link = link_fixture::open_link();
     QPointer<usb_drive_read> reader = reader_of(*link);
-    QSignalSpy finished(reader.data(), &QThread::finished);
+    // finished comes on the reader's own thread: counted atomically there.
+    std::atomic<int> finished{ 0 };
+    connect(reader.data(), &QThread::finished, [&finished] { ++finished; });
     if (keyboard_away) {
         keyboard.unplug();
         QTRY_VERIFY(keyboard.failed_in_reads() > 0);
@@ -457,7 +460,7 @@ void tst_link::destroying_the_link_joins_the_reader()
     link.reset();
 
     QVERIFY(reader.isNull());
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.load(), 1);
     QCOMPARE(keyboard.open_handles(), 0);
 }
 

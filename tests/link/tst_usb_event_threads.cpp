@@ -23,6 +23,7 @@ private slots:
     void hot_plug_reaches_the_watcher_while_the_reader_waits();
     void watcher_stops_while_the_reader_goes_on();
     void reader_stops_while_the_watcher_goes_on();
+    void a_late_hot_plug_callback_reaches_no_stopped_watcher();
 
 private:
     // An open link whose handshake the keyboard has answered; none if not.
@@ -123,6 +124,26 @@ void tst_usb_event_threads::reader_stops_while_the_watcher_goes_on()
 
     keyboard.unplug();
     QTRY_COMPARE(changes.count(), 1);
+}
+
+// A hot-plug callback libusb has begun (on the watcher's thread or on the
+// reader's) may run on past the watcher's stop: nothing of it reaches the
+// watcher once stop() has returned, so the window may destroy it then.
+void tst_usb_event_threads::a_late_hot_plug_callback_reaches_no_stopped_watcher()
+{
+    auto link = open_link();
+    QVERIFY(link);
+    auto watcher = std::make_unique<device_watcher>();
+    QVERIFY(watcher->start());
+    QSignalSpy changes(watcher.get(), &device_watcher::device_changed);
+    keyboard.set_hotplug_callbacks_outlive_deregistration(true);
+
+    keyboard.unplug();
+    QTRY_COMPARE(keyboard.hotplug_callbacks_running(), 1);
+    watcher->stop();
+    QTRY_COMPARE(keyboard.hotplug_callbacks_running(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_usb_event_threads)

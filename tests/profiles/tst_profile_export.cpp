@@ -98,6 +98,7 @@ private slots:
     void import_keeps_only_text_values();
     void truncated_file_imports_what_it_holds();
     void round_trip_keeps_repeat_counts();
+    void import_without_repeat_counts_data();
     void import_without_repeat_counts();
     void import_bounds_repeat_counts_data();
     void import_bounds_repeat_counts();
@@ -378,13 +379,26 @@ void tst_profile_export::round_trip_keeps_repeat_counts()
     QCOMPARE(profile_export_text("Night"), profile_export_text("Fixture"));
 }
 
+void tst_profile_export::import_without_repeat_counts_data()
+{
+    QTest::addColumn<QString>("counts");   // the profile's count list; null: none
+    QTest::newRow("no count list") << QString();
+    QTest::newRow("only empty entries, as the program stores them") << QString(107, ',');
+    QTest::newRow("nothing that is a number") << "x,-1,," + QString(104, ',');
+}
+
 // A profile without counts exports no count key, and an export without one
 // (an older export, or one of the Windows program) imports as it always did:
 // the imported file holds no counts, so its keys play once.
 void tst_profile_export::import_without_repeat_counts()
 {
+    QFETCH(QString, counts);
     storage_fixture fx;
     put_fixture(fx);
+    if (!counts.isNull()) {
+        QSettings macro(fx.path("/PROFILE/Fixture/macro/macro_file.ini"), QSettings::IniFormat);
+        macro.setValue("Setting/count", counts);
+    }
     QVERIFY(!profile_export_text("Fixture").contains("count="));
     fx.put("/Night.ini", fixture_export());
     QVERIFY(import_profile_folder(fx.path("/Night.ini")));
@@ -402,8 +416,10 @@ void tst_profile_export::import_bounds_repeat_counts_data()
 
     QTest::newRow("in range") << QByteArray("\"0,1,50\"") << "0,1,50" << 108;
     QTest::newRow("beyond the count field") << QByteArray("\"51,999,99999999999999\"") << "50,50,50" << 108;
-    QTest::newRow("no numbers") << QByteArray("\"-3,x, 7\"") << ",," << 108;
-    QTest::newRow("longer than the kinds") << QByteArray("\"" + QByteArray(200, ',') + "5\"") << ",," << 108;
+    QTest::newRow("no numbers beside a number") << QByteArray("\"4,-3,x, 7\"") << "4,," << 108;
+    QTest::newRow("no numbers at all") << QByteArray("\"-3,x, 7\"") << QString() << 0;
+    QTest::newRow("longer than the kinds") << QByteArray("\"9" + QByteArray(200, ',') + "5\"") << "9,," << 108;
+    QTest::newRow("only empty entries") << QByteArray("\"" + QByteArray(107, ',') + "\"") << QString() << 0;
     QTest::newRow("not plain text") << QByteArray("1,2,3") << QString() << 0;
 }
 

@@ -3,7 +3,6 @@
 #include "lighting/sensors/GetHWiNFO.h"
 #include "lighting/sensors/hwmon_reader.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +10,23 @@
 
 using tree_builder = std::function<void(const QString& root)>;
 Q_DECLARE_METATYPE(tree_builder)
+
+namespace {
+
+// The probe signals on its own thread; its readings are kept on this one,
+// as they arrive through the event loop.
+struct readings
+{
+    explicit readings(GetHWiNFO* probe)
+    {
+        QObject::connect(probe, &GetHWiNFO::done, &receiver, [this](int temperature) { received.append(temperature); });
+    }
+
+    QList<int> received;
+    QObject receiver;
+};
+
+}
 
 // The CPU temperature read from fake hardware-monitor trees.
 class tst_cpu_probe : public QObject
@@ -125,27 +141,27 @@ void tst_cpu_probe::probe_reports_each_scan_by_signal()
     add_temp(chip, 1, "47000", "Package id 0");
 
     GetHWiNFO probe(nullptr, root.path());
-    QSignalSpy done(&probe, &GetHWiNFO::done);
+    const readings done(&probe);
     probe.start();
-    QVERIFY(done.wait());
-    QCOMPARE(done.takeFirst().at(0).toInt(), 47);
+    QTRY_COMPARE(done.received.size(), 1);
+    QCOMPARE(done.received.last(), 47);
 
     // Each run scans afresh.
     QVERIFY(probe.wait());
     add_temp(chip, 1, "66000", "Package id 0");
     probe.start();
-    QVERIFY(done.wait());
-    QCOMPARE(done.takeFirst().at(0).toInt(), 66);
+    QTRY_COMPARE(done.received.size(), 2);
+    QCOMPARE(done.received.last(), 66);
 }
 
 void tst_cpu_probe::probe_reports_zero_without_a_tree()
 {
     QTemporaryDir root;
     GetHWiNFO probe(nullptr, root.path() + "/missing");
-    QSignalSpy done(&probe, &GetHWiNFO::done);
+    const readings done(&probe);
     probe.start();
-    QVERIFY(done.wait());
-    QCOMPARE(done.takeFirst().at(0).toInt(), 0);
+    QTRY_COMPARE(done.received.size(), 1);
+    QCOMPARE(done.received.last(), 0);
 }
 
 void tst_cpu_probe::program_folder_can_be_injected()
@@ -156,10 +172,10 @@ void tst_cpu_probe::program_folder_can_be_injected()
     GetHWiNFO probe;
     qunsetenv("Z9_HWMON_ROOT");
     QCOMPARE(default_hwmon_root(), QStringLiteral("/sys/class/hwmon"));
-    QSignalSpy done(&probe, &GetHWiNFO::done);
+    const readings done(&probe);
     probe.start();
-    QVERIFY(done.wait());
-    QCOMPARE(done.takeFirst().at(0).toInt(), 52);
+    QTRY_COMPARE(done.received.size(), 1);
+    QCOMPARE(done.received.last(), 52);
 }
 
 QTEST_GUILESS_MAIN(tst_cpu_probe)

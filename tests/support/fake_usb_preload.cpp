@@ -16,7 +16,10 @@
 //   Z9_FAKE_KEYBOARD_INPUT    a FIFO (created when missing) read line by line:
 //                             a line of hex bytes ("43 01 00 00 23 c0") is one
 //                             input report; "unplug", "plug" and "plug update"
-//                             pull the keyboard out or plug it in
+//                             pull the keyboard out or plug it in. Only the
+//                             process that initialises libusb reads it: a
+//                             wrapper the fake is loaded into as well (strace,
+//                             heaptrack, a shell) never takes its lines.
 //
 // Example: Z9_FAKE_KEYBOARD_INPUT=/tmp/kb LD_PRELOAD=build/tests/libz9_fake_usb.so build/z9-ore
 // then: echo "43 01 00 00 23 c0" > /tmp/kb
@@ -27,7 +30,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -59,19 +61,29 @@ void apply_input_line(KeyboardEmulator& keyboard, const QByteArray& line)
     }
 }
 
-// Holds the FIFO open for reading and writing, so it neither blocks on open
-// nor sees an end of file when a writer goes away.
-void read_input_fifo(const std::string path)
+void read_input_fifo(FILE* fifo)
 {
-    FILE* fifo = std::fopen(path.c_str(), "r+");
-    if (!fifo) {
-        std::fprintf(stderr, "libz9_fake_usb: cannot open %s\n", path.c_str());
-        return;
-    }
     char line[1024];
     while (std::fgets(line, sizeof line, fifo))
         apply_input_line(KeyboardEmulator::instance(), QByteArray(line).trimmed());
     std::fclose(fifo);
+}
+
+// Opened before libusb_init returns, so a writer that waits for the FIFO to
+// exist finds its reader. Held open for reading and writing, so it neither
+// blocks on open nor sees an end of file when a writer goes away; closed on
+// exec, so the program's children never hold it.
+void start_input_reader(const QByteArray& path)
+{
+    struct stat status;
+    if (stat(path.constData(), &status) != 0 && mkfifo(path.constData(), 0600) != 0)
+        std::fprintf(stderr, "libz9_fake_usb: cannot create %s\n", path.constData());
+    FILE* fifo = std::fopen(path.constData(), "r+e");
+    if (!fifo) {
+        std::fprintf(stderr, "libz9_fake_usb: cannot open %s\n", path.constData());
+        return;
+    }
+    std::thread(read_input_fifo, fifo).detach();
 }
 
 __attribute__((constructor)) void configure_from_environment()
@@ -105,12 +117,8 @@ __attribute__((constructor)) void configure_from_environment()
         keyboard.set_out_log_file(QString::fromLocal8Bit(out_log), environment("Z9_FAKE_KEYBOARD_OUT_LOG_TIMES") == "1");
 
     const QByteArray input = environment("Z9_FAKE_KEYBOARD_INPUT");
-    if (!input.isEmpty()) {
-        struct stat status;
-        if (stat(input.constData(), &status) != 0 && mkfifo(input.constData(), 0600) != 0)
-            std::fprintf(stderr, "libz9_fake_usb: cannot create %s\n", input.constData());
-        std::thread(read_input_fifo, std::string(input.constData())).detach();
-    }
+    if (!input.isEmpty())
+        keyboard.set_on_first_init([input] { start_input_reader(input); });
 }
 
 } // namespace

@@ -17,6 +17,23 @@ struct libusb_context
     bool handling = false;   // a thread holds the event lock
 };
 
+namespace {
+// libusb reads a completion flag while another thread may set it (a transfer
+// callback on the thread handling events, a stop request); the program sets
+// it atomically, and so the emulator reads it.
+bool completion_flag_set(const int* completed)
+{
+    return completed && __atomic_load_n(completed, __ATOMIC_ACQUIRE) != 0;
+}
+
+// The hot-plug callback this thread is inside, 0 if none.
+thread_local libusb_hotplug_callback_handle running_callback = 0;
+
+// How long a held callback waits for its deregistration before the emulator
+// calls it misuse: a program that never deregisters would hang the test.
+constexpr std::chrono::seconds held_callback_limit(30);
+}
+
 struct libusb_device
 {
     quint16 vendor = 0;
@@ -82,9 +99,11 @@ void KeyboardEmulator::clear_locked()
 {
     firmware_ = KeyboardFirmware();
     init_error_ = 0;
+    on_first_init_ = nullptr;
     open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
+    callbacks_outlive_deregistration_ = false;
     out_log_.reset();
     out_log_times_ = false;
     keeps_out_reports_ = true;
@@ -173,6 +192,18 @@ void KeyboardEmulator::set_init_error(int error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     init_error_ = error;
+}
+
+void KeyboardEmulator::set_on_first_init(std::function<void()> run)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    on_first_init_ = std::move(run);
+}
+
+void KeyboardEmulator::set_hotplug_callbacks_outlive_deregistration(bool outlive)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    callbacks_outlive_deregistration_ = outlive;
 }
 
 void KeyboardEmulator::set_open_error(int error)
@@ -332,6 +363,12 @@ QStringList KeyboardEmulator::misuse() const
     return misuse_;
 }
 
+int KeyboardEmulator::hotplug_callbacks_running() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hotplug_callbacks_running_;
+}
+
 int KeyboardEmulator::wake_ups() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -359,15 +396,21 @@ libusb_context* KeyboardEmulator::context_or_default(libusb_context* context)
 
 int KeyboardEmulator::usb_init(libusb_context** context)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (init_error_ != 0)
-        return init_error_;
-    if (!context) {
-        context_or_default(nullptr);
-        return LIBUSB_SUCCESS;
+    std::function<void()> first_init;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (init_error_ != 0)
+            return init_error_;
+        if (context) {
+            contexts_.push_back(std::make_unique<libusb_context>());
+            *context = contexts_.back().get();
+        } else {
+            context_or_default(nullptr);
+        }
+        first_init.swap(on_first_init_);
     }
-    contexts_.push_back(std::make_unique<libusb_context>());
-    *context = contexts_.back().get();
+    if (first_init)
+        first_init();
     return LIBUSB_SUCCESS;
 }
 
@@ -415,7 +458,16 @@ void KeyboardEmulator::usb_unref_device(libusb_device* device)
 
 int KeyboardEmulator::usb_get_device_descriptor(libusb_device* device, libusb_device_descriptor* descriptor)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (callbacks_outlive_deregistration_ && running_callback != 0) {
+        const auto deregistered = [this] {
+            return std::none_of(callbacks_.cbegin(), callbacks_.cend(), [](const Callback& callback) {
+                return callback.id == running_callback && callback.active;
+            });
+        };
+        if (!changed_.wait_for(lock, held_callback_limit, deregistered))
+            report_misuse_locked(QStringLiteral("a hot-plug callback was never deregistered"));
+    }
     if (device->descriptor_fails)
         return LIBUSB_ERROR_IO;
     std::memset(descriptor, 0, sizeof *descriptor);
@@ -725,6 +777,7 @@ void KeyboardEmulator::usb_hotplug_deregister(libusb_context* context, libusb_ho
         if (callback.context == context && callback.id == handle)
             callback.active = false;
     }
+    changed_.notify_all();
 }
 
 int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* timeout, int* completed)
@@ -747,14 +800,14 @@ int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* 
         // Like libusb's event lock: one thread handles events at a time, so
         // callbacks run one after another in the order of their events. The
         // others wait for their turn or for their completion flag.
-        const auto turn = [&] { return !context->handling || (completed && *completed); };
-        if (!wait(turn) || (completed && *completed))
+        const auto turn = [&] { return !context->handling || completion_flag_set(completed); };
+        if (!wait(turn) || completion_flag_set(completed))
             return LIBUSB_SUCCESS;
         context->handling = true;
         const int interrupts = context->interrupts;
         const auto ready = [&] {
             return !context->pending.empty() || !done_.empty() || context->interrupted
-                   || context->interrupts != interrupts || (completed && *completed);
+                   || context->interrupts != interrupts || completion_flag_set(completed);
         };
         wait(ready);
         if (context->interrupted) {
@@ -919,7 +972,18 @@ void KeyboardEmulator::dispatch(libusb_context* context, libusb_device* device, 
         }
     }
     for (const Callback& callback : matching) {
-        if (callback.function(context, device, event, callback.user_data) != 0)
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++hotplug_callbacks_running_;
+        }
+        running_callback = callback.id;
+        const int result = callback.function(context, device, event, callback.user_data);
+        running_callback = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --hotplug_callbacks_running_;
+        }
+        if (result != 0)
             usb_hotplug_deregister(context, callback.id);
     }
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,11 +43,18 @@
 //   add_device(...)      another device on the bus (listed in attach order),
 //                        e.g. a second keyboard or one whose descriptor fails
 //   set_init_error(e)    libusb_init returns e (0: succeeds)
+//   set_on_first_init(f) f runs once, in the first libusb_init that succeeds
+//                        (outside the emulator's lock): the process is a
+//                        libusb client, not merely one the fake is loaded into
 //   set_open_error(e)    opening the keyboard returns e (0: works), as
 //                        LIBUSB_ERROR_ACCESS without the udev rule
 //   set_claim_error(e)   claiming the keyboard's interface returns e (0: works),
 //                        as LIBUSB_ERROR_BUSY while another program holds it
 //   set_writes_stalled() OUT transfers wait for their time-out and fail
+//   set_hotplug_callbacks_outlive_deregistration()  a hot-plug callback that
+//                        reads the device's descriptor is held there until its
+//                        registration is gone, as a callback libusb began on
+//                        another thread runs on past the deregistration
 //   firmware(), with_firmware(f)   read or change the firmware state
 //   inject_report(r, e)  queue one IN report (may be shorter than 64 bytes);
 //                        the read that delivers it returns e (default success),
@@ -60,6 +68,8 @@
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
 //                        observations
+//   hotplug_callbacks_running()  hot-plug callbacks that have begun and not
+//                        returned
 //   wake_ups()           how often a waiting call returned (event handling, a
 //                        synchronous read): a program that sleeps while
 //                        nothing happens adds none
@@ -110,9 +120,11 @@ public:
     void add_device(quint16 vendor, quint16 product, bool descriptor_fails = false);
 
     void set_init_error(int error);
+    void set_on_first_init(std::function<void()> run);
     void set_open_error(int error);
     void set_claim_error(int error);
     void set_writes_stalled(bool stalled);
+    void set_hotplug_callbacks_outlive_deregistration(bool outlive);
 
     KeyboardFirmware firmware() const;
     template <typename F> void with_firmware(F change)
@@ -140,6 +152,7 @@ public:
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
+    int hotplug_callbacks_running() const;
     int wake_ups() const;
     // Every report sent and every event has been handed to the program: no
     // thread has anything left to wake up for.
@@ -240,9 +253,12 @@ private:
 
     KeyboardFirmware firmware_;
     int init_error_ = 0;
+    std::function<void()> on_first_init_;
     int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
+    bool callbacks_outlive_deregistration_ = false;
+    int hotplug_callbacks_running_ = 0;
     // Kept open: opening the file for every report would weigh on the CPU
     // time measured of a program the emulator is preloaded into.
     std::unique_ptr<QFile> out_log_;
