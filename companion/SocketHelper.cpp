@@ -125,8 +125,7 @@ void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
     asking_.remove(address);
     qCDebug(lcCompanion) << "peer" << address.toString() << "answered" << int(answer);
     if (answer != peer_answer::allowed) {
-        if (answer == peer_answer::refused)
-            refused_.insert(address);
+        refused_.insert(address);
         close_clients([&address](const client& c) { return c.peer == address; });
         return;
     }

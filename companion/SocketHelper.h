@@ -59,9 +59,10 @@ public:
     int clientCount() const { return clients_.size(); }
 
     // The user's answer to peerApprovalRequested. An allowed address is
-    // remembered and its waiting clients greeted; the clients of a refused or
-    // unanswered one are closed, and a refused one is not asked about again
-    // while the program runs.
+    // remembered and its waiting clients greeted. The clients of a refused or
+    // unanswered one are closed, and neither is asked about again while the
+    // program runs, so a device cannot raise the question again by
+    // reconnecting.
     void answerPeer(const QHostAddress& peer, peer_answer answer);
 
     // Closes the clients whose address is no longer allowed (after the

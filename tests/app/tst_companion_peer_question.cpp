@@ -95,18 +95,16 @@ void tst_companion_peer_question::answers_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("button");
     QTest::addColumn<bool>("greeted");
-    QTest::addColumn<bool>("asked_again");
 
-    QTest::newRow("yes") << QMessageBox::Yes << true << false;
-    QTest::newRow("no") << QMessageBox::No << false << false;
-    QTest::newRow("box closed unanswered") << QMessageBox::NoButton << false << true;
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+    QTest::newRow("box closed unanswered") << QMessageBox::NoButton << false;
 }
 
 void tst_companion_peer_question::answers()
 {
     QFETCH(QMessageBox::StandardButton, button);
     QFETCH(bool, greeted);
-    QFETCH(bool, asked_again);
 
     auto device = connect_as_phone(server_->serverPort());
     QTRY_COMPARE(asked_.size(), 1);
@@ -127,16 +125,10 @@ void tst_companion_peer_question::answers()
     QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(device->bytesAvailable(), 0);
 
-    // Coming back: a refused device is closed without a question, an
-    // unanswered one is asked about again.
+    // Coming back, refused or unanswered, it is closed without a question.
     auto again = connect_as_phone(server_->serverPort());
-    if (asked_again) {
-        QTRY_COMPARE(asked_.size(), 2);
-        QCOMPARE(again->state(), QAbstractSocket::ConnectedState);
-    } else {
-        QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
-        QCOMPARE(asked_.size(), 1);
-    }
+    QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(asked_.size(), 1);
 }
 
 void tst_companion_peer_question::box_leaves_the_event_loop_running()

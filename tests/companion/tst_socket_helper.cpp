@@ -374,17 +374,15 @@ void tst_socket_helper::port_in_use_leaves_the_first_server_serving()
 void tst_socket_helper::network_peer_waits_for_the_answer_data()
 {
     QTest::addColumn<SocketHelper::peer_answer>("answer");
-    QTest::addColumn<bool>("asked_again");
 
-    QTest::newRow("allowed") << SocketHelper::peer_answer::allowed << false;
-    QTest::newRow("refused") << SocketHelper::peer_answer::refused << false;
-    QTest::newRow("unanswered") << SocketHelper::peer_answer::unanswered << true;
+    QTest::newRow("allowed") << SocketHelper::peer_answer::allowed;
+    QTest::newRow("refused") << SocketHelper::peer_answer::refused;
+    QTest::newRow("unanswered") << SocketHelper::peer_answer::unanswered;
 }
 
 void tst_socket_helper::network_peer_waits_for_the_answer()
 {
     QFETCH(SocketHelper::peer_answer, answer);
-    QFETCH(bool, asked_again);
 
     client local(helper_->serverPort());
     QVERIFY(local.greeted());
@@ -417,17 +415,12 @@ void tst_socket_helper::network_peer_waits_for_the_answer()
     QCOMPARE(commands_->count(), 0);
     QVERIFY(!QFile::exists(allowance_file()));
 
-    // A refused device is closed at once from now on; an unanswered one is
-    // asked about again.
+    // A refused or unanswered device is closed at once from now on, without
+    // a question: reconnecting does not raise it again.
     client again(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
-    if (asked_again) {
-        QVERIFY(questions_->wait(5000));
-        QCOMPARE(again.socket.state(), QAbstractSocket::ConnectedState);
-    } else {
-        QVERIFY(again.closed());
-        QCOMPARE(questions_->count(), 0);
-    }
+    QVERIFY(again.closed());
     QVERIFY(again.received.isEmpty());
+    QCOMPARE(questions_->count(), 0);
 }
 
 void tst_socket_helper::allowed_peer_is_remembered()
