@@ -1,8 +1,13 @@
 #include "companion_command_table.h"
 
+#include "companion/companion_number.h"
+#include "lighting/effect_settings.h"
+
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcCompanionCommands, "z9.app.companion", QtInfoMsg)
@@ -56,47 +61,63 @@ const command_row command_table[] = {
 };
 
 constexpr int volume_command = 7;
-constexpr int pulse_effect = 1;
-constexpr int reactive_effect = 5;
 constexpr int speed_code = 30;
 constexpr int brightness_code = 40;
 constexpr int highest_level = 4;
+constexpr int highest_colour = 255;
+constexpr int highest_key = 0xFF; // a key is one byte of the real-time packets
+constexpr int music_modes = 3;    // counted from 1
+constexpr int highest_setting_code = 79;
 
-// The fields of "Data"; missing or non-numeric ones read as 0 or "".
-struct companion_fields
+// The numbers of "Data" a step reads. Each is taken only when it is a whole
+// number in its field's range: a wrapped or rounded value would press
+// another key or pick another effect, so one that is not makes the whole
+// command do nothing.
+class companion_fields
 {
+public:
     explicit companion_fields(const QVariantMap& data)
-        : red(colour(data, "RColor"))
-        , green(colour(data, "GColor"))
-        , blue(colour(data, "BColor"))
-        , pattern(number(data, "pattern"))
-        , mode(number(data, "mode"))
-        , speed(level(data, "speed"))
-        , brightness(level(data, "brightness"))
-        , key(number(data, "key"))
-        , macro_name(data.value(QStringLiteral("macro_name")).toString())
+        : data_(data)
     {
     }
 
-    static int number(const QVariantMap& data, const char* field)
+    std::optional<int> number(const char* field, int lowest, int highest) const
     {
-        return data.value(QLatin1String(field)).toInt();
+        const QVariant value = data_.value(QLatin1String(field));
+        const std::optional<int> n = companion_number(value, lowest, highest);
+        if (!n)
+            qCDebug(lcCompanionCommands) << "field" << field << value << "is no number in" << lowest << ".."
+                                         << highest << ", command ignored";
+        return n;
     }
-    static int colour(const QVariantMap& data, const char* field)
+
+    std::optional<rgb_color> colour() const
     {
-        return std::clamp(number(data, field), 0, 255);
+        const std::optional<int> b = number("BColor", 0, highest_colour);
+        const std::optional<int> g = number("GColor", 0, highest_colour);
+        const std::optional<int> r = number("RColor", 0, highest_colour);
+        if (!r || !g || !b)
+            return std::nullopt;
+        return rgb_color{*r, *g, *b};
     }
-    static int level(const QVariantMap& data, const char* field)
+
+    std::optional<int> key() const { return number("key", 0, highest_key); }
+
+    // Command 99's mode: an effect, or the demonstration.
+    std::optional<int> effect() const
     {
-        return std::clamp(number(data, field), 0, highest_level);
+        const std::optional<int> mode = number("mode", 0, effect_hello_zq);
+        if (mode && *mode >= effect_count && *mode != effect_hello_zq) {
+            qCDebug(lcCompanionCommands) << "mode" << *mode << "is no effect, command ignored";
+            return std::nullopt;
+        }
+        return mode;
     }
-    int red, green, blue;
-    int pattern;
-    int mode;
-    int speed;
-    int brightness;
-    int key;
-    QString macro_name;
+
+    QString macro_name() const { return data_.value(QStringLiteral("macro_name")).toString(); }
+
+private:
+    const QVariantMap& data_;
 };
 
 const command_row* row_of(int command)
@@ -106,74 +127,87 @@ const command_row* row_of(int command)
     return row == std::end(command_table) ? nullptr : row;
 }
 
-// A key that is no one-byte fw code would reach the keyboard as another key.
-void append_key_action(companion_action::kind what, const companion_fields& f, QVector<companion_action>& actions)
+// Appends the action `what` with the number; false when there is none.
+bool append_number(QVector<companion_action>& actions, companion_action::kind what, const std::optional<int>& n)
 {
-    if (f.key >= 0 && f.key <= 0xFF)
-        actions.append({what, f.key});
-    else
-        qCDebug(lcCompanionCommands) << "key" << f.key << "is no fw code, ignored";
+    if (n)
+        actions.append({what, *n});
+    return n.has_value();
 }
 
-void resolve(step s, const companion_fields& f, int& effect, QVector<companion_action>& actions)
+// Appends the action `what` handing the effect the setting code offset + n;
+// false when there is no number.
+bool append_setting(QVector<companion_action>& actions, companion_action::kind what, int effect,
+                    const std::optional<int>& n, int offset = 0)
+{
+    if (n)
+        actions.append({what, effect, offset + *n});
+    return n.has_value();
+}
+
+// Appends the step's action; false when a number it needs is not one.
+bool resolve(step s, const companion_fields& f, int& effect, QVector<companion_action>& actions)
 {
     using A = companion_action;
     switch (s) {
     case step::effect_colour:
-        actions.append({effect == pulse_effect ? A::set_pulse_color : A::set_color, f.red, f.green, f.blue});
-        break;
-    case step::pulse_colour:
-        actions.append({A::set_pulse_color, f.red, f.green, f.blue});
-        break;
+    case step::pulse_colour: {
+        const std::optional<rgb_color> c = f.colour();
+        if (!c)
+            return false;
+        const bool pulse = s == step::pulse_colour || effect == effect_pulse;
+        actions.append({pulse ? A::set_pulse_color : A::set_color, c->r, c->g, c->b});
+        return true;
+    }
     case step::pattern:
-        actions.append({A::change_pattern, f.pattern});
-        break;
+        return append_number(actions, A::change_pattern, f.number("pattern", 0, std::numeric_limits<int>::max()));
     case step::music_mode:
-        actions.append({A::change_music_mode, f.mode});
-        break;
-    case step::speed:
-        qCDebug(lcCompanionCommands) << "socketHelperReceiveData speed : " << f.speed;
-        actions.append({A::effect_mode_set, effect, speed_code + f.speed});
-        break;
-    case step::brightness:
-        qCDebug(lcCompanionCommands) << "socketHelperReceiveData brightness : " << f.brightness;
-        actions.append({A::effect_mode_set, effect, brightness_code + f.brightness});
-        break;
+        return append_number(actions, A::change_music_mode, f.number("mode", 1, music_modes));
+    case step::speed: {
+        const std::optional<int> speed = f.number("speed", 0, highest_level);
+        if (speed)
+            qCDebug(lcCompanionCommands) << "socketHelperReceiveData speed : " << *speed;
+        return append_setting(actions, A::effect_mode_set, effect, speed, speed_code);
+    }
+    case step::brightness: {
+        const std::optional<int> brightness = f.number("brightness", 0, highest_level);
+        if (brightness)
+            qCDebug(lcCompanionCommands) << "socketHelperReceiveData brightness : " << *brightness;
+        return append_setting(actions, A::effect_mode_set, effect, brightness, brightness_code);
+    }
     case step::mode_dir:
-        actions.append({A::change_mode_dir, effect, f.mode});
-        break;
+        return append_setting(actions, A::change_mode_dir, effect, f.number("mode", 0, highest_setting_code));
     case step::macro_names:
         actions.append(A(A::reply_macro_names));
-        break;
+        return true;
     case step::play_macro:
-        actions.append(A(A::play_macro, 0, 0, 0, f.macro_name));
-        break;
+        actions.append(A(A::play_macro, 0, 0, 0, f.macro_name()));
+        return true;
     case step::pattern_count:
         actions.append(A(A::reply_pattern_count));
-        break;
+        return true;
     case step::key_once:
-        append_key_action(A::key_by_ones, f, actions);
-        break;
+        return append_number(actions, A::key_by_ones, f.key());
     case step::key_down:
-        append_key_action(A::key_down, f, actions);
-        break;
+        return append_number(actions, A::key_down, f.key());
     case step::key_up:
-        append_key_action(A::key_up, f, actions);
-        break;
+        return append_number(actions, A::key_up, f.key());
     case step::start_by_key:
-        append_key_action(A::start_by_key, f, actions);
-        break;
+        return append_number(actions, A::start_by_key, f.key());
     case step::reactive:
-        actions.append({A::apply_effect, reactive_effect});
-        break;
-    case step::choose_effect:
-        effect = f.mode;
-        actions.append({A::choose_effect, effect});
-        break;
+        actions.append({A::apply_effect, effect_reactive});
+        return true;
+    case step::choose_effect: {
+        const std::optional<int> chosen = f.effect();
+        if (chosen)
+            effect = *chosen;
+        return append_number(actions, A::choose_effect, chosen);
+    }
     case step::apply_again:
         actions.append({A::apply_effect, effect});
-        break;
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -183,20 +217,25 @@ QVector<companion_action> companion_actions(const QVariantMap& command, int comp
     const QVariant number = command.value(QStringLiteral("command"));
     qCDebug(lcCompanionCommands) << "commandResultMap:" << number.toString();
     const QVariantMap data = command.value(QStringLiteral("Data")).toMap();
-    const companion_fields fields(data);
-    qCDebug(lcCompanionCommands) << "select_lkey : " << fields.key;
+    qCDebug(lcCompanionCommands) << "select_lkey : " << data.value(QStringLiteral("key"));
 
-    const int command_number = number.toInt();
-    if (command_number == volume_command && data.contains(QStringLiteral("Status"))) {
+    const std::optional<int> command_number =
+        companion_number(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!command_number)
+        return {};
+    if (*command_number == volume_command && data.contains(QStringLiteral("Status"))) {
         qCDebug(lcCompanionCommands) << "volume message ignored" << data;
         return {};
     }
-    const command_row* row = row_of(command_number);
+    const command_row* row = row_of(*command_number);
     if (!row)
         return {};
+    const companion_fields fields(data);
     QVector<companion_action> actions;
     int effect = companion_effect;
-    for (step s : row->steps)
-        resolve(s, fields, effect, actions);
+    for (step s : row->steps) {
+        if (!resolve(s, fields, effect, actions))
+            return {};
+    }
     return actions;
 }

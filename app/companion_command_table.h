@@ -48,6 +48,8 @@ struct companion_action
 // The actions of one companion command map ("command" and "Data"), given the
 // effect that command 99 chose last. Unknown commands give no action, and so
 // do volume messages (command 7 carrying "Status"): they are not speeds.
-// Colours are kept to 0..255, speed and brightness to 0..4, and a key that is
-// no one-byte fw code is not sent.
+// A command gives no action either when a number it reads is missing or no
+// whole number in its field's range: colours 0..255, keys 0..255 (one-byte
+// fw codes), speed and brightness 0..4, Sound Control modes 1..3, setting
+// codes 0..79, effects 0..11 or the demonstration, patterns from 0.
 QVector<companion_action> companion_actions(const QVariantMap& command, int companion_effect);

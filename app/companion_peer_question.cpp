@@ -38,8 +38,9 @@ void companion_peer_question::ask(const QHostAddress& peer)
                    .arg(peer.toString())
                + QStringLiteral("\n\n") + tr("Allow this device?");
     box.buttons = QMessageBox::Yes | QMessageBox::No;
-    // Enter alone must not let a device in.
+    // Enter or Escape alone must not let a device in.
     box.default_button = QMessageBox::No;
+    box.escape_button = QMessageBox::No;
     message_box::ask(box, answer_time, this, [this, peer](QMessageBox::StandardButton button) {
         if (server_)
             server_->answerPeer(peer, answer_of(button));

@@ -15,7 +15,8 @@ class companion_peer_question : public QObject
 {
     Q_OBJECT
 public:
-    // A question nobody answers in this time counts as unanswered.
+    // A question nobody answers in this time counts as unanswered: like No,
+    // the device is not asked about again until the program restarts.
     static constexpr std::chrono::seconds answer_time{60};
 
     // Lives as long as the server it asks for.

@@ -111,6 +111,7 @@ main_setting_view::main_setting_view(QWidget* parent)
     forget_peers_button_->setStyleSheet(style_text::picture_button(text_button_picture)
                                         + QStringLiteral("QPushButton:disabled{color: gray;}"));
     connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
+    refused_peers_label_ = make_label(this, QRect(315, 460, 600, 22), label_style_);
 
     set_texts();
     main_setting_language_combo_inster();
@@ -129,6 +130,7 @@ void main_setting_view::set_texts()
     password_label_->setText(tr("J9 APP Password Setting : "));
     password_edit_->setPlaceholderText(tr("Enter four characters"));
     forget_peers_button_->setText(tr("FORGET ALL"));
+    refused_peers_label_->setText(tr("Devices refused or not answered are asked again after a restart."));
     show_allowed_peers();
 }
 
@@ -157,7 +159,8 @@ void main_setting_view::forget_allowed_peers()
 void main_setting_view::change_language_main_setting()
 {
     set_texts();
-    for (QLabel* label : {language_label_, web_label_, software_label_, firmware_label_, peers_label_})
+    for (QLabel* label :
+         {language_label_, web_label_, software_label_, firmware_label_, peers_label_, refused_peers_label_})
         label->setStyleSheet(label_style_);
 }
 

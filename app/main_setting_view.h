@@ -73,4 +73,5 @@ private:
     QLineEdit* password_edit_ = nullptr;
     QLabel* peers_label_ = nullptr;
     QPushButton* forget_peers_button_ = nullptr;
+    QLabel* refused_peers_label_ = nullptr;
 };

@@ -86,10 +86,22 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
         qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString();
         return false;
     }
-    if (clients_.size() >= max_clients) {
-        qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << clients_.size()
-                             << "clients connected";
+    const bool allowed = allowance_.is_allowed(peer);
+    if (allowed && greeted_count() >= max_clients) {
+        qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << greeted_count()
+                             << "clients served";
         return false;
+    }
+    const bool asked = asking_.contains(peer);
+    if (!allowed && !asked && asking_.size() >= max_waiting_peers) {
+        qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << asking_.size()
+                             << "devices waiting for an answer";
+        return false;
+    }
+    if (!allowed) {
+        // One waiting connection per address: the newest, which is the live
+        // one when a companion app gave up and tried again.
+        close_clients([&peer](const client& c) { return c.peer == peer && !c.greeted; });
     }
 
     // Qt stops reading from the network while this much waits unread, which
@@ -99,9 +111,9 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { disconnected(socket); });
 
-    if (allowance_.is_allowed(peer)) {
+    if (allowed) {
         greet(clients_.last());
-    } else if (!asking_.contains(peer)) {
+    } else if (!asked) {
         qCDebug(lcCompanion) << "newConnection() asks about peer" << peer.toString();
         asking_.insert(peer);
         // Last: the answer may come at once and change the client list.
@@ -124,16 +136,21 @@ void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
     const QHostAddress address = companion_peer_address(peer);
     asking_.remove(address);
     qCDebug(lcCompanion) << "peer" << address.toString() << "answered" << int(answer);
+    const auto waiting = [&address](const client& c) { return c.peer == address && !c.greeted; };
     if (answer != peer_answer::allowed) {
-        if (answer == peer_answer::refused)
-            refused_.insert(address);
-        close_clients([&address](const client& c) { return c.peer == address; });
+        refused_.insert(address);
+        close_clients(waiting);
         return;
     }
     if (!allowance_.allow(address))
         qCDebug(lcCompanion) << "peer" << address.toString() << "allowed for this connection only";
+    if (greeted_count() >= max_clients) {
+        qCDebug(lcCompanion) << "peer" << address.toString() << "allowed, but all places are taken";
+        close_clients(waiting);
+        return;
+    }
     for (client& c : clients_) {
-        if (c.peer == address && !c.greeted && c.socket)
+        if (waiting(c) && c.socket)
             greet(c);
     }
 }

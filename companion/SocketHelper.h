@@ -26,12 +26,16 @@ class QTcpSocket;
 // greeted only once the user allowed its address: until then it waits without
 // a greeting and what it sends is dropped. The question goes out as a signal
 // and its answer comes back later, so the server keeps serving meanwhile.
+// Waiting connections have places of their own, one per address and at most
+// `max_waiting_peers` addresses, so devices nobody allowed never keep the
+// machine's own companion app or an allowed device out.
 class SocketHelper : public QObject
 {
     Q_OBJECT
 public:
     static constexpr quint16 default_port = 5499;
     static constexpr int max_clients = 8;
+    static constexpr int max_waiting_peers = 4;
 
     explicit SocketHelper(QObject* parent = nullptr);
     explicit SocketHelper(quint16 port, QObject* parent = nullptr);
@@ -59,9 +63,10 @@ public:
     int clientCount() const { return clients_.size(); }
 
     // The user's answer to peerApprovalRequested. An allowed address is
-    // remembered and its waiting clients greeted; the clients of a refused or
-    // unanswered one are closed, and a refused one is not asked about again
-    // while the program runs.
+    // remembered and its waiting client greeted when a place is free (closed
+    // otherwise, to come back). The client of a refused or unanswered one is
+    // closed, and neither is asked about again while the program runs, so a
+    // device cannot raise the question again by reconnecting.
     void answerPeer(const QHostAddress& peer, peer_answer answer);
 
     // Closes the clients whose address is no longer allowed (after the
@@ -73,7 +78,8 @@ signals:
     // The last client went away (held keys must not stay held).
     void lastClientDisconnected();
     // A peer that is not allowed yet connected; asked once per address until
-    // answerPeer answers it.
+    // answerPeer answers it. A newer connection of an address that waits
+    // takes the place of the older one.
     void peerApprovalRequested(const QHostAddress& peer);
 
 private:

@@ -1,6 +1,7 @@
 #include "companion/companion_codec.h"
 
 #include "companion/companion_log.h"
+#include "companion/companion_number.h"
 #include "platform/json_reader.h"
 
 #include <QJsonDocument>
@@ -106,7 +107,7 @@ message parse_message(const QString& text)
         return result;
     }
     result.map = document.object().toVariantMap();
-    result.type = result.map.value(QStringLiteral("command")).toInt() == answered_by_server
+    result.type = companion_number(result.map.value(QStringLiteral("command")), answered_by_server, answered_by_server)
                       ? message::kind::answer_request
                       : message::kind::command;
     return result;

@@ -1,10 +1,28 @@
 #include "message_box.h"
 
+#include "platform/unfocused_window.h"
+
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
 
 namespace message_box {
 namespace {
+
+// The text without its mnemonic: single "&"s go, "&&" (a shown "&") stays.
+QString without_mnemonic(const QString& text)
+{
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) {
+            plain += text.at(i);
+        } else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+            plain += QLatin1String("&&");
+            ++i;
+        }
+    }
+    return plain;
+}
 
 handler& current_handler()
 {
@@ -24,6 +42,8 @@ std::unique_ptr<QMessageBox> make_box(const request& box)
 {
     auto dialog = std::make_unique<QMessageBox>(box.icon, box.title, box.text, box.buttons);
     dialog->setDefaultButton(box.default_button);
+    if (box.escape_button != QMessageBox::NoButton)
+        dialog->setEscapeButton(box.escape_button);
     return dialog;
 }
 
@@ -71,6 +91,11 @@ void ask(const request& box, std::chrono::milliseconds timeout, QObject* context
         return;
     }
     QMessageBox* dialog = make_box(box).release();
+    // A message box blocks every other window of the program by default: the
+    // user's typing would be dropped, and the focus handed to the box.
+    dialog->setWindowModality(Qt::NonModal);
+    for (QAbstractButton* button : dialog->buttons())
+        button->setText(without_mnemonic(button->text()));
     QObject::connect(dialog, &QDialog::finished, context,
                      [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
@@ -79,9 +104,7 @@ void ask(const request& box, std::chrono::milliseconds timeout, QObject* context
         if (dialog->isVisible())
             dialog->done(QMessageBox::NoButton);
     });
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    show_without_focus(dialog);
 }
 
 void set_question_handler(question_handler handler)

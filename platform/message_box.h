@@ -21,6 +21,9 @@ struct request
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     // NoButton lets the box choose.
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    // The answer of Escape and of the window's close button; NoButton lets
+    // the box choose.
+    QMessageBox::StandardButton escape_button = QMessageBox::NoButton;
 };
 
 using handler = std::function<QMessageBox::StandardButton(const request&)>;
@@ -53,6 +56,11 @@ using question_handler = std::function<void(const request&, answer)>;
 // gives `done` the button the user chose, or NoButton when `timeout` passed
 // without an answer. The box closes, and `done` is never called, when
 // `context` is destroyed first.
+//
+// Nobody expects this box, so it must not catch what the user is typing
+// elsewhere: it appears without taking the keyboard focus, and its buttons
+// have no letter shortcuts (a message box fires those even without Alt). It
+// answers only a click, or keys once the user went to it.
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done);
 
 // Replaces the box of ask() with a function that gets the answer callback and

@@ -1158,6 +1158,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>FORGET ALL</source>
         <translation>全部忘记</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>已拒绝或未回答的设备将在重新启动后再次询问。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1154,6 +1154,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>FORGET ALL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1158,6 +1158,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>FORGET ALL</source>
         <translation>OLVIDAR TODOS</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>Los dispositivos rechazados o sin respuesta se vuelven a preguntar tras reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

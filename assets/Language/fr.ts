@@ -1158,6 +1158,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>FORGET ALL</source>
         <translation>TOUT OUBLIER</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>Les appareils refusés ou sans réponse sont redemandés après un redémarrage.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1158,6 +1158,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>FORGET ALL</source>
         <translation>ALLE VERGESSEN</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>Abgelehnte oder unbeantwortete Geräte werden nach einem Neustart erneut abgefragt.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

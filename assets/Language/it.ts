@@ -1158,6 +1158,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>FORGET ALL</source>
         <translation>DIMENTICA TUTTI</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>I dispositivi rifiutati o senza risposta vengono richiesti di nuovo dopo un riavvio.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

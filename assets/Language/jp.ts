@@ -1158,6 +1158,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>FORGET ALL</source>
         <translation>すべて削除</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>拒否した、または応答しなかったデバイスは、再起動後に再度確認されます。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

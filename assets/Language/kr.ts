@@ -1158,6 +1158,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>FORGET ALL</source>
         <translation>모두 지우기</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>거부했거나 응답하지 않은 기기는 다시 시작한 후 다시 묻습니다.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

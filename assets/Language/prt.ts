@@ -1158,6 +1158,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>FORGET ALL</source>
         <translation>ESQUECER TODOS</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>Os dispositivos recusados ou sem resposta são perguntados novamente após reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

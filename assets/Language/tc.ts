@@ -1158,6 +1158,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>FORGET ALL</source>
         <translation>全部忘記</translation>
     </message>
+    <message>
+        <source>Devices refused or not answered are asked again after a restart.</source>
+        <translation>已拒絕或未回答的裝置會在重新啟動後再次詢問。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -6,8 +6,11 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
 #include <QDir>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,6 +61,9 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
+    void typing_does_not_answer_data();
+    void typing_does_not_answer();
+    void box_takes_the_focus_once_clicked();
     void box_leaves_the_event_loop_running();
     void unanswered_box_closes_itself();
     void box_goes_with_its_context();
@@ -95,18 +101,16 @@ void tst_companion_peer_question::answers_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("button");
     QTest::addColumn<bool>("greeted");
-    QTest::addColumn<bool>("asked_again");
 
-    QTest::newRow("yes") << QMessageBox::Yes << true << false;
-    QTest::newRow("no") << QMessageBox::No << false << false;
-    QTest::newRow("box closed unanswered") << QMessageBox::NoButton << false << true;
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+    QTest::newRow("box closed unanswered") << QMessageBox::NoButton << false;
 }
 
 void tst_companion_peer_question::answers()
 {
     QFETCH(QMessageBox::StandardButton, button);
     QFETCH(bool, greeted);
-    QFETCH(bool, asked_again);
 
     auto device = connect_as_phone(server_->serverPort());
     QTRY_COMPARE(asked_.size(), 1);
@@ -116,6 +120,7 @@ void tst_companion_peer_question::answers()
     QVERIFY(box.text.contains(QStringLiteral("192.168.1.20")));
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.default_button, QMessageBox::No);
+    QCOMPARE(box.escape_button, QMessageBox::No);
 
     answers_.first()(button);
     if (greeted) {
@@ -127,16 +132,119 @@ void tst_companion_peer_question::answers()
     QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(device->bytesAvailable(), 0);
 
-    // Coming back: a refused device is closed without a question, an
-    // unanswered one is asked about again.
+    // Coming back, refused or unanswered, it is closed without a question.
     auto again = connect_as_phone(server_->serverPort());
-    if (asked_again) {
-        QTRY_COMPARE(asked_.size(), 2);
-        QCOMPARE(again->state(), QAbstractSocket::ConnectedState);
-    } else {
-        QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
-        QCOMPARE(asked_.size(), 1);
+    QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(asked_.size(), 1);
+}
+
+void tst_companion_peer_question::typing_does_not_answer_data()
+{
+    QTest::addColumn<bool>("clicked");      // the user clicked in the box first
+    QTest::addColumn<QKeySequence>("keys"); // typed once the question is up
+    QTest::addColumn<QString>("field");     // then in the user's field (null: not looked at)
+    QTest::addColumn<int>("answer");        // 0 open, 1 allowed, -1 refused
+
+    QTest::newRow("y") << false << QKeySequence(Qt::Key_Y) << "xy" << 0;
+    QTest::newRow("y z, as in a name") << false << QKeySequence(Qt::Key_Y, Qt::Key_Z) << "xyz" << 0;
+    QTest::newRow("Shift+Y") << false << QKeySequence(Qt::SHIFT + Qt::Key_Y) << QString() << 0;
+    QTest::newRow("Alt+Y") << false << QKeySequence(Qt::ALT + Qt::Key_Y) << QString() << 0;
+    QTest::newRow("Enter") << false << QKeySequence(Qt::Key_Return) << "x" << 0;
+    QTest::newRow("Escape") << false << QKeySequence(Qt::Key_Escape) << "x" << 0;
+    QTest::newRow("Tab, Space") << false << QKeySequence(Qt::Key_Tab, Qt::Key_Space) << QString() << 0;
+    QTest::newRow("clicked, y") << true << QKeySequence(Qt::Key_Y) << "x" << 0;
+    QTest::newRow("clicked, Alt+Y") << true << QKeySequence(Qt::ALT + Qt::Key_Y) << "x" << 0;
+    QTest::newRow("clicked, n") << true << QKeySequence(Qt::Key_N) << "x" << 0;
+    QTest::newRow("clicked, Enter") << true << QKeySequence(Qt::Key_Return) << "x" << -1;
+    QTest::newRow("clicked, keypad Enter") << true << QKeySequence(Qt::Key_Enter) << "x" << -1;
+    QTest::newRow("clicked, Escape") << true << QKeySequence(Qt::Key_Escape) << "x" << -1;
+    QTest::newRow("clicked, Space") << true << QKeySequence(Qt::Key_Space) << "x" << -1;
+    QTest::newRow("clicked, Tab to Yes, Space") << true << QKeySequence(Qt::Key_Tab, Qt::Key_Space) << "x" << 1;
+    QTest::newRow("clicked, Tab to Yes, Enter") << true << QKeySequence(Qt::Key_Tab, Qt::Key_Return) << "x" << 1;
+}
+
+// The user types in the program while a device asks. This platform, as some
+// window managers, activates every new window whatever it asks for; the box
+// hands the focus straight back, so the user's keys keep going to the user's
+// field and none answers the box. Once the user clicked in the box, no letter
+// answers it, Enter and Escape answer No, and only going to Yes on purpose
+// lets the device in.
+void tst_companion_peer_question::typing_does_not_answer()
+{
+    QFETCH(bool, clicked);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, field);
+    QFETCH(int, answer);
+
+    message_box::set_question_handler({});
+    QWidget window;
+    auto* name = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    name->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Each key goes to the window that has the focus at that moment, as the
+    // window system sends it: a press may close the box before its release.
+    const auto type = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QVERIFY(QGuiApplication::focusWindow());
+        QTest::keyPress(QGuiApplication::focusWindow(), key, modifiers);
+        if (QGuiApplication::focusWindow())
+            QTest::keyRelease(QGuiApplication::focusWindow(), key, modifiers);
+    };
+    type(Qt::Key_X, Qt::NoModifier);
+    QCOMPARE(name->text(), QStringLiteral("x"));
+
+    QSignalSpy focus_changes(qApp, &QGuiApplication::focusWindowChanged);
+    auto device = connect_as_phone(server_->serverPort());
+    QTRY_VERIFY(open_box());
+    QMessageBox* box = open_box();
+    // Activated by the platform, and the focus handed back.
+    QTRY_COMPARE(focus_changes.count(), 2);
+    QCOMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    if (clicked) {
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(QTest::qWaitForWindowActive(box));
     }
+    for (int i = 0; i < keys.count(); ++i)
+        type(Qt::Key(keys[i] & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(keys[i] & Qt::KeyboardModifierMask));
+    if (!field.isNull())
+        QCOMPARE(name->text(), field);
+
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    if (answer > 0) {
+        QTRY_VERIFY(device->bytesAvailable() > 0);
+        QVERIFY(allowance.is_allowed(phone));
+        return;
+    }
+    if (answer < 0) {
+        QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+    } else {
+        // A shortcut would have pressed the button down at once (and clicked
+        // it a moment later).
+        QVERIFY(open_box() == box);
+        for (QAbstractButton* button : box->buttons())
+            QVERIFY2(!button->isDown(), qPrintable(button->text()));
+        QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
+    }
+    QCOMPARE(device->bytesAvailable(), 0);
+    QVERIFY(!allowance.is_allowed(phone));
+}
+
+// Clicking in the box is going to it: from then on it takes the focus, so
+// Tab and Space reach its buttons.
+void tst_companion_peer_question::box_takes_the_focus_once_clicked()
+{
+    message_box::set_question_handler({});
+    QObject context;
+    message_box::ask({}, std::chrono::minutes(1), &context, [](QMessageBox::StandardButton) {});
+    QMessageBox* shown = open_box();
+    QVERIFY(shown);
+    QWindow* window = shown->windowHandle();
+    QVERIFY(window->flags() & Qt::WindowDoesNotAcceptFocus);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!(window->flags() & Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(!(shown->windowFlags() & Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(shown->isVisible());
 }
 
 void tst_companion_peer_question::box_leaves_the_event_loop_running()

@@ -1,5 +1,6 @@
 #include "companion/companion_codec.h"
 #include "companion/companion_frame_buffer.h"
+#include "companion/companion_number.h"
 #include "companion/companion_peer_filter.h"
 
 #include <QHostAddress>
@@ -24,6 +25,8 @@ private slots:
     void frame_buffer_bounds_endless_input();
     void peer_filter_data();
     void peer_filter();
+    void numbers_data();
+    void numbers();
 };
 
 void tst_companion_codec::greeting_data()
@@ -107,6 +110,9 @@ void tst_companion_codec::parse_message_data()
     QTest::newRow("escaped name") << R"({"command":2,"D\u0061ta":{"RColor":1}})" << ignored << QVariantMap();
     QTest::newRow("same name in two objects") << R"({"command":2,"Data":{"command":1}})" << command
                                               << QVariantMap{{"command", 2.0}, {"Data", QVariantMap{{"command", 1.0}}}};
+    QTest::newRow("command 10 wrapped past 32 bits") << R"({"command":4294967306})" << command
+                                                     << QVariantMap{{"command", Q_INT64_C(4294967306)}};
+    QTest::newRow("command 10.4") << R"({"command":10.4})" << command << QVariantMap{{"command", 10.4}};
     QTest::newRow("empty") << "" << ignored << QVariantMap();
     QTest::newRow("refused bytes") << QString() << ignored << QVariantMap();
 }
@@ -230,6 +236,73 @@ void tst_companion_codec::peer_filter()
     QFETCH(QString, address);
     QFETCH(bool, allowed);
     QCOMPARE(companion_peer_allowed(QHostAddress(address)), allowed);
+}
+
+void tst_companion_codec::numbers_data()
+{
+    QTest::addColumn<QString>("json"); // the value as sent; empty: missing
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("number");
+
+    const int int_min = std::numeric_limits<int>::min();
+    const int int_max = std::numeric_limits<int>::max();
+    QTest::newRow("whole number") << "4" << 0 << 255 << true << 4;
+    QTest::newRow("text of digits") << R"("4")" << 0 << 255 << true << 4;
+    QTest::newRow("lowest") << "0" << 0 << 255 << true << 0;
+    QTest::newRow("highest") << "255" << 0 << 255 << true << 255;
+    QTest::newRow("highest as text") << R"("255")" << 0 << 255 << true << 255;
+    QTest::newRow("written as fraction, whole") << "4.0" << 0 << 255 << true << 4;
+    QTest::newRow("negative in range") << "-3" << -5 << 5 << true << -3;
+    QTest::newRow("negative text in range") << R"("-3")" << -5 << 5 << true << -3;
+    QTest::newRow("int max") << "2147483647" << int_min << int_max << true << int_max;
+    QTest::newRow("int min") << "-2147483648" << int_min << int_max << true << int_min;
+    QTest::newRow("below") << "-1" << 0 << 255 << false << 0;
+    QTest::newRow("above") << "256" << 0 << 255 << false << 0;
+    QTest::newRow("text above") << R"("256")" << 0 << 255 << false << 0;
+    QTest::newRow("wraps to 4 in 32 bits") << "4294967300" << 0 << 255 << false << 0;
+    QTest::newRow("text wrapping to 4") << R"("4294967300")" << 0 << 255 << false << 0;
+    QTest::newRow("past int max") << "2147483648" << int_min << int_max << false << 0;
+    QTest::newRow("past 2^63") << "9223372036854775808" << int_min << int_max << false << 0;
+    QTest::newRow("1e308") << "1e308" << 0 << 255 << false << 0;
+    QTest::newRow("-1e308") << "-1e308" << int_min << int_max << false << 0;
+    QTest::newRow("fraction") << "4.6" << 0 << 255 << false << 0;
+    QTest::newRow("small fraction") << "0.4" << 0 << 255 << false << 0;
+    QTest::newRow("text of a fraction") << R"("4.6")" << 0 << 255 << false << 0;
+    QTest::newRow("text with blank") << R"(" 4")" << 0 << 255 << false << 0;
+    QTest::newRow("text with plus") << R"("+4")" << 0 << 255 << false << 0;
+    QTest::newRow("hex text") << R"("0x4")" << 0 << 255 << false << 0;
+    QTest::newRow("non-ASCII digit") << R"("٤")" << 0 << 255 << false << 0;
+    QTest::newRow("long text of digits") << R"("99999999999999999999")" << int_min << int_max << false << 0;
+    QTest::newRow("empty text") << R"("")" << 0 << 255 << false << 0;
+    QTest::newRow("not numeric") << R"("x")" << 0 << 255 << false << 0;
+    QTest::newRow("missing") << "" << 0 << 255 << false << 0;
+    QTest::newRow("true") << "true" << 0 << 255 << false << 0;
+    QTest::newRow("false") << "false" << 0 << 255 << false << 0;
+    QTest::newRow("null") << "null" << 0 << 255 << false << 0;
+    QTest::newRow("array") << "[4]" << 0 << 255 << false << 0;
+    QTest::newRow("object") << R"({"v":4})" << 0 << 255 << false << 0;
+}
+
+// Values as the companion's JSON decodes them.
+void tst_companion_codec::numbers()
+{
+    QFETCH(QString, json);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(bool, taken);
+    QFETCH(int, number);
+
+    const QString text = json.isEmpty() ? QStringLiteral(R"({"command":2,"Data":{}})")
+                                        : QStringLiteral(R"({"command":2,"Data":{"v":%1}})").arg(json);
+    const message m = companion_codec::parse_message(text);
+    QCOMPARE(int(m.type), int(message::kind::command));
+    const QVariant value = m.map.value("Data").toMap().value("v");
+    const std::optional<int> read = companion_number(value, lowest, highest);
+    QCOMPARE(read.has_value(), taken);
+    if (taken)
+        QCOMPARE(*read, number);
 }
 
 QTEST_APPLESS_MAIN(tst_companion_codec)

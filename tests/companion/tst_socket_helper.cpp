@@ -29,6 +29,19 @@ const QHostAddress as_phone(QStringLiteral("127.0.0.2"));
 const QHostAddress as_tablet(QStringLiteral("127.0.0.3"));
 const QHostAddress as_stranger(QStringLiteral("127.0.0.4"));
 
+// 127.0.1.n poses as 10.77.0.n, one more device of the local network each.
+const QPair<QHostAddress, int> as_lan_devices = QHostAddress::parseSubnet(QStringLiteral("127.0.1.0/24"));
+
+QHostAddress as_lan_device(int n)
+{
+    return QHostAddress(as_lan_devices.first.toIPv4Address() + quint32(n));
+}
+
+QHostAddress lan_device(int n)
+{
+    return QHostAddress(QHostAddress(QStringLiteral("10.77.0.0")).toIPv4Address() + quint32(n));
+}
+
 QHostAddress posed_address(const QTcpSocket& socket)
 {
     const QHostAddress peer = companion_peer_address(socket.peerAddress());
@@ -38,6 +51,8 @@ QHostAddress posed_address(const QTcpSocket& socket)
         return tablet;
     if (peer == as_stranger)
         return stranger;
+    if (peer.isInSubnet(as_lan_devices))
+        return lan_device(int(peer.toIPv4Address() & 0xFF));
     return socket.peerAddress();
 }
 
@@ -115,6 +130,8 @@ private slots:
     void network_peer_waits_for_the_answer();
     void allowed_peer_is_remembered();
     void one_question_per_address();
+    void waiting_devices_take_no_place_of_served_clients();
+    void allowed_while_every_place_is_taken();
     void peers_outside_the_local_network_are_not_asked();
     void forgetting_drops_network_peers();
     void allowance_file_contents_data();
@@ -374,17 +391,15 @@ void tst_socket_helper::port_in_use_leaves_the_first_server_serving()
 void tst_socket_helper::network_peer_waits_for_the_answer_data()
 {
     QTest::addColumn<SocketHelper::peer_answer>("answer");
-    QTest::addColumn<bool>("asked_again");
 
-    QTest::newRow("allowed") << SocketHelper::peer_answer::allowed << false;
-    QTest::newRow("refused") << SocketHelper::peer_answer::refused << false;
-    QTest::newRow("unanswered") << SocketHelper::peer_answer::unanswered << true;
+    QTest::newRow("allowed") << SocketHelper::peer_answer::allowed;
+    QTest::newRow("refused") << SocketHelper::peer_answer::refused;
+    QTest::newRow("unanswered") << SocketHelper::peer_answer::unanswered;
 }
 
 void tst_socket_helper::network_peer_waits_for_the_answer()
 {
     QFETCH(SocketHelper::peer_answer, answer);
-    QFETCH(bool, asked_again);
 
     client local(helper_->serverPort());
     QVERIFY(local.greeted());
@@ -417,17 +432,12 @@ void tst_socket_helper::network_peer_waits_for_the_answer()
     QCOMPARE(commands_->count(), 0);
     QVERIFY(!QFile::exists(allowance_file()));
 
-    // A refused device is closed at once from now on; an unanswered one is
-    // asked about again.
+    // A refused or unanswered device is closed at once from now on, without
+    // a question: reconnecting does not raise it again.
     client again(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
-    if (asked_again) {
-        QVERIFY(questions_->wait(5000));
-        QCOMPARE(again.socket.state(), QAbstractSocket::ConnectedState);
-    } else {
-        QVERIFY(again.closed());
-        QCOMPARE(questions_->count(), 0);
-    }
+    QVERIFY(again.closed());
     QVERIFY(again.received.isEmpty());
+    QCOMPARE(questions_->count(), 0);
 }
 
 void tst_socket_helper::allowed_peer_is_remembered()
@@ -455,18 +465,96 @@ void tst_socket_helper::allowed_peer_is_remembered()
 void tst_socket_helper::one_question_per_address()
 {
     client first(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QTRY_COMPARE(helper_->clientCount(), 1);
+    // The newer connection of a waiting device takes the older one's place.
     client second(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(first.closed());
     client other(helper_->serverPort(), QHostAddress::LocalHost, as_tablet);
-    QTRY_COMPARE(helper_->clientCount(), 3);
+    QTRY_COMPARE(helper_->clientCount(), 2);
     QCOMPARE(questions_->count(), 2);
 
     helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
-    QVERIFY(first.greeted());
     QVERIFY(second.greeted());
+    QVERIFY(first.received.isEmpty());
     QVERIFY(!other.wait_for([&] { return !other.received.isEmpty(); }));
     // Replies go to the newest greeted client, never to one still waiting.
     second.received.clear();
     QVERIFY(receives_only_the_next_reply(second));
+}
+
+// Connections of devices nobody answered for have places of their own: one
+// per address, a few addresses in all. Flooding them keeps neither the
+// machine's own companion app nor an allowed device out.
+void tst_socket_helper::waiting_devices_take_no_place_of_served_clients()
+{
+    QVERIFY(companion_peer_allowance(allowance_file()).allow(tablet));
+
+    // One device opening connection after connection holds one place.
+    std::vector<std::unique_ptr<client>> flood;
+    for (int i = 0; i < SocketHelper::max_clients; ++i)
+        flood.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_phone));
+    const auto in_state = [&flood](QAbstractSocket::SocketState state) {
+        return int(std::count_if(flood.begin(), flood.end(),
+                                 [state](const std::unique_ptr<client>& c) { return c->socket.state() == state; }));
+    };
+    QTRY_COMPARE(in_state(QAbstractSocket::UnconnectedState), SocketHelper::max_clients - 1);
+    QTRY_COMPARE(in_state(QAbstractSocket::ConnectedState), 1);
+    QCOMPARE(helper_->clientCount(), 1);
+    QCOMPARE(questions_->count(), 1);
+
+    // More devices wait up to the bound; beyond it they are closed unasked.
+    std::vector<std::unique_ptr<client>> devices;
+    for (int n = 1; n < SocketHelper::max_waiting_peers; ++n)
+        devices.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(n)));
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers);
+    client beyond(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(SocketHelper::max_waiting_peers));
+    QVERIFY(beyond.closed());
+    QCOMPARE(questions_->count(), SocketHelper::max_waiting_peers);
+
+    // Every place still serves the machine itself and allowed devices.
+    std::vector<std::unique_ptr<client>> served;
+    served.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_tablet));
+    while (served.size() < size_t(SocketHelper::max_clients))
+        served.push_back(std::make_unique<client>(helper_->serverPort()));
+    for (const auto& c : served)
+        QVERIFY(c->greeted());
+    client extra(helper_->serverPort());
+    QVERIFY(extra.closed());
+    served.back()->send(frame_of(R"({"command":20})"));
+    QCOMPARE(next_command(), (QVariantMap{{"command", 20.0}}));
+    QCOMPARE(in_state(QAbstractSocket::ConnectedState), 1);
+    for (const auto& c : flood)
+        QVERIFY(c->received.isEmpty());
+
+    // An answer frees a waiting place for the next device.
+    helper_->answerPeer(lan_device(1), SocketHelper::peer_answer::refused);
+    QVERIFY(devices.front()->closed());
+    client next(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(SocketHelper::max_waiting_peers));
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers + 1);
+}
+
+// Allowing a device while every place is taken closes its connection rather
+// than serving more than max_clients; it is served when it comes back and a
+// place is free.
+void tst_socket_helper::allowed_while_every_place_is_taken()
+{
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    std::vector<std::unique_ptr<client>> served;
+    for (int i = 0; i < SocketHelper::max_clients; ++i) {
+        served.push_back(std::make_unique<client>(helper_->serverPort()));
+        QVERIFY(served.back()->greeted());
+    }
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(device.closed());
+    QVERIFY(device.received.isEmpty());
+    QVERIFY(companion_peer_allowance(allowance_file()).is_allowed(phone));
+
+    served.front()->socket.disconnectFromHost();
+    QTRY_COMPARE(helper_->clientCount(), SocketHelper::max_clients - 1);
+    client back(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(back.greeted());
+    QCOMPARE(questions_->count(), 1);
 }
 
 void tst_socket_helper::peers_outside_the_local_network_are_not_asked()
