@@ -251,7 +251,7 @@ void NIMBProRGB::init_class()
     light_control_view_->hide();
     breadcrumb::class_step(breadcrumb::class_light_control_view);
     macro_control_view_ = new macro_control_view(this);
-    macro_control_view_->setGeometry(230, 140, 960, 620);
+    macro_control_view_->setGeometry(230, 140, 960, 600);
     macro_control_view_->hide();
     breadcrumb::class_step(breadcrumb::class_macro_control_view);
     main_usb_view_ = new main_usb_view(this);

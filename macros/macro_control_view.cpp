@@ -25,7 +25,9 @@ macro_control_view::macro_control_view(QWidget* parent)
     setObjectName(QStringLiteral("shadowFrame"));
     setStyleSheet(QStringLiteral("QWidget{background-color: rgb(15, 15, 15);}"));
     setAttribute(Qt::WA_StyledBackground);
-    resize(960, 620);
+    // The page paints its own background, so it ends where the main window's
+    // footer line begins (600 pixels below its top edge) instead of covering it.
+    resize(960, 600);
 
     file_view_ = new macro_file_view(this);
     file_view_->setGeometry(55, 50, 400, 260);

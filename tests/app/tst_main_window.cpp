@@ -222,7 +222,7 @@ void tst_main_window::layout_after_construction_data()
     QTest::newRow("profile panel") << "main_left_profile" << QRect(20, 160, 195, 244) << true;
     QTest::newRow("key assignment") << "home_view" << QRect(230, 140, 960, 620) << true;
     QTest::newRow("lighting") << "light_control_view" << QRect(230, 140, 960, 630) << false;
-    QTest::newRow("macros") << "macro_control_view" << QRect(230, 140, 960, 620) << false;
+    QTest::newRow("macros") << "macro_control_view" << QRect(230, 140, 960, 600) << false;
     QTest::newRow("plug-in prompt") << "main_usb_view" << QRect(0, 140, 1200, 650) << true;
     QTest::newRow("settings") << "main_setting_view" << QRect(0, 140, 1200, 650) << false;
     QTest::newRow("firmware update") << "main_fw_updata_view" << QRect(0, 140, 1200, 680) << false;

@@ -13,6 +13,7 @@
 #include "lighting/pattern_folder.h"
 #include "storage/first_run_data.h"
 #include "storage/readini.h"
+#include "tests/support/main_window_background.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -278,18 +279,12 @@ void tst_effect_page_in_lighting::edited_temperature_stage_reaches_the_keyboard(
 // beside it.
 void tst_effect_page_in_lighting::footer_line_shows_below_the_settings()
 {
-    const QImage background = QImage(application_folder + QStringLiteral("Image/UI Design 2016_Keyboard_out_0.0.png"))
-                                  .scaled(1200, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_RGB32);
+    const QImage background = main_window_background::picture();
     QVERIFY(!background.isNull());
-    const int line = 740;
+    const int line = main_window_background::footer_line_row;
     QVERIFY(qGray(background.pixel(600, line)) > qGray(background.pixel(600, line - 1)) + 20);
     QWidget window;
-    QPalette palette = window.palette();
-    palette.setBrush(QPalette::Window, QBrush(background));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(1200, 800);
+    main_window_background::paint_behind(window, background);
     auto* lighting = new light_control_view(&window);
     lighting->setGeometry(230, 140, 960, 630);
     window.show();

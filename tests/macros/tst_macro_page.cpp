@@ -12,6 +12,7 @@
 #include "storage/file_dialog.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
+#include "tests/support/main_window_background.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -187,6 +188,7 @@ private slots:
     void retranslation();
     void german_texts();
     void closing_the_page_keeps_a_running_take();
+    void page_ends_above_the_footer_line();
 };
 
 void tst_macro_page::lists_the_folder()
@@ -794,4 +796,25 @@ void tst_macro_page::closing_the_page_keeps_a_running_take()
 }
 
 QTEST_MAIN(tst_macro_page)
+// The page paints a background of its own: placed where the main window puts
+// it, it leaves the window's footer line (window row 740) in sight.
+void tst_macro_page::page_ends_above_the_footer_line()
+{
+    page_fixture f;
+    f.build();
+    const QImage background = main_window_background::picture();
+    QVERIFY(!background.isNull());
+    QWidget window;
+    main_window_background::paint_behind(window, background);
+    f.page->setParent(&window);
+    f.page->move(230, 140);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    f.page->setParent(nullptr);
+    const int line = main_window_background::footer_line_row;
+    for (int x = 10; x < 1190; x += 10)
+        QVERIFY2(shown.pixel(x, line) == background.pixel(x, line), qPrintable(QString::number(x)));
+}
+
 #include "tst_macro_page.moc"
