@@ -1,5 +1,6 @@
 #include "storage/breadcrumb_file.h"
 
+#include "storage/ini_access.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"
 #include "storage/whole_file_write.h"
@@ -106,7 +107,13 @@ bool write_breadcrumb_setting(const QString& path, const QString& key, const QSt
             qCDebug(lcStorage) << "cannot read the start-up log:" << path << current.errorString();
             return false;
         }
-        content = current.readAll();
+        content = current.read(max_ini_file_size + 1);
+        // An over-size log would be read and written whole at every step of
+        // the start: it is started afresh instead, like a missing one.
+        if (content.size() > max_ini_file_size) {
+            qCDebug(lcStorage) << "start-up log over 1 MiB, started afresh:" << path;
+            content.clear();
+        }
     }
     return write_whole_file(path, ini_with_setting(content, key, value), file_sync::page_cache);
 }

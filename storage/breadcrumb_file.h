@@ -17,5 +17,6 @@
 QByteArray ini_with_setting(const QByteArray& file, const QString& key, const QString& value);
 
 // Sets key to value in the file at path (created with its folder when
-// missing). False when the file could not be written; it is then unchanged.
+// missing; a file over 1 MiB is started afresh, as if missing). False when
+// the file could not be written; it is then unchanged.
 bool write_breadcrumb_setting(const QString& path, const QString& key, const QString& value);

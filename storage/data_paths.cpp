@@ -40,7 +40,14 @@ QString macro_file_path(const QString& name)
         qCDebug(lcStorage) << "macro name refused:" << name;
         return QString();
     }
-    return data_file_path(QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"));
+    const QString path = data_file_path(QStringLiteral("/macrofile/") + name + QStringLiteral(".ini"));
+    // A macro is a regular file: through a link, a macro would read, play,
+    // export or overwrite whatever the link names.
+    if (QFileInfo(path).isSymLink()) {
+        qCDebug(lcStorage) << "a link is not a macro, refused:" << name;
+        return QString();
+    }
+    return path;
 }
 
 QStringList folder_entries(const QString& folder)

@@ -16,7 +16,8 @@ QString profile_file_path(const QString& profile, const QString& relative);
 // The saved pattern with file number 1..16 of a profile.
 QString pattern_file_path(int number, const QString& profile);
 
-// data_folder + "/macrofile/" + name + ".ini".
+// data_folder + "/macrofile/" + name + ".ini"; "" when a symbolic link stands
+// there, so that nothing reads, plays, exports or writes through it.
 QString macro_file_path(const QString& name);
 
 // The entries of folder: files (hidden ones too) and sub-folders, sub-folders

@@ -23,7 +23,8 @@ QStringList macro_entry_names()
     QStringList names;
     // Case-sensitive: a macro named n opens n + ".ini", never n + ".INI".
     const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*.ini") },
-                                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
+                                                           QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive,
+                                                           QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.completeBaseName();
         if (is_safe_path_name(name))

@@ -4,7 +4,8 @@
 
 // The macros of the macro folder (data_folder + "/macrofile"): its regular
 // files named "<name>.ini", listed by name, sorted by name with upper case
-// before lower case. Nothing else there is a macro: sub-folders, lock files
+// before lower case. Nothing else there is a macro: symbolic links (to a
+// file or anything else), sub-folders, lock files
 // of interrupted writes, editor backups ("Macro 1.ini~") and hidden files
 // are not listed and do not count against the limit, and a name that could
 // not be opened again (".ini") is left out. The macro page, the key page,

@@ -30,12 +30,21 @@ constexpr qint64 max_answer_bytes = 1024 * 1024;
 // How long the installer gets before the client closes, as it used to wait.
 constexpr int installer_grace_ms = 3000;
 
+// The stored version and client id are a line each: a file that is not a
+// regular file, or far larger than a line, reads as missing.
+constexpr qint64 max_stored_text_bytes = 1024 * 1024;
+
 QString read_text(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll()).trimmed();
+    const QByteArray text = file.read(max_stored_text_bytes + 1);
+    if (text.size() > max_stored_text_bytes) {
+        qCDebug(lcUpdate) << "over 1 MiB, read as missing:" << path;
+        return QString();
+    }
+    return QString::fromUtf8(text).trimmed();
 }
 
 bool write_latin1(const QString& path, const QString& text)

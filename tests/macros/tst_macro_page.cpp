@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "macros/macro_control_view.h"
 #include "macros/macro_file_view.h"
+#include "macros/macro_folder.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
 #include "platform/message_box.h"
@@ -202,8 +203,17 @@ void tst_macro_page::lists_the_folder()
                               "notes.txt" })
         f.fx.put(QStringLiteral("/macrofile/") + name, "[Setting]\nmacro_type=1\n");
     QVERIFY(QFile::link(f.fx.path("/macrofile/missing"), f.fx.path("/macrofile/Dangling.ini")));
+    f.fx.put("/outside.ini", "[Setting]\nmacro_type=1\n");
+    QVERIFY(QFile::link(f.fx.path("/outside.ini"), f.fx.path("/macrofile/Linked.ini")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.fx.path("/macrofile/Zero.ini")));
     f.build();
     QCOMPARE(f.listed(), (QStringList { "A", "b", "x.y" }));
+    // Nor does a link open by its name.
+    for (const char* name : { "Linked", "Zero" }) {
+        QVERIFY(!export_macro(name, f.outside.path() + "/exported.ini"));
+        QCOMPARE(copy_macro(name), QString());
+    }
+    QVERIFY(!QFileInfo::exists(f.outside.path() + "/exported.ini"));
     QCOMPARE(f.list()->currentIndex(), 0);
     QCOMPARE(f.page->open_macro(), QStringLiteral("A"));
     QCOMPARE(f.name_edit()->text(), QStringLiteral("A"));

@@ -299,6 +299,8 @@ void tst_profile_export::import_caps_and_counts_data()
     QTest::newRow("negative") << QByteArray("-3") << 0;
     QTest::newRow("not a number") << QByteArray("abc") << 0;
     QTest::newRow("missing") << QByteArray() << 0;
+    // A string list claiming 0x7fffffff entries reads as a missing count.
+    QTest::newRow("serialised") << QByteArray(R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))") << 0;
 }
 
 void tst_profile_export::import_caps_and_counts()

@@ -40,6 +40,9 @@ private slots:
     void import_text_macro();
     void import_key_macro_from_file_without_type();
     void import_refusals();
+    void import_without_serialised_values();
+    void serialised_values_and_over_size_read_as_missing();
+    void links_are_not_macros();
     void key_macro_reader_bounds_data();
     void key_macro_reader_bounds();
     void text_macro_reader_bounds_data();
@@ -299,6 +302,69 @@ void tst_macro_files::import_refusals()
     fx.put("/export/big.ini", "[Setting]\nmacro_type=1\nmacro_key=" + QByteArray(1024 * 1024, 'x') + "\n");
     QVERIFY(!readini::import_macro_file(fx.path("/export/big.ini"), QStringLiteral("Big")));
     QCOMPARE(QDir(fx.path("/macrofile")).entryList(QDir::Files), QStringList({ "Macro 1.ini" }));
+}
+
+// A string list claiming 0x7fffffff entries: decoded, it asks for more
+// memory than any machine has.
+const QByteArray huge_list = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
+
+void tst_macro_files::import_without_serialised_values()
+{
+    storage_fixture fx;
+    // Imported as if the type were missing: a key macro, as a file without it.
+    fx.put("/export/Shared.ini", "[Setting]\nmacro_type=" + huge_list + "\nmacro_key=\"a,a\"\n"
+                                 "macro_cmd_str=\"60,0,100,4,92,0,0,4\"\nmacro_key_count=2\n");
+    QVERIFY(readini::import_macro_file(fx.path("/export/Shared.ini"), QStringLiteral("Shared")));
+    QVERIFY(!fx.file("/macrofile/Shared.ini").contains("Variant"));
+    QCOMPARE(readini::read_macro_file_type(QStringLiteral("Shared")), QString());
+    QCOMPARE(read_key_macro(QStringLiteral("Shared")).events.size(), 2);
+
+    // In any item of any key, escaped or not.
+    fx.put("/export/Text.ini", "[Setting]\nmacro_type=1\nmacro_key=hello\nmacro_key_count=2\n"
+                               "macro_key_cmd=\"11,8\", \\x40DateTime(\\0\\0\\0\\xb\\x7f\\xff\\xff\\xff)\n");
+    QVERIFY(readini::import_macro_file(fx.path("/export/Text.ini"), QStringLiteral("Text")));
+    QCOMPARE(read_text_macro(QStringLiteral("Text")).text, QStringLiteral("hello"));
+    QVERIFY(read_text_macro(QStringLiteral("Text")).codes.isEmpty());
+}
+
+void tst_macro_files::serialised_values_and_over_size_read_as_missing()
+{
+    storage_fixture fx;
+    const QByteArray macro = "[Setting]\nmacro_type=0\nmacro_key_count=2\nmacro_cmd_str=\"60,0,100,4,92,0,0,4\"\n";
+    fx.put("/macrofile/Shared.ini", macro + "macro_key=" + huge_list + "\n");
+    QCOMPARE(read_key_macro(QStringLiteral("Shared")).events.size(), 2);
+    QCOMPARE(read_key_macro(QStringLiteral("Shared")).key_names, QStringList({ "", "" }));
+    QVERIFY(readini::write_macro_user_del_time(QStringLiteral("Shared"), 20));
+    QCOMPARE(readini::read_macro_file_del_time(QStringLiteral("Shared")), QStringLiteral("20"));
+    QVERIFY(!fx.file("/macrofile/Shared.ini").contains("Variant"));
+
+    // Over the bound the file reads as a missing macro, however it goes on.
+    fx.put("/macrofile/Big.ini", macro + "macro_key=" + QByteArray(1024 * 1024, 'a') + "\n");
+    QVERIFY(read_key_macro(QStringLiteral("Big")).events.isEmpty());
+    QCOMPARE(readini::readini_file(QStringLiteral("Big")), readini::readini_file(QStringLiteral("Missing")));
+
+    fx.put(key_assignment_file, "[Setting]\ntype=" + huge_list + "\nfile=" + QByteArray(1024 * 1024, ',') + "\n");
+    QCOMPARE(readini::readini_ini_file(profile), readini::readini_ini_file(QStringLiteral("PROFILE 3")));
+}
+
+void tst_macro_files::links_are_not_macros()
+{
+    storage_fixture fx;
+    const QByteArray outside = "[Setting]\nmacro_type=0\nmacro_key_count=1\nmacro_cmd_str=\"60,0,100,4\"\n";
+    fx.put("/outside.ini", outside);
+    fx.put("/macrofile/Real.ini", outside);
+    QVERIFY(QFile::link(fx.path("/outside.ini"), fx.path("/macrofile/Linked.ini")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fx.path("/macrofile/Zero.ini")));
+    QCOMPARE(macro_entry_names(), QStringList({ "Real" }));
+
+    for (const QString name : { QStringLiteral("Linked"), QStringLiteral("Zero") }) {
+        QCOMPARE(readini::readini_file(name), readini::readini_file(QStringLiteral("Missing")));
+        QVERIFY(read_key_macro(name).events.isEmpty());
+        QVERIFY(!readini::write_macro_user_del_time(name, 20));
+        QVERIFY(!readini::import_macro_file(fx.path("/macrofile/Real.ini"), name));
+    }
+    QCOMPARE(fx.file("/outside.ini"), outside);
+    QVERIFY(QFileInfo(fx.path("/macrofile/Zero.ini")).isSymLink());
 }
 
 void tst_macro_files::key_macro_reader_bounds_data()

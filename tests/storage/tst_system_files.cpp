@@ -23,6 +23,10 @@ private slots:
     void breadcrumb_through_a_link_writes_its_file();
     void failed_write_reported();
     void write_over_damaged_file();
+    void serialised_values_read_as_missing_data();
+    void serialised_values_read_as_missing();
+    void write_over_serialised_values();
+    void over_size_file_reads_as_missing();
     void profile_links_written_in_order();
     void text_readers_data();
     void text_readers();
@@ -219,6 +223,71 @@ void tst_system_files::write_over_damaged_file()
     fx.put("/system/language.ini", QByteArray("\xff\xfe[[[\n===\n[Setting]\r\nlanguage=\"3", 26));
     QVERIFY(readini::write_language(7));
     QCOMPARE(readini::read_language(), QStringLiteral("7"));
+}
+
+// A string list claiming 0x7fffffff entries: decoded, it asks for more
+// memory than any machine has.
+const QByteArray huge_list = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
+
+void tst_system_files::serialised_values_read_as_missing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("password") << QByteArray(R"([Setting]
+language=@ByteArray(3)
+password=@Variant(\0\0\0\xbir0\0\0\nQByteArray)
+)") << QString() << QString();
+    QTest::newRow("language") << "[Setting]\nlanguage=" + huge_list + "\npassword=0420\n" << QString() << "0420";
+    QTest::newRow("escaped") << QByteArray(R"([Setting]
+language=\x40Variant(\0\0\0\xb\x7f\xff\xff\xff)
+password=0420
+)") << QString() << "0420";
+    QTest::newRow("list item") << "[Setting]\nlanguage=5\npassword=1, " + huge_list + "\n" << "5" << QString();
+    QTest::newRow("other section") << "[Setting]\nlanguage=5\n[Other]\nx=" + huge_list + "\n" << "5" << QString();
+    QTest::newRow("doubled at is text") << QByteArray("[Setting]\nlanguage=5\npassword=@@Variant(1)\n")
+                                        << "5" << "@Variant(1)";
+}
+
+// Each file stands for every system file at once.
+void tst_system_files::serialised_values_read_as_missing()
+{
+    QFETCH(QByteArray, file);
+    storage_fixture fx;
+    for (const char* name : { "language.ini", "keyboard_layout.ini", "password.ini", "profile_connect.ini" })
+        fx.put(QStringLiteral("/system/") + name, file);
+    QTEST(readini::read_language(), "language");
+    QTEST(readini::read_password(), "password");
+    QCOMPARE(readini::read_layout(), QString());
+    for (const QString& link : readini::readini_profile_connect())
+        QCOMPARE(link, QString());
+}
+
+void tst_system_files::write_over_serialised_values()
+{
+    storage_fixture fx;
+    fx.put("/system/password.ini", "[Setting]\nlanguage=" + huge_list + "\nother=1\npassword=" + huge_list + "\n");
+    QVERIFY(readini::write_password(QStringLiteral("0420")));
+    QCOMPARE(fx.file("/system/password.ini"), QByteArray("[Setting]\nother=1\npassword=0420\n"));
+    QCOMPARE(readini::read_password(), QStringLiteral("0420"));
+}
+
+void tst_system_files::over_size_file_reads_as_missing()
+{
+    storage_fixture fx;
+    const QByteArray padding = "; " + QByteArray(1024 * 1024, 'x') + "\n";
+    fx.put("/system/language.ini", "[Setting]\nlanguage=5\n" + padding);
+    QCOMPARE(readini::read_language(), QString());
+    // The user's choice is stored all the same, in a file of its own.
+    QVERIFY(readini::write_language(3));
+    QCOMPARE(fx.file("/system/language.ini"), QByteArray("[Setting]\nlanguage=3\n"));
+    // The start-up log too starts afresh rather than carry a huge file along.
+    fx.put("/system/j9_log.ini", "[Setting]\nlog_init_class=x\n" + padding);
+    QVERIFY(readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("y")));
+    QCOMPARE(fx.file("/system/j9_log.ini"), QByteArray("[Setting]\nlog_init_icon=y\n"));
+    // Up to the bound a file reads as it is.
+    fx.put("/system/language.ini", "[Setting]\nlanguage=5\n" + padding.right(1024 * 1024 - 21));
+    QCOMPARE(readini::read_language(), QStringLiteral("5"));
 }
 
 void tst_system_files::profile_links_written_in_order()

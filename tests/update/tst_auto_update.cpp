@@ -425,6 +425,8 @@ void tst_auto_update::client_id_files_data()
                                              << "{new}";
     QTest::newRow("legacy only") << QByteArray() << QByteArray("{old}") << "%7Bold%7D" << "%7Bold%7D";
     QTest::newRow("empty stored, legacy") << QByteArray("") << QByteArray("{old}") << "%7Bold%7D" << "%7Bold%7D";
+    QTest::newRow("over-size stored, legacy") << QByteArray(1024 * 1024 + 1, 'a') << QByteArray("{old}")
+                                              << "%7Bold%7D" << "%7Bold%7D";
 }
 
 void tst_auto_update::client_id_files()
