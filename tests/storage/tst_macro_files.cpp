@@ -357,7 +357,7 @@ void tst_macro_files::links_are_not_macros()
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fx.path("/macrofile/Zero.ini")));
     QCOMPARE(macro_entry_names(), QStringList({ "Real" }));
 
-    for (const QString name : { QStringLiteral("Linked"), QStringLiteral("Zero") }) {
+    for (const QString& name : { QStringLiteral("Linked"), QStringLiteral("Zero") }) {
         QCOMPARE(readini::readini_file(name), readini::readini_file(QStringLiteral("Missing")));
         QVERIFY(read_key_macro(name).events.isEmpty());
         QVERIFY(!readini::write_macro_user_del_time(name, 20));
