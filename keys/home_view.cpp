@@ -177,7 +177,6 @@ void home_view::home_set_select_key_number(int key_number)
         else
             keyboard_picture->change_signle_color(previous_key_number, 0, 0, 0);
     }
-    keyboard_picture->change_signle_color(key_number, 255, 255, 255);
     selected_key_number = key_number;
     previous_key_number = key_number;
 
@@ -186,10 +185,22 @@ void home_view::home_set_select_key_number(int key_number)
     if (!launch_view->isHidden())
         launch_view->home_application_macro_select_btn();
 
-    const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
+    show_selected_key();
+}
+
+// The selected key is marked, and the kind list and the Single Key panel's
+// current key show what the table holds for it: on a new selection, and
+// whenever the table changes under the selection (rebuilt from the
+// keyboard, read from another folder, brought back after a refusal).
+void home_view::show_selected_key()
+{
+    if (!key_assign_table::contains(selected_key_number))
+        return;
+    keyboard_picture->change_signle_color(selected_key_number, 255, 255, 255);
+    const int kind = std::clamp(assign_table.kind_of(selected_key_number), 0, int(key_assign_table::kind_disable));
     kind_combo->setCurrentIndex(kind);
     if (kind == key_assign_table::kind_single)
-        signle_view->home_signle_oldkey_set_text(assign_table.value[key_number]);
+        signle_view->home_signle_oldkey_set_text(assign_table.value[selected_key_number]);
 }
 
 void home_view::home_set_select_title_function(const QString& title)

@@ -151,6 +151,7 @@ private:
     void set_macro_ctrl_view(int kind);
     std::array<QWidget*, 6> panels() const;
     void show_single_current(int key_number);
+    void show_selected_key();
 
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.

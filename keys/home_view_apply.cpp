@@ -326,6 +326,7 @@ void home_view::clear_assignments()
         keyboard_picture->change_signle_color(key_number, 0, 0, 0);
         keyboard_picture->set_key_function_text(key_number, QString());
     }
+    show_selected_key();
 }
 
 void home_view::makeMapTo_macro_Profile(const QString& profile)
@@ -348,6 +349,7 @@ void home_view::set_key_show_view()
         if (key_assign_table::known_kind(assign_table.kind[key_number]))
             keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
     }
+    show_selected_key();
 }
 
 // Every key's swatch and text as the table has it.
@@ -355,6 +357,7 @@ void home_view::show_table()
 {
     for (int key_number = 0; key_number <= last_key(); ++key_number)
         mark_key(key_number);
+    show_selected_key();
 }
 
 void home_view::paint_all_keys(int r, int g, int b)
