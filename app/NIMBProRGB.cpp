@@ -384,6 +384,14 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         sand_cmd_->test_data();
         main_usb_view_->hide();
         home_view_->keyboard_gone();
+        // The handshake puts the keyboard on its first hardware profile. The
+        // user stays on the one the window shows: the keyboard goes back to
+        // it, as after a tab click, before anything else reaches it, so that
+        // the slot array asked for next and every later key assignment
+        // belong to the profile whose folder the window reads and writes.
+        const int slot = main_menu_->current_profile() - 1;
+        if (slot != 0)
+            home_view_->change_fw_profile(char(slot));
     } else {
         main_menu_->hide();
         main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());

@@ -31,6 +31,8 @@ public:
     // Selects profile tab `index` (0..5) from an Fn profile key; reports the
     // profile only when it was not current already.
     void hot_key_change_profile_number(int index);
+    // The profile tab current now, 1..6.
+    int current_profile() const { return current_profile_; }
 
     // Greys the bar while the settings page is open: the section tabs look
     // unselected, the page and profile tabs are hidden until a section tab is

@@ -178,7 +178,6 @@ void home_view::home_set_select_key_number(int key_number)
         else
             keyboard_picture->change_signle_color(previous_key_number, 0, 0, 0);
     }
-    keyboard_picture->change_signle_color(key_number, 255, 255, 255);
     selected_key_number = key_number;
     previous_key_number = key_number;
 
@@ -189,12 +188,16 @@ void home_view::home_set_select_key_number(int key_number)
     show_selected_key();
 }
 
-// The kind list and the panel show what the selected key holds now.
+// The selected key is marked, and the kind list and the panels show what the
+// table holds for it: on a new selection, and whenever the table changes
+// under the selection (rebuilt from the keyboard, read from another folder,
+// brought back after a refusal).
 void home_view::show_selected_key()
 {
     const int key_number = selected_key_number;
     if (!key_assign_table::contains(key_number))
         return;
+    keyboard_picture->change_signle_color(key_number, 255, 255, 255);
     const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
     kind_combo->setCurrentIndex(kind);
     if (kind == key_assign_table::kind_single)

@@ -370,6 +370,7 @@ void home_view::show_table()
 {
     for (int key_number = 0; key_number <= last_key(); ++key_number)
         mark_key(key_number);
+    show_selected_key();
 }
 
 void home_view::paint_all_keys(int r, int g, int b)

@@ -141,7 +141,8 @@ void home_fixture::put_key_macro(const QString& name, int events, int del_type, 
 void home_fixture::put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
                                    const QStringList& counts)
 {
-    QSettings file(data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini"), QSettings::IniFormat);
+    QSettings file(data_folder + QStringLiteral("/PROFILE/") + current_profile_name + QStringLiteral("/macro/macro_file.ini"),
+                   QSettings::IniFormat);
     file.setValue(QStringLiteral("Setting/type"), types.join(','));
     file.setValue(QStringLiteral("Setting/file"), files.join(','));
     file.setValue(QStringLiteral("Setting/once"), onces.join(','));

@@ -60,7 +60,7 @@ public:
     void put_macro(const QString& name, const QList<QPair<QString, QString>>& settings);
     // A key macro of n events (press of key 4 + i, 300 ms each).
     void put_key_macro(const QString& name, int events, int del_type = 0, int user_delay = 10);
-    // The profile's macro_file.ini: three lists, and the repeat counts when given.
+    // The current profile's macro_file.ini: three lists, and the repeat counts when given.
     void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
                          const QStringList& counts = {});
     QStringList stored_list(const QString& key) const;

@@ -114,6 +114,8 @@ private slots:
     void launch_target_belongs_to_its_key();
     void capture_refuses_unknown_keys_and_releases_the_grab();
     void selecting_a_key_shows_its_kind();
+    void the_selected_key_shows_what_the_table_holds_data();
+    void the_selected_key_shows_what_the_table_holds();
     void retranslation_shows_default();
 };
 
@@ -899,6 +901,61 @@ void tst_home_view::selecting_a_key_shows_its_kind()
     f.select(0x06);
     QCOMPARE(f.page().signle_panel()->current_text(), QStringLiteral("Esc"));
     QCOMPARE(f.page().key_caption()->text(), QStringLiteral("key"));
+}
+
+void tst_home_view::the_selected_key_shows_what_the_table_holds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("kind");          // the kind the table then holds for the selected key
+    QTest::addColumn<QString>("current");   // the Single Key panel's current key
+    QTest::newRow("slot array of another profile, a single key in its folder") << "rebuild single" << int(single)
+                                                                               << "Esc";
+    QTest::newRow("slot array of another profile, a slot bound in the keyboard") << "rebuild slot" << int(macro)
+                                                                                 << "";
+    QTest::newRow("another folder re-sent") << "re-send" << int(def) << "";
+    QTest::newRow("KEY RESET") << "reset" << int(def) << "";
+    QTest::newRow("an assignment the keyboard did not take") << "refused" << int(disable) << "";
+}
+
+// The table changes under the selected key (Disable on A): the kind list,
+// the Single Key panel and the picture show what the table now holds.
+void tst_home_view::the_selected_key_shows_what_the_table_holds()
+{
+    QFETCH(QString, change);
+    QFETCH(int, kind);
+    QFETCH(QString, current);
+
+    home_fixture f;
+    const int a = f.key(0x04);
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    QCOMPARE(f.page().kind_list()->currentIndex(), int(disable));
+    current_profile_name = QStringLiteral("PROFILE 2");
+    if (change == "rebuild single") {
+        f.put_assignments(entries(108, "0", { { a, "1" } }), entries(108, "", { { a, "Esc" } }),
+                          entries(108, "", { { a, "41" } }));
+        f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00"));
+    } else if (change == "rebuild slot") {
+        f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "04000000" "00"));
+    } else if (change == "re-send") {
+        f.page().change_profile();
+    } else if (change == "reset") {
+        f.page().custumize_reset_function();
+    } else {
+        current_profile_name = QStringLiteral("PROFILE 1");
+        message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
+        f.choose_kind(key_function);
+        f.page().custumize_apply_function();
+        QVERIFY(f.page().sending());
+        f.page().keyboard_gone();
+        message_box::set_handler({});
+    }
+    f.settle();
+
+    QCOMPARE(f.page().assignments().kind_of(a), kind);
+    QCOMPARE(f.page().kind_list()->currentIndex(), kind);
+    if (kind == single)
+        QCOMPARE(f.page().signle_panel()->current_text(), current);
+    QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(255, 255, 255));
 }
 
 void tst_home_view::retranslation_shows_default()

@@ -89,6 +89,29 @@ QVector<QByteArray> reset_commands()
     return commands;
 }
 
+// The commands since the keyboard last said hello (0x41 0x03, the first of
+// the connect handshake).
+QVector<QByteArray> since_last_hello()
+{
+    const QVector<QByteArray> all = keyboard().commands();
+    for (int i = all.size() - 1; i >= 0; --i)
+        if (all.at(i).startsWith(QByteArray::fromHex("4103")))
+            return all.mid(i);
+    return {};
+}
+
+// The keyboard's hardware profile `slot` binds its first macro slot to the
+// key of `usage`; the other profiles bind none.
+void bind_slot_on_keyboard(int slot, quint8 usage)
+{
+    keyboard().with_firmware([slot, usage](KeyboardFirmware& firmware) {
+        for (KeyboardFirmware::Assignments& profile : firmware.profiles)
+            profile.slot_entries[0] = {};
+        firmware.profiles[slot].slot_entries[0].key = usage;
+        firmware.profiles[slot].slot_entries[0].mode = 0x3C;
+    });
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -119,6 +142,8 @@ private slots:
     void keyboard_gone_during_a_key_assignment_data();
     void keyboard_gone_during_a_key_assignment();
     void factory_reset_question_defaults_to_no();
+    void keyboard_comes_back_on_the_window_profile_data();
+    void keyboard_comes_back_on_the_window_profile();
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
@@ -462,6 +487,93 @@ void tst_shell_switching::factory_reset_question_defaults_to_no()
     QVERIFY(!page<home_view>()->sending());
     QVERIFY(keyboard().commands().isEmpty());
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
+}
+
+void tst_shell_switching::keyboard_comes_back_on_the_window_profile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("slot");   // the hardware profile the window is on
+    QTest::newRow("start-up on PROFILE 1") << "start-up" << 0;
+    QTest::newRow("re-plug on PROFILE 1") << "re-plug" << 0;
+    QTest::newRow("re-plug on PROFILE 3") << "re-plug" << 2;
+    QTest::newRow("re-plug on PROFILE 6 after a key assignment cut short") << "cut short" << 5;
+    QTest::newRow("re-plug on PROFILE 3 unplugged again right after the select") << "quick" << 2;
+}
+
+// The connect handshake puts the keyboard on its first hardware profile. On
+// any other the window stays, and the keyboard is put back there before the
+// slot array is asked for: the rebuilt table is that profile's, and the next
+// APPLY lands in that profile of the keyboard and in its folder. On the first
+// profile nothing but the handshake selects a profile.
+void tst_shell_switching::keyboard_comes_back_on_the_window_profile()
+{
+    QFETCH(QString, how);
+    QFETCH(int, slot);
+
+    QStringList notices;
+    message_box::set_handler([&notices](const message_box::request& box) {
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+    const quint8 bound = 0x06;   // the key the keyboard's profile `slot` has a macro slot for
+    const QString folder = QStringLiteral("PROFILE %1").arg(slot + 1);
+    if (how == "start-up") {
+        bind_slot_on_keyboard(slot, bound);
+        window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+    } else {
+        build_window();
+        page<main_menu>()->hot_key_change_profile_number(slot);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+        if (how == "cut short") {
+            apply_to_key(0x05, key_assign_table::kind_key_function);
+            QTRY_VERIFY(keyboard().count_commands(0x50, 0x55) > 0);
+            QVERIFY(page<home_view>()->sending());
+        }
+        keyboard().unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
+        keyboard().clear_out_reports();
+        bind_slot_on_keyboard(slot, how == "quick" ? 0x07 : bound);
+        keyboard().plug();
+        if (how == "quick") {
+            QTRY_VERIFY_WITH_TIMEOUT(profile_commands().contains("51 00 02"), 10000);
+            keyboard().unplug();
+            bind_slot_on_keyboard(slot, bound);
+            keyboard().plug();
+            QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x41, 0x03) == 2, 10000);
+        }
+    }
+    const int c = key_table::key_from_fw_code(keyboard_layout_code, bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<main_menu>()->isHidden(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page<home_view>()->assignments().kind[c], QStringLiteral("2"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+
+    // Only the handshake's select, and on another profile its own after it,
+    // before the slot array is asked for.
+    QVector<QByteArray> selects{"51 00 00", "50 00 00"};
+    if (slot != 0)
+        selects << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00";
+    const QVector<QByteArray> connected = since_last_hello();
+    const auto request = std::find_if(connected.cbegin(), connected.cend(), [](const QByteArray& command) {
+        return command.startsWith(QByteArray::fromHex("4061"));
+    });
+    QVERIFY(request != connected.cend());
+    QCOMPARE(profile_commands(QVector<QByteArray>(connected.cbegin(), request)), selects);
+    QCOMPARE(profile_commands(connected), selects);
+    QCOMPARE(keyboard().firmware().profile, slot);
+    QVERIFY(button_with_text(page<main_menu>(), folder)->isChecked());
+    QCOMPARE(current_profile_name, folder);
+    QCOMPARE(profile_panel_folder(), folder);
+    QCOMPARE(notices.size(), how == "cut short" ? 1 : 0);
+
+    // The next assignment goes where the window says.
+    const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    apply_to_key(0x04, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    for (int profile = 0; profile < KeyboardFirmware::profile_count; ++profile)
+        QCOMPARE(keyboard().firmware().profiles[profile].remap[0x04], profile == slot ? 0x00 : 0xFF);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(readini::readini_macro_system_file(QStringLiteral("PROFILE %1").arg(n))[0].split(',').value(a, "0"),
+                 QString(n == slot + 1 ? "7" : "0"));
 }
 
 // The keyboard stalls as a key assignment goes out, and the link drops
