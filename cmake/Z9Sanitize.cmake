@@ -45,7 +45,10 @@ if(Z9_TSAN)
   # ThreadSanitizer: their own memory accesses are invisible to it, and the
   # allocations and copies they make through the C library are ignored too
   # (ignore_noninstrumented_modules). So no suppression is needed, and every
-  # race reported involves an access of this program's code.
+  # race reported involves an access of this program's code. The
+  # synchronisation inside those libraries is not seen either: our threads
+  # lock with std::mutex, and hand-overs through Qt's event queue are marked
+  # with platform/thread_handover.h.
   set(Z9_SANITIZER_ENVIRONMENT
       "TSAN_OPTIONS=ignore_noninstrumented_modules=1:second_deadlock_stack=1")
 endif()

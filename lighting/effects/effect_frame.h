@@ -3,6 +3,7 @@
 #include "lighting/effects/colour_gradient.h"
 #include "lighting/effects/key_groups.h"
 #include "lighting/effects/rgb_color.h"
+#include "platform/thread_handover.h"
 
 #include <QMetaType>
 
@@ -48,6 +49,9 @@ struct effect_frame
     std::optional<rgb_color> preview_all;     // every key of the picture
     std::optional<fan_ring_colors> fan_ring;  // Wave, Spiral Rainbow
     std::optional<rgb_color> fan_full;        // one colour on every fan
+    // Last: a frame thread's frame is copied into the queued signal that
+    // carries it, and the receiver takes the copy (see thread_handover.h).
+    handover_mark handover;
 
     bool empty() const
     {

@@ -1,5 +1,7 @@
 #include "lighting/effects/effect_frame_thread.h"
 
+#include "platform/thread_handover.h"
+
 #include <QTimer>
 
 effect_frame_thread::effect_frame_thread(QObject* parent)
@@ -46,7 +48,7 @@ void effect_frame_thread::stop_frames()
 
 void effect_frame_thread::set_run(quint64 run_id)
 {
-    QMutexLocker lock(&frame_mutex_);
+    std::lock_guard<std::mutex> lock(frame_mutex_);
     if (run_id != run_id_)
         last_frame_.invalidate();   // a new run's first frame waits for none of the last
     run_id_ = run_id;
@@ -78,14 +80,22 @@ void effect_frame_thread::change_timer()
         return;
     const bool active = timer_wanted_;
     const int interval_ms = interval_ms_;
-    QMetaObject::invokeMethod(timer_, [this, active, interval_ms] {
-        if (!active) {
-            timer_->stop();
-            return;
-        }
-        tick_ms_ = interval_ms;
-        wake_every(1);
-    });
+    call_here(
+        [this, active, interval_ms] {
+            if (!active) {
+                timer_->stop();
+                return;
+            }
+            tick_ms_ = interval_ms;
+            wake_every(1);
+        },
+        Qt::QueuedConnection);
+}
+
+template <class Call>
+void effect_frame_thread::call_here(Call call, Qt::ConnectionType type)
+{
+    QMetaObject::invokeMethod(timer_, handed_over<Call>(std::move(call)), type);
 }
 
 void effect_frame_thread::wake_every(int ticks)
@@ -108,20 +118,20 @@ void effect_frame_thread::sleep_to_next_frame()
 void effect_frame_thread::tick_now()
 {
     ensure_started();
-    QMetaObject::invokeMethod(timer_, [this] { tick(1); }, Qt::BlockingQueuedConnection);
+    call_here([this] { tick(1); }, Qt::BlockingQueuedConnection);
 }
 
 void effect_frame_thread::frame_at_once(int interval_ms)
 {
     ensure_started();
-    QMetaObject::invokeMethod(timer_, [this, interval_ms] { tick_early(interval_ms); }, Qt::QueuedConnection);
+    call_here([this, interval_ms] { tick_early(interval_ms); }, Qt::QueuedConnection);
 }
 
 // Frames never come closer than the interval, however fast the requests.
 void effect_frame_thread::tick_early(int interval_ms)
 {
     {
-        QMutexLocker lock(&frame_mutex_);
+        std::lock_guard<std::mutex> lock(frame_mutex_);
         if (last_frame_.isValid() && last_frame_.elapsed() < interval_ms)
             return;
     }
@@ -136,22 +146,26 @@ void effect_frame_thread::finish()
     requestInterruption();
     quit();
     wait();
+    // Qt's wait() for a thread that has already ended reads its state under
+    // Qt's lock alone; run() hands the end of the thread over.
+    handover_acquire(this);
 }
 
 void effect_frame_thread::set_frame_hook(std::function<void()> hook)
 {
-    QMutexLocker lock(&frame_mutex_);
+    std::lock_guard<std::mutex> lock(frame_mutex_);
     frame_hook_ = std::move(hook);
 }
 
 void effect_frame_thread::run()
 {
     exec();
+    handover_release(this);
 }
 
 void effect_frame_thread::tick(int ticks)
 {
-    QMutexLocker lock(&frame_mutex_);
+    std::lock_guard<std::mutex> lock(frame_mutex_);
     if (run_id_ == 0)
         return;
     if (frame_hook_)

@@ -3,11 +3,10 @@
 #include "lighting/effects/effect_frame.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 
 class QTimer;
 
@@ -81,6 +80,10 @@ private:
     void set_run(quint64 run_id);
     void want_timer(bool active, int interval_ms);
     void change_timer();
+    // Runs `call` on this thread through its event queue, handed over whole
+    // (see thread_handover.h).
+    template <class Call>
+    void call_here(Call call, Qt::ConnectionType type);
 
     // GUI thread: what the timer is to do, until change_timer() passes it on.
     bool timer_wanted_ = false;
@@ -93,7 +96,9 @@ private:
     // every wake-up stands for.
     int tick_ms_ = 0;
     int ticks_per_wake_ = 1;
-    QMutex frame_mutex_;              // held by a frame from its start to its hand-over
+    // Held by a frame from its start to its hand-over. The locks of the frame
+    // threads are the C++ library's, whose waits ThreadSanitizer sees.
+    std::mutex frame_mutex_;
     quint64 run_id_ = 0;              // 0: no run
     std::function<void()> frame_hook_;
     QElapsedTimer last_frame_;        // since the last frame sent; none in a new run
@@ -106,18 +111,18 @@ class settings_snapshot
 public:
     T get() const
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         return value_;
     }
 
     template <class Change>
     void update(Change change)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         change(value_);
     }
 
 private:
-    mutable QMutex mutex_;
+    mutable std::mutex mutex_;
     T value_;
 };

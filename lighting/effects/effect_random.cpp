@@ -1,9 +1,8 @@
 #include "lighting/effects/effect_random.h"
 
-#include <QMutex>
-
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <random>
 
 namespace {
@@ -20,12 +19,12 @@ public:
 
     std::uint32_t next() override
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<std::uint32_t>(engine_());
     }
 
 private:
-    QMutex mutex_;
+    std::mutex mutex_;
     std::mt19937 engine_;
 };
 

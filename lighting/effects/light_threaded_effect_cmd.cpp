@@ -65,6 +65,7 @@ void light_threaded_effect_cmd::stop_running()
 
 void light_threaded_effect_cmd::take_frame(const effect_frame& frame, quint64 run_id)
 {
+    frame.handover.take();   // copied on the frame thread
     if (!running_ || run_id != run_id_)
         return;
     play_frame(frame);

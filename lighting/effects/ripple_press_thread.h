@@ -2,8 +2,7 @@
 
 #include "lighting/effects/effect_frame_thread.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 // The frame thread of a key-driven effect (Ripple, Flow, Reactive). `Frame`
 // is the effect's frame computation: it keeps the key grid that presses on
@@ -39,7 +38,7 @@ public:
     template <class Use>
     auto with_frame(Use use)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         return use(frame_);
     }
 
@@ -47,13 +46,13 @@ protected:
     effect_frame compute_frame() override
     {
         const settings_type settings = settings_.get();
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         return frame_.next(settings);
     }
 
 private:
     const int layout_code_;
     settings_snapshot<settings_type> settings_;
-    QMutex mutex_;
+    std::mutex mutex_;
     Frame frame_;
 };

@@ -24,14 +24,14 @@ void GetHWiNFO::finish()
 
 void GetHWiNFO::set_scan_hook(std::function<void()> hook)
 {
-    QMutexLocker lock(&hook_mutex_);
+    std::lock_guard<std::mutex> lock(hook_mutex_);
     scan_hook_ = std::move(hook);
 }
 
 void GetHWiNFO::run()
 {
     {
-        QMutexLocker lock(&hook_mutex_);
+        std::lock_guard<std::mutex> lock(hook_mutex_);
         if (scan_hook_)
             scan_hook_();
     }

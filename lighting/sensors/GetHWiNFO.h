@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 
 // The CPU temperature probe of System Temperature: each start() runs one
 // scan of the hardware monitors on this thread and reports the hottest CPU
@@ -34,6 +34,6 @@ protected:
 
 private:
     const QString root_;
-    QMutex hook_mutex_;
+    std::mutex hook_mutex_;
     std::function<void()> scan_hook_;
 };

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,11 +63,15 @@ public:
     void set(int celsius) { write("temp1_input", QByteArray::number(celsius * 1000) + '\n'); }
 
 private:
+    // Replaced whole, as the kernel's files read: a scan running meanwhile on
+    // the probe's thread reads the old value or the new one, never an empty
+    // file.
     void write(const char* file, const QByteArray& content)
     {
-        QFile f(dir_.path() + "/hwmon0/" + file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QSaveFile f(dir_.path() + "/hwmon0/" + file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
+        QVERIFY(f.commit());
     }
     QTemporaryDir dir_;
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include <sys/syscall.h>
@@ -285,20 +286,20 @@ void tst_effect_engines::every_frame_comes_from_one_lasting_thread()
         auto cmd = make_effect(effect_kind(kind));
         std::set<long> threads;
         int frames = 0;
-        QMutex threads_mutex;
+        std::mutex threads_mutex;
         QObject::connect(cmd->frame_thread(), &effect_frame_thread::frame_ready, [&] {
-            QMutexLocker lock(&threads_mutex);
+            std::lock_guard<std::mutex> lock(threads_mutex);
             threads.insert(long(syscall(SYS_gettid)));
             ++frames;
         });
         apply(cmd.get(), effect_kind(kind), 4);
         QTRY_VERIFY([&] {
-            QMutexLocker lock(&threads_mutex);
+            std::lock_guard<std::mutex> lock(threads_mutex);
             return frames >= 5;
         }());
         stop(cmd.get(), effect_kind(kind));
 
-        QMutexLocker lock(&threads_mutex);
+        std::lock_guard<std::mutex> lock(threads_mutex);
         QCOMPARE(threads.size(), size_t(1));
         QVERIFY(*threads.begin() != long(syscall(SYS_gettid)));   // not the GUI thread
     }
