@@ -58,7 +58,7 @@ struct effect_settings {
 
     int cpu_source = 0;
     bool cpu_link = false;
-    six_colour_table temperature_color_table = default_temperature_stages();
+    temperature_stages temperature_color_table = default_temperature_stages();
 
     int music_mode = 0;
     six_colour_table music_row_colors = default_music_rows();

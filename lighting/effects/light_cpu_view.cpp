@@ -18,28 +18,23 @@ constexpr std::array<int, 6> stage_celsius{ 40, 46, 52, 58, 64, 70 };
 
 constexpr int stage_label_offset = 30;   // from the swatch's left edge
 
+QColor default_stage_colour(int stage)
+{
+    const rgb_color c = default_temperature_stages().at(stage);
+    return QColor(c.r, c.g, c.b);
+}
+
 // Each stage's caption and swatch, in the stage's default colour.
 const QVector<panel_swatch>& stage_swatches()
 {
-    static const QVector<panel_swatch> swatches = [] {
-        const std::array<panel_swatch, 6> places{{
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 1"), { 38, 20, 150, 24 } }, { 38, 50 }, {} },
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 2"), { 168, 20, 150, 24 } }, { 168, 50 }, {} },
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 3"), { 298, 20, 150, 24 } }, { 298, 50 }, {} },
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 4"), { 38, 90, 150, 24 } }, { 38, 125 }, {} },
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 5"), { 168, 90, 150, 24 } }, { 168, 125 }, {} },
-            { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 6"), { 298, 90, 150, 24 } }, { 298, 125 }, {} },
-        }};
-        const temperature_stages colours = default_temperature_stages();
-        QVector<panel_swatch> out;
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            panel_swatch swatch = places[i];
-            const rgb_color c = colours.at(int(i));
-            swatch.initial = QColor(c.r, c.g, c.b);
-            out.append(swatch);
-        }
-        return out;
-    }();
+    static const QVector<panel_swatch> swatches{
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 1"), { 38, 20, 150, 24 } }, { 38, 50 }, default_stage_colour(0) },
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 2"), { 168, 20, 150, 24 } }, { 168, 50 }, default_stage_colour(1) },
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 3"), { 298, 20, 150, 24 } }, { 298, 50 }, default_stage_colour(2) },
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 4"), { 38, 90, 150, 24 } }, { 38, 125 }, default_stage_colour(3) },
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 5"), { 168, 90, 150, 24 } }, { 168, 125 }, default_stage_colour(4) },
+        { { QT_TRANSLATE_NOOP("light_cpu_view", "TEMPERATURE 6"), { 298, 90, 150, 24 } }, { 298, 125 }, default_stage_colour(5) },
+    };
     return swatches;
 }
 
