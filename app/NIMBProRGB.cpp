@@ -835,10 +835,8 @@ void NIMBProRGB::main_control_re_btn_finction()
     if (!confirm_reset())
         return;
     QStringList folders;
-    for (int slot = 0; slot < profile_slot_count; ++slot) {
-        main_left_profile_->set_profile_link_file_name(slot);
-        folders << current_profile_name;
-    }
+    for (int slot = 0; slot < profile_slot_count; ++slot)
+        folders << main_left_profile_->link_of(slot);
     main_left_profile_->set_profile_link_file_name(0);
     show_first_profile();
     home_view_->set_fw_all_reset_profiles(folders, [this, folders] { reset_profile_lighting(folders); });

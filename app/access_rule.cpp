@@ -54,8 +54,12 @@ QString own_copy(const places& where)
 
 QString install_command(const QString& rule)
 {
-    return QStringLiteral("sudo cp ") + quoted(rule)
-           + QStringLiteral(" /etc/udev/rules.d/ && sudo udevadm control --reload");
+    return QStringLiteral("sudo cp ") + quoted(rule) + QStringLiteral(" /etc/udev/rules.d/ && ") + reload_command();
+}
+
+QString reload_command()
+{
+    return QStringLiteral("sudo udevadm control --reload");
 }
 
 } // namespace access_rule

@@ -31,4 +31,7 @@ QString own_copy(const places& where);
 // The shell command that installs `rule` and makes udev read it.
 QString install_command(const QString& rule);
 
+// The shell command that makes udev read its rules again.
+QString reload_command();
+
 } // namespace access_rule

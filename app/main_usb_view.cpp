@@ -67,7 +67,7 @@ QString main_usb_view::refusal_text(open_refusal why) const
         return tr("The keyboard was found, but this user may not open it. Its access rule is installed (%1): "
                   "unplug the keyboard and plug it in again. If it is still refused, reload the rules with\n%2\n"
                   "and plug it in once more.")
-            .arg(installed, QStringLiteral("sudo udevadm control --reload"));
+            .arg(installed, access_rule::reload_command());
     const QString copy = access_rule::own_copy(rule_places_);
     if (!copy.isEmpty())
         return tr("The keyboard was found, but this user may not open it. Allow access once with\n%1\nthen unplug "

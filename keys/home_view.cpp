@@ -199,11 +199,13 @@ void home_view::show_selected_key()
         return;
     keyboard_picture->change_signle_color(key_number, 255, 255, 255);
     const int kind = std::clamp(assign_table.kind_of(key_number), 0, int(key_assign_table::kind_disable));
+    // A changed index reports itself and fills the panel it shows (the
+    // Macro panel from the key's macro); an unchanged one reports nothing.
+    const bool unchanged = kind_combo->currentIndex() == kind;
     kind_combo->setCurrentIndex(kind);
     if (kind == key_assign_table::kind_single)
         signle_view->home_signle_oldkey_set_text(assign_table.value[key_number]);
-    // The list reports no change when the key before was a macro key too.
-    if (kind == key_assign_table::kind_macro)
+    if (unchanged && kind == key_assign_table::kind_macro)
         show_macro_choice();
 }
 

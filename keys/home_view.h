@@ -168,6 +168,7 @@ private:
     void apply_by_disable_key(int kind_before, int owned_slot);
     void apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after);
     void mark_key(int key_number);
+    void paint_key(int key_number);
     void apply_chosen(int chosen, int kind_before, int owned, int slot);
 
     // The bind and content of a macro slot, for APPLY and the re-send.

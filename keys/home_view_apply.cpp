@@ -150,11 +150,17 @@ void home_view::apply_chosen(int chosen, int kind_before, int owned, int slot)
 
 void home_view::mark_key(int key_number)
 {
+    paint_key(key_number);
+    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
+}
+
+// An assigned key shows red, a Default one black.
+void home_view::paint_key(int key_number)
+{
     if (assign_table.kind_of(key_number) == key_assign_table::kind_default)
         keyboard_picture->change_signle_color(key_number, 0, 0, 0);
     else
         keyboard_picture->change_signle_color(key_number, 255, 0, 0);
-    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
 }
 
 // The keyboard forgets the key's previous assignment: a slot the new kind does

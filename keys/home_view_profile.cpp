@@ -74,9 +74,6 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 
     for (int k = 0; k <= last_key(); ++k) {
         assign_table.repeat_count[k] = counts.at(k);
-        // A key the page showed assigned before (another profile's table,
-        // or one brought back after the keyboard went) shows what it is now.
-        keyboard_picture->change_signle_color(k, 0, 0, 0);
         // Slot kinds wait for the keyboard's word on their slot.
         if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
             assign_table.kind[k] = QStringLiteral("0");
@@ -86,7 +83,6 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
         if (kind_number(types.at(k)) != key_assign_table::kind_default) {
             assign_table.value[k] = files.at(k);
             assign_table.option[k] = onces.at(k);
-            keyboard_picture->change_signle_color(k, 255, 0, 0);
             qCDebug(lcHome) << "read data :: " << k << types.at(k) << files.at(k);
         }
     }
@@ -103,9 +99,13 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
         else
             assign_table.set(v, QStringLiteral("2"), no_name, QStringLiteral("1"));
         qCDebug(lcHome) << "read macro by keyboard :: " << v;
-        keyboard_picture->change_signle_color(v, 255, 0, 0);
         slot_state.take(slot, code);
     }
+    // Every key, also one the page showed assigned before (another
+    // profile's table, or one brought back after the keyboard went), shows
+    // what the table holds now.
+    for (int k = 0; k <= last_key(); ++k)
+        paint_key(k);
     qCDebug(lcHome) << "read_macro_setting_file_set() finish";
     set_key_show_view();
 }
@@ -220,7 +220,7 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
 // The keyboard needs a while on the selected profile before it takes the reset.
 void home_view::reset_steps(int profile)
 {
-    qCDebug(lcHome) << "set_fw_all_reset()";
+    qCDebug(lcHome) << "reset_steps()" << profile;
     set_fw_d_profile(char(profile));
     set_fw_read_profile();
     pause(reset_pause_ms);

@@ -63,7 +63,6 @@ void key_command_queue::start_next()
             continue;
         }
         current_ = next.build();
-        under_way_ = true;
         next_step_ = 0;
         attempt_ = 1;
         paused_ = false;
@@ -99,10 +98,7 @@ void key_command_queue::go_on()
 // keyboard that goes during that hold may not have kept it.
 void key_command_queue::finish()
 {
-    under_way_ = false;
-    const std::function<void()> sent = std::exchange(current_, {}).on_sent;
-    if (sent)
-        sent();
+    end_current(&key_command_batch::on_sent);
     start_next();
 }
 
@@ -117,25 +113,27 @@ void key_command_queue::retry_or_refuse()
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";
-    under_way_ = false;
-    const std::function<void()> refused = std::exchange(current_, {}).on_refused;
-    if (refused)
-        refused();
+    end_current(&key_command_batch::on_refused);
     start_next();
+}
+
+// The batch is gone before its outcome runs, so an outcome that issues work
+// or drops everything finds no batch under way. Outside a batch current_ is
+// empty (every end empties it), so nothing is called then.
+void key_command_queue::end_current(std::function<void()> key_command_batch::*outcome)
+{
+    const std::function<void()> then = std::exchange(current_, {}).*outcome;
+    if (then)
+        then();
 }
 
 void key_command_queue::drop_all()
 {
-    qCDebug(lcHome) << "drop_all()" << under_way_ << waiting_.size();
+    qCDebug(lcHome) << "drop_all()" << waiting_.size();
     timer_->stop();
     waiting_.clear();
     waiting_commands_ = 0;
-    if (under_way_) {
-        under_way_ = false;
-        const std::function<void()> refused = std::exchange(current_, {}).on_refused;
-        if (refused)
-            refused();
-    }
+    end_current(&key_command_batch::on_refused);
     if (busy_)
         set_busy(false);
 }

@@ -94,6 +94,8 @@ private:
     void go_on();
     void finish();
     void retry_or_refuse();
+    // Ends the batch under way and runs the given outcome of it.
+    void end_current(std::function<void()> key_command_batch::*outcome);
     void wait(int milliseconds, void (key_command_queue::*then)());
     void drop_oldest_command();
     void set_busy(bool busy);
@@ -102,8 +104,8 @@ private:
     writer write_other_;
     std::deque<element> waiting_;
     int waiting_commands_ = 0;
+    // The batch under way; empty between batches.
     key_command_batch current_;
-    bool under_way_ = false;
     int next_step_ = 0;
     int attempt_ = 0;
     bool paused_ = false;   // the pause before the next step is over

@@ -136,7 +136,12 @@ void main_left_profile::set_inster_left_profile_number(int slot)
 void main_left_profile::set_profile_link_file_name(int slot)
 {
     qCDebug(lcStorage) << "set_profile_link_file_name()" << slot;
-    current_profile_name = links_[std::clamp(slot, 0, profile_slot_count - 1)];
+    current_profile_name = link_of(slot);
+}
+
+QString main_left_profile::link_of(int slot) const
+{
+    return links_[std::clamp(slot, 0, profile_slot_count - 1)];
 }
 
 void main_left_profile::read_profile_link_file()

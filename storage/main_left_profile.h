@@ -30,6 +30,8 @@ public:
     void set_inster_left_profile_number(int slot);
     // current_profile_name := the link of slot 0..5 as the panel holds it.
     void set_profile_link_file_name(int slot);
+    // The folder slot 0..5 is linked to, as the panel holds it.
+    QString link_of(int slot) const;
     void change_language_left_profile();
 
 signals:
