@@ -32,7 +32,7 @@ void companion_peer_question::ask(const QHostAddress& peer)
 {
     message_box::request box;
     box.icon = QMessageBox::Question;
-    box.title = QStringLiteral("Z9 ORE");
+    box.title = message_box::program_title();
     box.text = tr("The device at %1 wants to connect to the J9 APP server. Once allowed, it can change the "
                   "lighting and make the keyboard type on this computer.")
                    .arg(peer.toString())

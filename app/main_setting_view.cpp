@@ -178,7 +178,7 @@ bool main_setting_view::confirm_restart()
 {
     message_box::request box;
     box.icon = QMessageBox::Warning;
-    box.title = QStringLiteral("Z9 ORE");
+    box.title = message_box::program_title();
     box.text = tr("Current language and layout will be changed after program restart.") + QStringLiteral("\n\n")
                + tr("Please select correct keyboard layout language before using software as incorrect "
                     "selection may lead to unexpected results.");

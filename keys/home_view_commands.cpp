@@ -86,11 +86,7 @@ void home_view::keyboard_write_failed()
 void home_view::tell_refused()
 {
     refused = false;
-    message_box::request box;
-    box.icon = QMessageBox::Warning;
-    box.title = QStringLiteral("Z9 ORE");
-    box.text = tr("The keyboard did not take the key assignment. Please check the connection and try again.");
-    message_box::show(box);
+    message_box::warn(tr("The keyboard did not take the key assignment. Please check the connection and try again."));
 }
 
 void home_view::set_fw_signal_key(std::uint8_t key, std::uint8_t value)

@@ -3,8 +3,6 @@
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString forbidden_name_characters = QStringLiteral("*|\\:\"<>?/,.");
@@ -41,12 +39,9 @@ QString macro_name_forbidden_characters()
 
 name_refusal macro_name_refusal(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return name_refusal::empty;
-    if (!is_safe_path_name(name) || std::any_of(name.cbegin(), name.cend(), [](QChar ch) {
-            return forbidden_name_characters.contains(ch);
-        }))
-        return name_refusal::characters;
+    const name_refusal why = path_name_refusal(name, forbidden_name_characters);
+    if (why != name_refusal::none)
+        return why;
     if (is_protected_macro(name))
         return name_refusal::reserved;
     return name_refusal::none;

@@ -1,5 +1,6 @@
 #include "storage/ini_access.h"
 
+#include "platform/bounded_file.h"
 #include "storage/ini_values.h"
 #include "storage/serialised_values.h"
 #include "storage/storage_log.h"
@@ -15,36 +16,24 @@ namespace {
 
 const QString setting_group = QStringLiteral("Setting");
 
+// The content without the lines Qt would decode through QDataStream; sets
+// clean, when asked, to whether there were none.
+QByteArray readable(const QByteArray& content, const QString& path, bool* clean = nullptr)
+{
+    int removed = 0;
+    const QByteArray kept = without_serialised_values(content, &removed);
+    if (clean)
+        *clean = removed == 0;
+    if (removed != 0)
+        qCDebug(lcStorage) << removed << "lines with serialised values read as missing:" << path;
+    return kept;
+}
+
 // The bytes of a file for the INI reader: nothing when it is missing, not a
 // regular file, unreadable or over the size bound.
 std::optional<QByteArray> bounded_content(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcStorage) << "cannot read" << path << file.errorString();
-        return std::nullopt;
-    }
-    // Read one byte past the bound, so a file growing meanwhile is still caught.
-    QByteArray content = file.read(max_ini_file_size + 1);
-    if (content.size() > max_ini_file_size) {
-        qCDebug(lcStorage) << "over 1 MiB, read as missing:" << path;
-        return std::nullopt;
-    }
-    return content;
-}
-
-// The content without the lines Qt would decode through QDataStream; sets
-// clean when there were none.
-QByteArray readable(const QByteArray& content, const QString& path, bool& clean)
-{
-    int removed = 0;
-    const QByteArray kept = without_serialised_values(content, &removed);
-    clean = removed == 0;
-    if (!clean)
-        qCDebug(lcStorage) << removed << "lines with serialised values read as missing:" << path;
-    return kept;
+    return read_regular_file(path, max_ini_file_size);
 }
 
 // Qt parses a file it is handed whole, so the INI reader only ever sees a
@@ -117,7 +106,7 @@ QStringList ini_read_texts(const QString& path, const QStringList& keys)
     if (!content)
         return missing;
     bool clean = false;
-    const QByteArray kept = readable(*content, path, clean);
+    const QByteArray kept = readable(*content, path, &clean);
     // A checked stored file is parsed by Qt itself, which re-uses its parse
     // while the file is unchanged. Only the user's own programs write the
     // data folder, so the file is not expected to change in between.
@@ -136,8 +125,7 @@ std::optional<QStringList> ini_read_foreign_texts(const QString& path, const QSt
     }
     // A file from outside is parsed only from a private copy: the source may
     // be changed meanwhile by whoever handed it over, and is never touched.
-    bool clean = false;
-    const private_ini_copy copy(readable(*content, path, clean));
+    const private_ini_copy copy(readable(*content, path));
     if (!copy.valid()) {
         qCDebug(lcStorage) << "cannot read" << path;
         return std::nullopt;
@@ -167,7 +155,7 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
         return write_settings(path, entries);
     const std::optional<QByteArray> content = bounded_content(path);
     bool clean = false;
-    const QByteArray kept = readable(content.value_or(QByteArray()), path, clean);
+    const QByteArray kept = readable(content.value_or(QByteArray()), path, &clean);
     // A file that cannot be read is left to Qt, which reports the failure.
     const bool over_size = !content && info.size() > max_ini_file_size;
     if (clean && !over_size)

@@ -1,6 +1,10 @@
 #include "storage/name_refusal.h"
 
+#include "storage/ini_values.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 QString name_refusal_text(name_refusal why, const QString& current, const QString& wanted, const QString& forbidden)
 {
@@ -26,4 +30,16 @@ QString name_refusal_text(name_refusal why, const QString& current, const QStrin
         return text("\"%1\" could not be renamed.").arg(current);
     }
     return QString();
+}
+
+name_refusal path_name_refusal(const QString& name, const QString& forbidden)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return name_refusal::empty;
+    const bool forbidden_character = std::any_of(name.cbegin(), name.cend(), [&forbidden](QChar ch) {
+        return forbidden.contains(ch);
+    });
+    if (!is_safe_path_name(name) || forbidden_character)
+        return name_refusal::characters;
+    return name_refusal::none;
 }

@@ -17,3 +17,9 @@ enum class name_refusal {
 // The sentence that tells the user why `current` could not be renamed to
 // `wanted`; `forbidden` are the characters names may not hold.
 QString name_refusal_text(name_refusal why, const QString& current, const QString& wanted, const QString& forbidden);
+
+// The refusal a name earns as a file or folder name alone: empty for an empty
+// name, "." or "..", characters when it holds a path separator, a NUL or one
+// of `forbidden`, none otherwise. Each caller adds its own reserved and taken
+// checks after it.
+name_refusal path_name_refusal(const QString& name, const QString& forbidden);

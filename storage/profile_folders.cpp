@@ -31,12 +31,6 @@ bool name_taken(const QString& name)
     return path.isEmpty() || entry_exists(path);
 }
 
-bool has_reserved_character(const QString& name)
-{
-    const QString reserved = profile_name_forbidden_characters();
-    return std::any_of(name.cbegin(), name.cend(), [&reserved](QChar c) { return reserved.contains(c); });
-}
-
 } // namespace
 
 QString profiles_root()
@@ -124,14 +118,10 @@ name_refusal profile_rename_refusal(const QString& current, const QString& wante
         qCDebug(lcStorage) << "folder may not be renamed:" << current;
         return name_refusal::fixed;
     }
-    name_refusal why = name_refusal::none;
-    if (wanted.isEmpty() || wanted == QLatin1String(".") || wanted == QLatin1String(".."))
-        why = name_refusal::empty;
-    else if (!is_safe_path_name(wanted) || has_reserved_character(wanted))
-        why = name_refusal::characters;
-    else if (is_default_profile_name(wanted))
+    name_refusal why = path_name_refusal(wanted, profile_name_forbidden_characters());
+    if (why == name_refusal::none && is_default_profile_name(wanted))
         why = name_refusal::reserved;
-    else if (name_taken(wanted))
+    else if (why == name_refusal::none && name_taken(wanted))
         why = name_refusal::taken;
     if (why != name_refusal::none)
         qCDebug(lcStorage) << "new folder name refused:" << wanted;

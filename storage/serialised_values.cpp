@@ -126,14 +126,19 @@ bool holds_serialised_value(const QString& text)
 
 QByteArray without_serialised_values(const QByteArray& content, int* removed)
 {
+    // Most files hold no serialised value: the copy is only started at the
+    // first removal, from the untouched content before it.
     QByteArray kept;
     int count = 0;
     for (int begin = 0; begin < content.size();) {
         const int end = group_end(content, begin);
-        if (holds_serialised_value(decoded_text(content, begin, end)))
+        if (holds_serialised_value(decoded_text(content, begin, end))) {
+            if (count == 0 && begin > 0)
+                kept = content.left(begin);
             ++count;
-        else
+        } else if (count > 0) {
             kept += content.mid(begin, end - begin);
+        }
         begin = end;
     }
     if (removed)

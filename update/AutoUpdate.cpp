@@ -1,6 +1,7 @@
 #include "update/AutoUpdate.h"
 
 #include "app/globals.h"
+#include "platform/bounded_file.h"
 #include "update/update_log.h"
 #include "update/update_note_window.h"
 #include "update/update_protocol.h"
@@ -36,15 +37,8 @@ constexpr qint64 max_stored_text_bytes = 1024 * 1024;
 
 QString read_text(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray text = file.read(max_stored_text_bytes + 1);
-    if (text.size() > max_stored_text_bytes) {
-        qCDebug(lcUpdate) << "over 1 MiB, read as missing:" << path;
-        return QString();
-    }
-    return QString::fromUtf8(text).trimmed();
+    const std::optional<QByteArray> text = read_regular_file(path, max_stored_text_bytes);
+    return text ? QString::fromUtf8(*text).trimmed() : QString();
 }
 
 bool write_latin1(const QString& path, const QString& text)
