@@ -3,6 +3,7 @@
 // line is one stored value.
 
 #include "fuzz/fuzz_input.h"
+#include "storage/ini_document.h"
 #include "storage/ini_values.h"
 #include "storage/light_file_values.h"
 #include "storage/macro_file_values.h"

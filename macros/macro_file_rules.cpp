@@ -1,6 +1,6 @@
 #include "macros/macro_file_rules.h"
 
-#include "storage/ini_values.h"
+#include "storage/ini_document.h"
 #include "storage/macro_file_values.h"
 
 namespace {

@@ -17,9 +17,17 @@ std::optional<QByteArray> read_regular_file(const QString& path, qint64 max_byte
         qCDebug(lcBoundedFile) << "cannot read" << path << file.errorString();
         return std::nullopt;
     }
-    // Read one byte past the bound, so a file growing meanwhile is still caught.
-    QByteArray content = file.read(max_bytes + 1);
-    if (content.size() > max_bytes) {
+    // Only what the file holds is read, and one byte more to see it grow:
+    // a small file costs a small buffer. A file that grew meanwhile is read
+    // on up to the bound and one byte more, so growing past it is caught.
+    const qint64 size = file.size();
+    QByteArray content;
+    if (size <= max_bytes) {
+        content = file.read(size + 1);
+        if (content.size() > size && content.size() <= max_bytes)
+            content += file.read(max_bytes + 1 - content.size());
+    }
+    if (size > max_bytes || content.size() > max_bytes) {
         qCDebug(lcBoundedFile) << "over" << max_bytes << "bytes, read as missing:" << path;
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "storage/breadcrumb_file.h"
 
 #include "storage/ini_access.h"
-#include "storage/ini_values.h"
+#include "storage/ini_document.h"
 #include "storage/storage_log.h"
 #include "storage/whole_file_write.h"
 

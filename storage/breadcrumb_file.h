@@ -5,7 +5,8 @@
 
 // The start-up log is written a line at a time while the window is built, so
 // each write must be cheap: the file is edited as text, not re-parsed and
-// re-written by QSettings, and it is replaced without waiting for the disk.
+// re-written whole by the INI writer, and it is replaced without waiting for
+// the disk.
 // A breadcrumb only has to survive the program crashing, which data in the
 // page cache does; losing the last ones to a power cut is acceptable for a
 // log, while a synced write per step cost a third of the window's start-up.

@@ -7,14 +7,11 @@
 
 #include <optional>
 
-// File access shared by every stored file: each call opens its file with
-// QSettings in INI format, works in the group "Setting" and closes it before
-// it returns, so no file is held open or cached between operations.
-//
-// Every file is checked before Qt's INI reader sees it: a file over 1 MiB
-// reads as missing, and a file holding lines Qt would decode through
-// QDataStream (see serialised_values.h) is parsed from a private copy without
-// them, so such a value reads as a missing key.
+// File access shared by every stored file: each call reads its file once,
+// whole, with the program's own INI reader (ini_document.h), works in the
+// section "Setting" and keeps nothing between operations. A file over 1 MiB
+// reads as missing. Every value is text: a value Qt would turn into an
+// object (`@Variant(...)` and the like) reads as the text it is.
 
 using ini_entries = QVector<QPair<QString, QString>>;
 
@@ -22,15 +19,15 @@ using ini_entries = QVector<QPair<QString, QString>>;
 ini_entries paired_entries(const QStringList& keys, const QStringList& values);
 
 // The texts of keys in "Setting" of the file, in the order asked; a missing
-// file, key or a value that is not plain text reads as "".
+// file, key or a comma list outside quotes reads as "".
 QStringList ini_read_texts(const QString& path, const QStringList& keys);
 QString ini_read_text(const QString& path, const QString& key);
 
-// Writes the values as strings in the given order, creating the file and its
-// folders when needed; other keys keep their values. A file holding
-// serialised values, or over 1 MiB, is replaced by what a read of it gives
-// (without those lines; nothing for an over-size file) with the new values
-// merged in. False when the path is empty or the file could not be written
+// Writes the values as texts, creating the file and its folders when needed:
+// the values are merged into what a read of the file gives (nothing for a
+// file over 1 MiB) and the file is replaced whole, synced to the disk, with
+// the bytes Qt's INI writer would write for those keys. False when the path
+// is empty, the file exists but cannot be read, or it could not be written
 // (the old content then stays).
 bool ini_write_texts(const QString& path, const ini_entries& entries);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,8 +41,3 @@ bool is_safe_path_name(const QString& name);
 // An item of a comma-joined list must not hold a comma, or it would shift
 // every item after it.
 bool is_safe_list_item(const QString& item);
-
-// The bytes Qt's INI writer puts after "=" for a text value: escapes,
-// \x escapes for non-ASCII and control characters, double quotes around
-// values holding ",", ";" or "=" or starting or ending with a space.
-QByteArray ini_escaped_value(const QString& value);

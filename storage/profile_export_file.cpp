@@ -2,6 +2,7 @@
 
 #include "storage/data_paths.h"
 #include "storage/ini_access.h"
+#include "storage/ini_document.h"
 #include "storage/ini_values.h"
 #include "storage/light_file_values.h"
 #include "storage/macro_file_values.h"

@@ -9,6 +9,7 @@
 #include "lighting/light_control_view.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
+#include "storage/data_paths.h"
 #include "storage/main_left_profile.h"
 #include "tests/support/keyboard_emulator.h"
 
@@ -122,6 +123,8 @@ private slots:
     void unopenable_keyboard_names_the_access_command();
     void language_and_layout_at_start_data();
     void language_and_layout_at_start();
+    void typed_forms_in_stored_files_start_with_defaults_data();
+    void typed_forms_in_stored_files_start_with_defaults();
     void firmware_decides_pages_data();
     void firmware_decides_pages();
     void update_mode_at_start();
@@ -365,6 +368,66 @@ void tst_main_window::language_and_layout_at_start()
     QCOMPARE(log_value(QStringLiteral("log_lanuage")), crumb);
     QFile::remove(data_folder + QStringLiteral("/system/language.ini"));
     QFile::remove(data_folder + QStringLiteral("/system/keyboard_layout.ini"));
+}
+
+void tst_main_window::typed_forms_in_stored_files_start_with_defaults_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    const QByteArray mark = "\xEF\xBB\xBF";
+    // A string list claiming 0x7fffffff entries: decoded, it asks for more
+    // memory than any machine has.
+    const QByteArray huge = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
+    QTest::newRow("plain") << huge;
+    QTest::newRow("mark before it") << mark + huge;
+    QTest::newRow("mark after a quote") << "\"" + mark + huge + "\"";
+    QTest::newRow("mark after a dropped escape") << "\\z" + mark + huge;
+    QTest::newRow("mark in a list item") << "1, " + mark + huge;
+}
+
+// Every stored file holds the value under every key the program reads: the
+// window starts with the defaults, connects and shows its pages.
+void tst_main_window::typed_forms_in_stored_files_start_with_defaults()
+{
+    QFETCH(QByteArray, value);
+    data_folder = default_data_folder();
+    const QString profile = QStringLiteral("PROFILE 1");
+    const QStringList files {
+        data_file_path(QStringLiteral("/system/language.ini")),
+        data_file_path(QStringLiteral("/system/keyboard_layout.ini")),
+        data_file_path(QStringLiteral("/system/password.ini")),
+        data_file_path(QStringLiteral("/system/profile_connect.ini")),
+        profile_file_path(profile, QStringLiteral("/lightfile/light_apply.ini")),
+        profile_file_path(profile, QStringLiteral("/lightfile/CUSTOMIZED.ini")),
+        pattern_file_path(1, profile),
+        profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")),
+        macro_file_path(QStringLiteral("Macro 1")),
+    };
+    const char* keys[] = { "language", "keyboard_layout", "password", "1", "2", "3", "4", "5", "6", "effect",
+                           "mode", "mode2", "color_r", "color_g", "color_b", "speed", "bir", "pattern", "sync",
+                           "RColor", "GColor", "BColor", "VColor", "YValue", "type", "file", "once",
+                           "macro_type", "macro_key", "macro_key_state", "macro_key_delaytime", "macro_cmd_str",
+                           "macro_key_count", "macro_key_cmd", "macro_staet_key", "macro_end_key",
+                           "macro_staet_key_cmd", "macro_end_key_cmd", "macro_del_type", "macro_user_del_time" };
+    QByteArray content = "\xEF\xBB\xBF[Setting]\n";
+    for (const char* key : keys)
+        content += QByteArray(key) + '=' + value + '\n';
+    for (const QString& path : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ui_font_family.clear();
+    keyboard_picture_language = 0;
+    build_window();
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QVERIFY(!page<main_menu>()->isHidden());
+    QCOMPARE(ui_font_family, QStringLiteral("Arial Unicode MS"));
+    QCOMPARE(keyboard_layout_code, 0);
+    QCOMPARE(keyboard_picture_language, 0);
+    window_.reset();
+    for (const QString& path : files)
+        QFile::remove(path);
 }
 
 void tst_main_window::firmware_decides_pages_data()

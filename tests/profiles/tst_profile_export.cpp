@@ -95,7 +95,9 @@ private slots:
     void import_refusals();
     void import_caps_and_counts_data();
     void import_caps_and_counts();
-    void import_keeps_only_text_values();
+    void import_keeps_typed_forms_as_text();
+    void import_of_marked_forms_data();
+    void import_of_marked_forms();
     void truncated_file_imports_what_it_holds();
     void round_trip_keeps_repeat_counts();
     void import_without_repeat_counts_data();
@@ -299,8 +301,8 @@ void tst_profile_export::import_caps_and_counts_data()
     QTest::newRow("negative") << QByteArray("-3") << 0;
     QTest::newRow("not a number") << QByteArray("abc") << 0;
     QTest::newRow("missing") << QByteArray() << 0;
-    // A string list claiming 0x7fffffff entries reads as a missing count.
-    QTest::newRow("serialised") << QByteArray(R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))") << 0;
+    // A string list claiming 0x7fffffff entries reads as a text, no count.
+    QTest::newRow("serialised") << huge_list << 0;
 }
 
 void tst_profile_export::import_caps_and_counts()
@@ -323,7 +325,7 @@ void tst_profile_export::import_caps_and_counts()
         QVERIFY(QFileInfo::exists(fx.path("/PROFILE/Night") + file));
 }
 
-void tst_profile_export::import_keeps_only_text_values()
+void tst_profile_export::import_keeps_typed_forms_as_text()
 {
     storage_fixture fx;
     fx.put("/Night.ini", "[Setting]\npattern=\"1\"\n[pattern1]\nRColor=1,2,3\nVColor=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QRect)\n"
@@ -332,13 +334,46 @@ void tst_profile_export::import_keeps_only_text_values()
     QVERIFY(import_profile_folder(fx.path("/Night.ini")));
     const QString folder = fx.path("/PROFILE/Night");
     QCOMPARE(raw_value(folder + "/lightfile/pattern/pattern1.ini", "RColor"), QString());
-    QCOMPARE(raw_value(folder + "/lightfile/pattern/pattern1.ini", "VColor"), QString());
-    QCOMPARE(raw_value(folder + "/lightfile/CUSTOMIZED.ini", "color_r"), QString());
+    QCOMPARE(raw_value(folder + "/lightfile/pattern/pattern1.ini", "VColor"),
+             QString("@Variant(") + QChar(0) + QChar(0) + QChar(0) + QChar(0x7f) + QChar(0) + QChar(0) + QChar(0)
+                 + QChar(5) + "QRect)");
+    QCOMPARE(raw_value(folder + "/lightfile/CUSTOMIZED.ini", "color_r"), QString("@ByteArray(abc)"));
     QCOMPARE(raw_value(folder + "/lightfile/CUSTOMIZED.ini", "color_g"), QString("1,2"));
     QCOMPARE(raw_value(folder + "/macro/macro_file.ini", "type"), QString());
-    QCOMPARE(raw_value(folder + "/lightfile/light_apply.ini", "effect"), QString());
+    QCOMPARE(raw_value(folder + "/lightfile/light_apply.ini", "effect"), QString("@Rect(1 2 3 4)"));
     QCOMPARE(raw_value(folder + "/lightfile/light_apply.ini", "mode"), QString("7"));
     QCOMPARE(raw_value(folder + "/lightfile/light_apply.ini", "mode2"), QString("@x"));
+}
+
+void tst_profile_export::import_of_marked_forms_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTest::newRow("count") << mark + "[Setting]\npattern=" + mark + huge_list + "\n[pattern1]\nRColor=\"1\"\n";
+    QTest::newRow("count after a quote") << mark + "[Setting]\npattern=\"" + mark + huge_list + "\"\n";
+    QTest::newRow("minimised") << mark + "[Setting\n=" + mark + "@Variant(\\0\\0\\0\\xbut8)\n";
+    QTest::newRow("pattern") << mark + "[Setting]\npattern=1\n[pattern1]\nVColor=\\z" + mark + huge_list + "\n";
+    QTest::newRow("custom colours") << mark + "[Customized]\nRColor=" + mark + huge_list + "\n";
+    QTest::newRow("key assignments") << mark + "[macro]\nfile=1, " + mark + huge_list + "\ntype=" + mark + huge_list + "\n";
+    QTest::newRow("lighting record") << mark + "[apply]\neffect=\\\n" + mark + huge_list + "\n";
+}
+
+// Imported as text, never decoded: the profile reads back without aborting,
+// and an import either gives a whole profile folder or none.
+void tst_profile_export::import_of_marked_forms()
+{
+    QFETCH(QByteArray, file);
+    storage_fixture fx;
+    fx.put("/in/Night.ini", file);
+    if (import_profile_folder(fx.path("/in/Night.ini"))) {
+        QVERIFY(QFileInfo::exists(fx.path("/PROFILE/Night/lightfile/light_apply.ini")));
+        readini::readini_profile_light_cmd("Night");
+        readini::readini_light_system_color_file("Night");
+        readini::readini_light_pattern_file(0, "Night");
+        readini::readini_ini_file("Night");
+    } else {
+        QVERIFY(!QFileInfo::exists(fx.path("/PROFILE/Night")));
+    }
 }
 
 void tst_profile_export::truncated_file_imports_what_it_holds()

@@ -28,6 +28,14 @@ void make_folder_with_file(const QString& folder, const QString& file)
         f.write("kept");
 }
 
+const QByteArray huge_list = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
+
+QString huge_list_text()
+{
+    return QStringLiteral("@Variant(") + QString(3, QChar(0)) + QChar(0xb) + QChar(0x7f) + QString(3, QChar(0xff))
+           + QLatin1Char(')');
+}
+
 QString repeated(const QString& item, int count)
 {
     QStringList items;

@@ -14,6 +14,13 @@ QMap<QString, QByteArray> snapshot(const QString& folder);
 // Creates the folder and one small file in it.
 void make_folder_with_file(const QString& folder, const QString& file = QStringLiteral("keep.txt"));
 
+// A string list claiming 0x7fffffff entries as Qt's INI writer serialises
+// it: decoded, it asks for more memory than any machine has.
+extern const QByteArray huge_list;
+
+// The text those bytes read as.
+QString huge_list_text();
+
 // item written count times, separated by commas, as the INI lists hold values.
 QString repeated(const QString& item, int count);
 

@@ -9,49 +9,12 @@ class tst_ini_values : public QObject
     Q_OBJECT
 
 private slots:
-    void escaped_value_equals_qt_writer_data();
-    void escaped_value_equals_qt_writer();
     void number_from_text_data();
     void number_from_text();
     void lists_padded_and_clamped();
     void path_names_data();
     void path_names();
 };
-
-void tst_ini_values::escaped_value_equals_qt_writer_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::newRow("plain") << "PROFILE 1";
-    QTest::newRow("empty") << "";
-    QTest::newRow("list") << "1,2,3";
-    QTest::newRow("semicolon and equals") << "a;b=c";
-    QTest::newRow("quote and backslash") << "say \"hi\" C:\\x";
-    QTest::newRow("leading and trailing space") << " padded ";
-    QTest::newRow("control characters") << "tab\there\nline\r\a\b\f\v";
-    QTest::newRow("nul then digit") << QString::fromUtf16(u"a\u00001", 3);
-    QTest::newRow("non-ascii then hex digit") << QString::fromUtf8("é1 中文a ü");
-    QTest::newRow("escape then non-hex") << QString::fromUtf8("ég");
-    QTest::newRow("at sign") << "@ByteArray(x)";
-    QTest::newRow("emoji") << QString::fromUtf8("😀,x");
-    QTest::newRow("del") << QString(QChar(0x7F)) + "7";
-}
-
-void tst_ini_values::escaped_value_equals_qt_writer()
-{
-    QFETCH(QString, value);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("value.ini");
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue("Setting/v", value);
-    }
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE("[Setting]\nv=" + ini_escaped_value(value) + "\n", file.readAll());
-    QSettings settings(path, QSettings::IniFormat);
-    QCOMPARE(ini_text(settings.value("Setting/v")), value);
-}
 
 void tst_ini_values::number_from_text_data()
 {

@@ -40,8 +40,12 @@ private slots:
     void import_text_macro();
     void import_key_macro_from_file_without_type();
     void import_refusals();
-    void import_without_serialised_values();
-    void serialised_values_and_over_size_read_as_missing();
+    void import_keeps_typed_forms_as_text();
+    void import_of_marked_forms_data();
+    void import_of_marked_forms();
+    void typed_forms_and_over_size();
+    void texts_like_typed_forms_round_trip_data();
+    void texts_like_typed_forms_round_trip();
     void links_are_not_macros();
     void key_macro_reader_bounds_data();
     void key_macro_reader_bounds();
@@ -304,22 +308,18 @@ void tst_macro_files::import_refusals()
     QCOMPARE(QDir(fx.path("/macrofile")).entryList(QDir::Files), QStringList({ "Macro 1.ini" }));
 }
 
-// A string list claiming 0x7fffffff entries: decoded, it asks for more
-// memory than any machine has.
-const QByteArray huge_list = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
-
-void tst_macro_files::import_without_serialised_values()
+void tst_macro_files::import_keeps_typed_forms_as_text()
 {
     storage_fixture fx;
-    // Imported as if the type were missing: a key macro, as a file without it.
+    // The type reads as a text that is not "1": a key macro, as a file without it.
     fx.put("/export/Shared.ini", "[Setting]\nmacro_type=" + huge_list + "\nmacro_key=\"a,a\"\n"
                                  "macro_cmd_str=\"60,0,100,4,92,0,0,4\"\nmacro_key_count=2\n");
     QVERIFY(readini::import_macro_file(fx.path("/export/Shared.ini"), QStringLiteral("Shared")));
-    QVERIFY(!fx.file("/macrofile/Shared.ini").contains("Variant"));
-    QCOMPARE(readini::read_macro_file_type(QStringLiteral("Shared")), QString());
+    QVERIFY(fx.file("/macrofile/Shared.ini").contains("macro_type=@String(@Variant("));
+    QCOMPARE(readini::read_macro_file_type(QStringLiteral("Shared")).left(9), QStringLiteral("@Variant("));
     QCOMPARE(read_key_macro(QStringLiteral("Shared")).events.size(), 2);
 
-    // In any item of any key, escaped or not.
+    // An unquoted list reads as missing, typed form or not.
     fx.put("/export/Text.ini", "[Setting]\nmacro_type=1\nmacro_key=hello\nmacro_key_count=2\n"
                                "macro_key_cmd=\"11,8\", \\x40DateTime(\\0\\0\\0\\xb\\x7f\\xff\\xff\\xff)\n");
     QVERIFY(readini::import_macro_file(fx.path("/export/Text.ini"), QStringLiteral("Text")));
@@ -327,16 +327,41 @@ void tst_macro_files::import_without_serialised_values()
     QVERIFY(read_text_macro(QStringLiteral("Text")).codes.isEmpty());
 }
 
-void tst_macro_files::serialised_values_and_over_size_read_as_missing()
+void tst_macro_files::import_of_marked_forms_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTest::newRow("reported") << mark + "[Setting]\nmacro_type=1\nmacro_key=" + mark + huge_list + "\n";
+    QTest::newRow("minimised") << mark + "[Setting\n=" + mark + "@Variant(\\0\\0\\0\\xbut8)\n";
+    QTest::newRow("after a quote") << mark + "[Setting]\nmacro_type=\"" + mark + huge_list + "\"\n";
+    QTest::newRow("after a dropped escape") << mark + "[Setting]\nmacro_key=\\z" + mark + huge_list + "\n";
+    QTest::newRow("in a list item") << mark + "[Setting]\nmacro_key_cmd=1, " + mark + huge_list + "\n";
+}
+
+// Imported as text, never decoded: the macro reads back without aborting.
+void tst_macro_files::import_of_marked_forms()
+{
+    QFETCH(QByteArray, file);
+    storage_fixture fx;
+    fx.put("/export/Marked.ini", file);
+    QVERIFY(readini::import_macro_file(fx.path("/export/Marked.ini"), QStringLiteral("Marked")));
+    readini::readini_file(QStringLiteral("Marked"));
+    read_key_macro(QStringLiteral("Marked"));
+    read_text_macro(QStringLiteral("Marked"));
+    QCOMPARE(macro_entry_names(), QStringList({ "Marked" }));
+}
+
+void tst_macro_files::typed_forms_and_over_size()
 {
     storage_fixture fx;
     const QByteArray macro = "[Setting]\nmacro_type=0\nmacro_key_count=2\nmacro_cmd_str=\"60,0,100,4,92,0,0,4\"\n";
     fx.put("/macrofile/Shared.ini", macro + "macro_key=" + huge_list + "\n");
     QCOMPARE(read_key_macro(QStringLiteral("Shared")).events.size(), 2);
-    QCOMPARE(read_key_macro(QStringLiteral("Shared")).key_names, QStringList({ "", "" }));
+    QCOMPARE(read_key_macro(QStringLiteral("Shared")).key_names.size(), 2);
     QVERIFY(readini::write_macro_user_del_time(QStringLiteral("Shared"), 20));
     QCOMPARE(readini::read_macro_file_del_time(QStringLiteral("Shared")), QStringLiteral("20"));
-    QVERIFY(!fx.file("/macrofile/Shared.ini").contains("Variant"));
+    // Written again as Qt writes a text holding NUL, which Qt too reads as text.
+    QVERIFY(fx.file("/macrofile/Shared.ini").contains("macro_key=@String(@Variant("));
 
     // Over the bound the file reads as a missing macro, however it goes on.
     fx.put("/macrofile/Big.ini", macro + "macro_key=" + QByteArray(1024 * 1024, 'a') + "\n");
@@ -345,6 +370,43 @@ void tst_macro_files::serialised_values_and_over_size_read_as_missing()
 
     fx.put(key_assignment_file, "[Setting]\ntype=" + huge_list + "\nfile=" + QByteArray(1024 * 1024, ',') + "\n");
     QCOMPARE(readini::readini_ini_file(profile), readini::readini_ini_file(QStringLiteral("PROFILE 3")));
+}
+
+void tst_macro_files::texts_like_typed_forms_round_trip_data()
+{
+    QTest::addColumn<bool>("text_macro");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text macro after a comma") << true << "a,@Variant(b)";
+    QTest::newRow("text macro starting with it") << true << "@DateTime(x)";
+    QTest::newRow("macro name bound to a key") << false << "@Variant(1)";
+    QTest::newRow("launch target") << false << "https://example.com/?q=@Variant(x)";
+    QTest::newRow("launch target after equals") << false << "/opt/tool --x=@DateTime(1)";
+}
+
+// Texts the program stores itself read back as they were saved; a key
+// assignment's list keeps every other key too.
+void tst_macro_files::texts_like_typed_forms_round_trip()
+{
+    QFETCH(bool, text_macro);
+    QFETCH(QString, text);
+    storage_fixture fx;
+    if (text_macro) {
+        QVERIFY(readini::newini_text_file(1));
+        QVERIFY(readini::write_text_ini_file(text, QStringLiteral("Text 1"), QStringLiteral("4"), 1,
+                                             QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("0"),
+                                             QStringLiteral("0")));
+        QCOMPARE(read_text_macro(QStringLiteral("Text 1")).text, text);
+        return;
+    }
+    QStringList types = repeated("0", 108).split(','), files = repeated("", 108).split(','), onces = files;
+    types[4] = "2";
+    files[4] = text;
+    types[7] = "1";
+    files[7] = "Ctrl";
+    QVERIFY(readini::writeini_macro_system_file(
+        profile, assignment_map(types.join(','), files.join(','), onces.join(','))));
+    QCOMPARE(readini::readini_ini_file(profile)[1], files.join(','));
+    QCOMPARE(readini::readini_ini_file(profile)[0], types.join(','));
 }
 
 void tst_macro_files::links_are_not_macros()

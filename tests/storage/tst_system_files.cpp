@@ -1,5 +1,6 @@
 #include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
+#include "storage/ini_access.h"
 #include "storage/readini.h"
 #include "storage_fixture.h"
 
@@ -23,9 +24,9 @@ private slots:
     void breadcrumb_through_a_link_writes_its_file();
     void failed_write_reported();
     void write_over_damaged_file();
-    void serialised_values_read_as_missing_data();
-    void serialised_values_read_as_missing();
-    void write_over_serialised_values();
+    void typed_forms_read_as_text_data();
+    void typed_forms_read_as_text();
+    void write_over_typed_forms();
     void over_size_file_reads_as_missing();
     void profile_links_written_in_order();
     void text_readers_data();
@@ -225,32 +226,31 @@ void tst_system_files::write_over_damaged_file()
     QCOMPARE(readini::read_language(), QStringLiteral("7"));
 }
 
-// A string list claiming 0x7fffffff entries: decoded, it asks for more
-// memory than any machine has.
-const QByteArray huge_list = R"(@Variant(\0\0\0\xb\x7f\xff\xff\xff))";
-
-void tst_system_files::serialised_values_read_as_missing_data()
+void tst_system_files::typed_forms_read_as_text_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("password");
-    QTest::newRow("password") << QByteArray(R"([Setting]
-language=@ByteArray(3)
-password=@Variant(\0\0\0\xbir0\0\0\nQByteArray)
-)") << QString() << QString();
-    QTest::newRow("language") << "[Setting]\nlanguage=" + huge_list + "\npassword=0420\n" << QString() << "0420";
+    QTest::newRow("byte array") << QByteArray("[Setting]\nlanguage=@ByteArray(3)\npassword=0420\n")
+                                << "@ByteArray(3)" << "0420";
+    QTest::newRow("language") << "[Setting]\nlanguage=" + huge_list + "\npassword=0420\n" << huge_list_text()
+                              << "0420";
     QTest::newRow("escaped") << QByteArray(R"([Setting]
 language=\x40Variant(\0\0\0\xb\x7f\xff\xff\xff)
 password=0420
-)") << QString() << "0420";
+)") << huge_list_text() << "0420";
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF[Setting]\nlanguage=\xEF\xBB\xBF" + huge_list + "\n"
+                                     << huge_list_text() << QString();
+    // An unquoted list is no text the program wrote.
     QTest::newRow("list item") << "[Setting]\nlanguage=5\npassword=1, " + huge_list + "\n" << "5" << QString();
     QTest::newRow("other section") << "[Setting]\nlanguage=5\n[Other]\nx=" + huge_list + "\n" << "5" << QString();
-    QTest::newRow("doubled at is text") << QByteArray("[Setting]\nlanguage=5\npassword=@@Variant(1)\n")
-                                        << "5" << "@Variant(1)";
+    QTest::newRow("doubled at") << QByteArray("[Setting]\nlanguage=5\npassword=@@Variant(1)\n") << "5"
+                                << "@Variant(1)";
 }
 
-// Each file stands for every system file at once.
-void tst_system_files::serialised_values_read_as_missing()
+// Each file stands for every system file at once: nothing is decoded, every
+// value reads as the text it is.
+void tst_system_files::typed_forms_read_as_text()
 {
     QFETCH(QByteArray, file);
     storage_fixture fx;
@@ -263,13 +263,22 @@ void tst_system_files::serialised_values_read_as_missing()
         QCOMPARE(link, QString());
 }
 
-void tst_system_files::write_over_serialised_values()
+void tst_system_files::write_over_typed_forms()
 {
     storage_fixture fx;
-    fx.put("/system/password.ini", "[Setting]\nlanguage=" + huge_list + "\nother=1\npassword=" + huge_list + "\n");
+    fx.put("/system/password.ini", "\xEF\xBB\xBF[Setting]\nlanguage=" + huge_list + "\nother=1\npassword=" + huge_list
+                                       + "\n");
     QVERIFY(readini::write_password(QStringLiteral("0420")));
-    QCOMPARE(fx.file("/system/password.ini"), QByteArray("[Setting]\nother=1\npassword=0420\n"));
+    // The text is kept, written as Qt writes a text holding NUL.
+    QCOMPARE(fx.file("/system/password.ini"),
+             QByteArray(R"([Setting]
+language=@String(@Variant(\0\0\0\v\x7f\xff\xff\xff))
+other=1
+password=0420
+)"));
     QCOMPARE(readini::read_password(), QStringLiteral("0420"));
+    QCOMPARE(readini::read_language(), QString());
+    QCOMPARE(ini_read_text(fx.path("/system/password.ini"), QStringLiteral("language")), huge_list_text());
 }
 
 void tst_system_files::over_size_file_reads_as_missing()
@@ -317,7 +326,8 @@ void tst_system_files::text_readers_data()
     QTest::newRow("quoted") << QByteArray("[Setting]\nlanguage=\"3\"\npassword=\" 1,2\"\n") << "3| 1,2";
     QTest::newRow("escapes") << QByteArray("[Setting]\nlanguage=\\x37\npassword=\\x4e2d\\\"a\n") << QString::fromUtf8("7|中\"a");
     QTest::newRow("unquoted lists") << QByteArray("[Setting]\nlanguage=1,2\npassword=a,b\n") << "|";
-    QTest::newRow("typed values") << QByteArray("[Setting]\nlanguage=@Invalid()\npassword=@ByteArray(1234)\n") << "|";
+    QTest::newRow("typed values") << QByteArray("[Setting]\nlanguage=@Invalid()\npassword=@ByteArray(1234)\n")
+                                  << "@Invalid()|@ByteArray(1234)";
     QTest::newRow("other section") << QByteArray("[General]\nlanguage=5\npassword=1234\n") << "|";
     QTest::newRow("no section") << QByteArray("language=5\n") << "|";
     QTest::newRow("garbage") << QByteArray("\xff\xfe[[[\n===\n[Setting\nlanguage") << "|";

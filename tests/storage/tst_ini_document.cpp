@@ -1,0 +1,166 @@
+#include "storage/ini_document.h"
+#include "storage_fixture.h"
+#include "tests/support/qt_ini_reference.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray mark = "\xEF\xBB\xBF";
+
+} // namespace
+
+// What is compared with Qt: QSettings on the same bytes lists its keys with
+// allKeys(), which parses every section, and each key's value(); the keys
+// must be the same as ours and every value Qt finds the same (a list Qt
+// reads as a QStringList). Rows hold no typed form, which Qt would decode.
+class tst_ini_document : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reader_equals_qt_reader_data();
+    void reader_equals_qt_reader();
+    void typed_forms_stay_text_data();
+    void typed_forms_stay_text();
+    void writer_equals_qt_writer_data();
+    void writer_equals_qt_writer();
+};
+
+void tst_ini_document::reader_equals_qt_reader_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("plain") << QByteArray("[Setting]\nlanguage=7\npassword=0420\n");
+    QTest::newRow("mark before the first section") << mark + "[Setting]\nlanguage=" + mark + "7\n";
+    QTest::newRow("mark before a key of General") << mark + "a=1\n[s]\nb=2\n";
+    QTest::newRow("mark before spaces") << mark + "  a=1\n";
+    QTest::newRow("mark starting a value") << mark + "[s]\na=" + mark + "x" + mark + "y\n";
+    QTest::newRow("mark after a quote") << mark + "[s]\na=\"" + mark + "x\"\n";
+    QTest::newRow("mark after an escape") << mark + "[s]\na=x\\\\" + mark + "y\\t" + mark + "z\n";
+    QTest::newRow("mark in list items") << mark + "[s]\na=" + mark + "x, " + mark + "y," + mark + "\n";
+    QTest::newRow("mark and doubled at") << mark + "[s]\na=" + mark + "@@x\n";
+    QTest::newRow("mark not at the start") << "[s]\na=" + mark + "x\n";
+    QTest::newRow("mark in a key") << mark + "[s]\n" + mark + "a=1\n";
+    QTest::newRow("UTF-8 with mark") << mark + "[s]\na=Gr\xC3\xBC\xC3\x9F" "e \xE4\xB8\xAD\n";
+    QTest::newRow("bad UTF-8 with mark") << mark + "[s]\na=\xC3, \xFF\xC3\xA4, \xE4\xB8\n";
+    QTest::newRow("bytes without mark") << QByteArray("[s]\na=Gr\xC3\xBC\xFF\n");
+    QTest::newRow("quotes") << QByteArray("[s]\na=\"x, y\"\nb=\"x\" y \nc= \" p \" \nd=x \"y\" z\n");
+    QTest::newRow("quotes spanning lines") << QByteArray("[s]\na=\"x\ny\";z\nb=\"1\r\n2\"\n");
+    QTest::newRow("unclosed quote") << QByteArray("[s]\na=\"x\nb=1\n[t]\nc=2\n");
+    QTest::newRow("escapes") << QByteArray(R"([s]
+a=\a\b\f\n\r\t\v\"\?\'\\
+b=\x41\x10041\x4g\xz
+c=\101\400101\8\9
+d=\z\q\ x
+e=a  \
+f=a  \x
+g=a  \x20
+h=a \t
+)");
+    QTest::newRow("line joins") << QByteArray("[s]\na=1\\\n2\nb=1\\\r\n2\nc=1\\\n\r2\nd=1\\\r2\ne=1\\\n\n2\n");
+    QTest::newRow("CR and CR LF line ends") << QByteArray("[s]\ra=1\rb=2\r\nc=3\n\rd=4");
+    QTest::newRow("lists") << QByteArray("[s]\na=1, 2 ,3\nb=,\nc=\"1\",\"2\"\nd=1,\ne= x , y \nf=\"a\" , b\n");
+    QTest::newRow("doubled at and strings") << QByteArray("[s]\na=@@x\nb=@String(y)\nc=1, @@z\nd=@String(1), 2\n");
+    QTest::newRow("escaped keys") << QByteArray("[s]\n%41b=1\n%U00e9=2\n%4=3\n%zz=4\na\\b=5\n%U12=6\nk%=7\n");
+    QTest::newRow("escaped sections") << QByteArray("[sec%20x]\nk=1\n[a\\b]\nc=2\n[%U4e2d]\nd=3\n");
+    QTest::newRow("General and %General")
+        << QByteArray("[General]\na=1\n[general]\nb=2\n[%General]\nc=3\n[%general]\nd=4\ne=0\n");
+    QTest::newRow("keys before a section") << QByteArray("a=1\n[s]\nb=2\n");
+    QTest::newRow("comments") << QByteArray(";c\n[s]\n; c=1\na=1 ;x\nb=\";\"\nc=x;y\n  ;d=1\n");
+    QTest::newRow("sections") << QByteArray("[  s  ]\nk=1\n[abc\nk=2\n[a=b]\nk=3\n[x]y\nk=4\n[]\nk=5\n");
+    QTest::newRow("duplicates") << QByteArray("[s]\na=1\na=2\n[t]\nb=1\n[s]\na=3\nc=4\n");
+    QTest::newRow("spaces around keys") << QByteArray("[s]\n  a b \t=  c\n\t d=e\n");
+    QTest::newRow("lines without equals") << QByteArray("[s]\nnothing\na=1\n=2\nb==3\n");
+    QTest::newRow("equals in a key") << QByteArray("[s]\nk\\=a=1\n\"k=b\"=2\n");
+}
+
+void tst_ini_document::reader_equals_qt_reader()
+{
+    QFETCH(QByteArray, content);
+    bool verbatim_forms = true;
+    const ini_map ours = read_ini(content, &verbatim_forms);
+    QVERIFY(!verbatim_forms);
+    const QStringList differences = ini_read_differences(ours, qt_read_ini(content));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void tst_ini_document::typed_forms_stay_text_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QVariant>("value");
+    const QString huge = huge_list_text();
+    QTest::newRow("serialised list") << "[s]\na=" + huge_list + "\n" << QVariant(huge);
+    QTest::newRow("mark before it") << mark + "[s]\na=" + mark + huge_list + "\n" << QVariant(huge);
+    QTest::newRow("minimised")
+        << mark + "[s\n=" + mark + "@Variant(\\0\\0\\0\\xbut8)\n"
+        << QVariant(QStringLiteral("@Variant(") + QString(3, QChar(0)) + QChar(0xb) + QStringLiteral("ut8)"));
+    QTest::newRow("mark after a quote") << mark + "[s]\na=\"" + mark + "@Variant(x)\"\n" << QVariant("@Variant(x)");
+    QTest::newRow("escaped at") << QByteArray("[s]\na=\\100DateTime(x)\n") << QVariant("@DateTime(x)");
+    QTest::newRow("list item") << QByteArray("[s]\na=1, @Variant(x)\n") << QVariant(QStringList { "1", "@Variant(x)" });
+    QTest::newRow("byte array") << QByteArray("[s]\na=@ByteArray(3)\n") << QVariant("@ByteArray(3)");
+    QTest::newRow("rectangle") << QByteArray("[s]\na=@Rect(1 2 3 4)\n") << QVariant("@Rect(1 2 3 4)");
+    QTest::newRow("invalid") << QByteArray("[s]\na=@Invalid()\n") << QVariant("@Invalid()");
+}
+
+// Qt would decode these (the first ones through QDataStream, asking for
+// gigabytes); the program reads the text written.
+void tst_ini_document::typed_forms_stay_text()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QVariant, value);
+    bool verbatim_forms = false;
+    const ini_map values = read_ini(content, &verbatim_forms);
+    QVERIFY(verbatim_forms);
+    QCOMPARE(values.value(values.firstKey()), value);
+    // Written again they stay the same text.
+    QCOMPARE(read_ini(written_ini(values)), values);
+}
+
+void tst_ini_document::writer_equals_qt_writer_data()
+{
+    QTest::addColumn<QVariantMap>("values");
+    const QStringList texts {
+        "PROFILE 1", "", "1,2,3", "a;b=c", "say \"hi\" C:\\x", " padded ", "tab\there\nline\r\a\b\f\v",
+        QString::fromUtf16(u"a\u00001", 3), QString::fromUtf8("é1 中文a ü"), QString::fromUtf8("ég"),
+        "@ByteArray(x)", "@Variant(\\0\\0\\0\\xb\\x7f)", "@@x", QString::fromUtf8("😀,x"),
+        QString(QChar(0x7F)) + "7", QString(QChar(0)) + "@Variant(x)", "a,@Variant(b)", "?q=@Variant(x)",
+        "\t", "x\t", "\x01" "f", QString::fromUtf8("\xEF\xBB\xBF@Variant(x)"),
+    };
+    for (int i = 0; i < texts.size(); ++i)
+        QTest::addRow("text %d", i) << QVariantMap { { "Setting/v", texts.at(i) } };
+    QTest::newRow("every text in one section") << [&] {
+        QVariantMap values;
+        for (int i = 0; i < texts.size(); ++i)
+            values.insert(QStringLiteral("Setting/k%1").arg(i), texts.at(i));
+        return values;
+    }();
+    QTest::newRow("lists") << QVariantMap { { "s/a", QStringList { "a", "b" } },
+                                            { "s/b", QStringList() },
+                                            { "s/c", QStringList { "@x", " y ", "a,b", "" } },
+                                            { "s/d", QStringList { QString::fromUtf8("é\x01" "1") } },
+                                            { "s/e", QStringList { QString(QChar(0)) } } };
+    QTest::newRow("sections") << QVariantMap { { "b/x", "1" },         { "a/y", "2" },   { "x", "3" },
+                                               { "General/g", "4" },   { "general/h", "5" },
+                                               { "A/z", "6" },         { "a/b/c", "7" } };
+    QTest::newRow("escaped keys") << QVariantMap { { QString::fromUtf8("s p/k ey%é中"), "1" },
+                                                   { "s/a.b-c_d", "2" },
+                                                   { "s/;=\"[]", "3" } };
+}
+
+// Qt's writer on a new file and ours give the same bytes, which our reader
+// reads back as the values written.
+void tst_ini_document::writer_equals_qt_writer()
+{
+    QFETCH(QVariantMap, values);
+    const QByteArray written = written_ini(values);
+    QCOMPARE(written, qt_written_ini(values));
+    const ini_map read = read_ini(written);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.value().type() == QVariant::String && !it.key().startsWith(QLatin1String("general/")))
+            QCOMPARE(read.value(it.key()), it.value());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ini_document)
+#include "tst_ini_document.moc"
