@@ -40,3 +40,8 @@ light_record make_light_record(const effect_settings& settings, int effect, rgb_
 // of System Temperature or an unknown effect restores nothing). The colour
 // becomes the effect's remembered colour, never the current colour.
 void restore_light_record(effect_settings& settings, const light_record& record);
+
+// Whether `effect` sends the page's current colour without remembering a
+// colour of its own (Flow, Ripple, Randrop, Snake Marquee): a restore makes
+// the record's colour the current colour again.
+bool record_colour_is_current(int effect);
