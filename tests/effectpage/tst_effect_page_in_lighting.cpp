@@ -236,20 +236,16 @@ void tst_effect_page_in_lighting::one_colour_shown_and_sent()
         else if (words[0] == "restore")
             page_->read_light_apply();
     }
-    const auto stored_colour = [] {
-        const auto record = readini::readini_profile_light_cmd(profile);
-        return QColor(record[3].toInt(), record[4].toInt(), record[5].toInt());
-    };
     QCOMPARE(shown_colour::disagreements(*page_, colour), QStringList());
     const bool reset_or_restore = steps.last() == "reset" || steps.last() == "restore";
     if (reset_or_restore) {
-        QCOMPARE(stored_colour(), colour);
+        QCOMPARE(shown_colour::stored(profile), colour);
         QCOMPARE(full_colours.last(), colour);
     }
 
     full_colours.clear();
     QTest::mouseClick(button("apply_button"), Qt::LeftButton);
-    QCOMPARE(stored_colour(), colour);
+    QCOMPARE(shown_colour::stored(profile), colour);
     // Static sends its colour at once and the picture keeps showing it;
     // Reactive starts dark and Pulse breathes, so there the stored colour
     // stands for what they send.

@@ -125,12 +125,6 @@ QColor last_full_colour()
     return QColor();
 }
 
-QColor stored_colour(const QString& profile)
-{
-    const auto record = readini::readini_profile_light_cmd(profile);
-    return QColor(record[3].toInt(), record[4].toInt(), record[5].toInt());
-}
-
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -304,16 +298,18 @@ void tst_shell_switching::lighting_colour_over_profile_switches()
             button = button_with_text(lighting, click);
         QVERIFY2(button, qPrintable(click));
         QTest::mouseClick(button, Qt::LeftButton);
+        // Lighting packets queue behind the keyboard's profile commands.
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
     }
     QCOMPARE(current_profile_name, QStringLiteral("PROFILE 2"));
     QCOMPARE(shown_colour::disagreements(*lighting, colour), QStringList());
-    QCOMPARE(last_full_colour(), colour);
-    QCOMPARE(stored_colour(QStringLiteral("PROFILE 2")), colour);
+    QTRY_COMPARE(last_full_colour(), colour);
+    QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 2")), colour);
 
     keyboard().clear_out_reports();
     QTest::mouseClick(button_with_text(lighting, QStringLiteral("APPLY")), Qt::LeftButton);
-    QCOMPARE(last_full_colour(), colour);
-    QCOMPARE(stored_colour(QStringLiteral("PROFILE 2")), colour);
+    QTRY_COMPARE(last_full_colour(), colour);
+    QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 2")), colour);
 }
 
 void tst_shell_switching::factory_reset_data()

@@ -3,6 +3,7 @@
 #include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
 #include "lighting/light_effect_view.h"
+#include "storage/readini.h"
 
 #include <QColor>
 #include <QImage>
@@ -53,6 +54,13 @@ inline QStringList disagreements(light_control_view& page, const QColor& expecte
     if (matching < picture_pixels)
         wrong << QStringLiteral("picture: only %1 pixels in that colour").arg(matching);
     return wrong;
+}
+
+// The colour of the profile's stored lighting record.
+inline QColor stored(const QString& profile)
+{
+    const auto record = readini::readini_profile_light_cmd(profile);
+    return QColor(record[3].toInt(), record[4].toInt(), record[5].toInt());
 }
 
 } // namespace shown_colour
