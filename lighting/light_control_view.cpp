@@ -614,11 +614,16 @@ void light_control_view::connect_reset_function()
     qCDebug(lcLighting) << "connect_reset_function()";
     all_timer_stop();
     effect_view->set_led_reset();
+    // The defaults first, so the colour editor, the picture, the keyboard and
+    // the stored Static record all take Static's reset colour: the record must
+    // not bring back the colour shown before the reset at the next restore.
+    def_light_flag_data_set();
+    const rgb_color reset = settings_.static_color;
+    effect_view->change_color_init(reset.r, reset.g, reset.b);
     set_led_flush();
     keyview_mirror_flag = true;
-    set_led_full(255, 0, 0);
-    keyboard->change_all_color(255, 0, 0, 255);
-    def_light_flag_data_set();
+    set_led_full(reset.r, reset.g, reset.b);
+    picture_all(reset);
     write_light_record(effect_static);
 }
 
@@ -646,6 +651,11 @@ void light_control_view::read_light_apply()
     // covers of the stop and colour editors for the mode it then holds.
     restore_light_record(settings_, rec);
     effect_view->set_effect_control_count(rec.effect);
+    // Effects without a remembered colour of their own take the page's
+    // colour: the record's colour becomes it, or the re-apply below would
+    // send and store whatever colour the editor held before.
+    if (record_colour_is_current(rec.effect))
+        effect_view->change_color_init(rec.color.r, rec.color.g, rec.color.b);
     restore_settings_page(rec);
     keyboard->set_multi_select_mode(false);
     // The restored effect shows on the picture as after an apply.
@@ -1138,15 +1148,16 @@ void light_control_view::socke_change_pattern(int index)
 
 void light_control_view::socke_set_pulse_color(int r, int g, int b)
 {
-    current_color_r = r;
-    current_color_g = g;
-    current_color_b = b;
+    socke_set_color(r, g, b);
     pulse_cmd->mode_plus_set(r, g, b, settings_.pulse_link, settings_.pulse_mode);
 }
 
+// The colour editor shows the companion's colour, since the next APPLY sends
+// it; the picture is left to the apply that follows.
 void light_control_view::socke_set_color(int r, int g, int b)
 {
     current_color_r = r;
     current_color_g = g;
     current_color_b = b;
+    effect_view->show_current_colour(r, g, b);
 }

@@ -79,9 +79,14 @@ public:
     void restore_fan_link(int effect, bool linked);
 
     // Colour editor.
-    // Sets the current colour without touching the edits and reports it back
-    // through effect_color_code.
+    // Sets the current colour when the lighting page chooses it (another
+    // effect, a restored record, LED RESET): the ring, the R, G, B edits and
+    // the colour code show it, and it is reported back once through
+    // effect_color_code. No stop or panel swatch takes it.
     void change_color_init(int r, int g, int b);
+    // The same display without the report, for a colour the lighting page
+    // already holds (one the companion app set).
+    void show_current_colour(int r, int g, int b);
     // Sets the current colour with every display: edits, colour code, the
     // selected stop and the Sound Control or System Temperature swatch.
     void light_effect_color_label_effect_set_color(int r, int g, int b);

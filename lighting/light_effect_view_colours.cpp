@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOption>
 
@@ -250,11 +251,21 @@ void light_effect_view::light_effect_color_label_effect_10_function() { preset_c
 void light_effect_view::change_color_init(int r, int g, int b)
 {
     qCDebug(lcLighting) << "change_color_init()" << r << g << b;
-    const rgb_color c = clamped_color({r, g, b});
-    current_r = c.r;
-    current_g = c.g;
-    current_b = c.b;
+    show_current_colour(r, g, b);
     emit effect_color_code(current_r, current_g, current_b);
+}
+
+// The edits are written with their signals held back: their partial colours
+// would reach the lighting page as colours of their own.
+void light_effect_view::show_current_colour(int r, int g, int b)
+{
+    const rgb_color c = clamped_color({r, g, b});
+    {
+        const QSignalBlocker red(rgb_edits[0]);
+        const QSignalBlocker green(rgb_edits[1]);
+        const QSignalBlocker blue(rgb_edits[2]);
+        show_colour(c);
+    }
     update();
 }
 

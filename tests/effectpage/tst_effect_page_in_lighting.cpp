@@ -14,6 +14,7 @@
 #include "storage/first_run_data.h"
 #include "storage/readini.h"
 #include "tests/support/main_window_background.h"
+#include "tests/support/shown_colour.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -80,6 +81,8 @@ private slots:
     void restore_selects_pattern_effect_and_panel_values();
     void presets_reach_the_sound_control_rows();
     void led_reset_returns_page_and_record_to_static();
+    void one_colour_shown_and_sent_data();
+    void one_colour_shown_and_sent();
     void colours_for_other_effects_leave_the_pattern();
     void edited_temperature_stage_reaches_the_keyboard();
     void footer_line_shows_below_the_settings();
@@ -173,6 +176,83 @@ void tst_effect_page_in_lighting::led_reset_returns_page_and_record_to_static()
     QCOMPARE(page_->pattern(), 0);
     QCOMPARE(readini::readini_profile_light_cmd(profile)[0], QStringLiteral("0"));
     QCOMPARE(page_->settings().wave_direction, 0);
+}
+
+// Steps a user takes on the page ("effect N" chooses from the list, "preset N"
+// clicks a swatch, "apply" and "reset" click APPLY and LED RESET, "restore"
+// restores the profile's record as a profile switch does). Afterwards the
+// edits, the code, the ring and the picture show one colour, the stored
+// record holds it, and APPLY sends it.
+void tst_effect_page_in_lighting::one_colour_shown_and_sent_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    QTest::newRow("a colour picked for Static, then Reactive")
+        << QStringList{"effect 0", "preset 4", "effect 5"} << red;
+    QTest::newRow("a colour picked for Static, then Pulse")
+        << QStringList{"effect 0", "preset 4", "effect 1"} << red;
+    QTest::newRow("Reactive applied in blue, a colour picked for Static, back to Reactive")
+        << QStringList{"effect 5", "preset 3", "apply", "effect 0", "preset 4", "effect 5"} << blue;
+    QTest::newRow("Static applied in blue, a colour picked for Reactive, back to Static")
+        << QStringList{"effect 0", "preset 3", "apply", "effect 5", "preset 4", "effect 0"} << blue;
+    QTest::newRow("LED RESET after yellow applied and blue picked")
+        << QStringList{"effect 0", "preset 4", "apply", "preset 3", "reset"} << red;
+    QTest::newRow("LED RESET from Reactive")
+        << QStringList{"effect 5", "preset 3", "apply", "preset 4", "reset"} << red;
+    QTest::newRow("LED RESET, then the profile restored")
+        << QStringList{"effect 0", "preset 4", "apply", "reset", "preset 3", "restore"} << red;
+    QTest::newRow("Static restored in blue over a colour picked")
+        << QStringList{"effect 0", "preset 3", "apply", "preset 4", "restore"} << blue;
+}
+
+void tst_effect_page_in_lighting::one_colour_shown_and_sent()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QColor, colour);
+    QList<QColor> full_colours;
+    connect(page_.get(), &light_control_view::effect_control_cmd, this, [&full_colours](unsigned char* p) {
+        if (p[0] == 0xC0 && p[1] == 0)
+            full_colours << QColor(p[4], p[5], p[6]);
+    });
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    const auto button = [this](const char* name) { return settings()->findChild<QPushButton*>(QLatin1String(name)); };
+
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words[0] == "effect")
+            choose(combo("effect_combo"), words[1].toInt());
+        else if (words[0] == "preset")
+            QTest::mouseClick(settings()->findChild<light_effect_color_label*>("preset_" + words[1]), Qt::LeftButton);
+        else if (words[0] == "apply")
+            QTest::mouseClick(button("apply_button"), Qt::LeftButton);
+        else if (words[0] == "reset")
+            QTest::mouseClick(button("led_reset_button"), Qt::LeftButton);
+        else if (words[0] == "restore")
+            page_->read_light_apply();
+    }
+    QCOMPARE(shown_colour::disagreements(*page_, colour), QStringList());
+    const bool reset_or_restore = steps.last() == "reset" || steps.last() == "restore";
+    if (reset_or_restore) {
+        QCOMPARE(shown_colour::stored(profile), colour);
+        QCOMPARE(full_colours.last(), colour);
+    }
+
+    full_colours.clear();
+    QTest::mouseClick(button("apply_button"), Qt::LeftButton);
+    QCOMPARE(shown_colour::stored(profile), colour);
+    // Static sends its colour at once and the picture keeps showing it;
+    // Reactive starts dark and Pulse breathes, so there the stored colour
+    // stands for what they send.
+    if (page_->current_effect_index() == 0) {
+        QCOMPARE(full_colours, QList<QColor>{colour});
+        QCOMPARE(shown_colour::disagreements(*page_, colour), QStringList());
+    }
 }
 
 // Wave with a pattern of its own: a click on its left stop shows the stop's

@@ -108,7 +108,7 @@ private slots:
     void colour_code_entered_data();
     void colour_code_entered();
     void rgb_edits_validate_and_report_only_the_colour();
-    void change_color_init_reports_without_touching_edits();
+    void change_color_init_shows_and_reports_once();
     void sound_control_swatch_takes_the_picked_colour();
 
     void built_in_pattern_hides_stop_buttons();
@@ -483,15 +483,19 @@ void tst_light_effect_view::rgb_edits_validate_and_report_only_the_colour()
     QCOMPARE(red->text(), QStringLiteral("30"));
 }
 
-void tst_light_effect_view::change_color_init_reports_without_touching_edits()
+// The lighting page's choice of colour shows in the edits and the code as
+// well, and reaches it once, whole, never as a partial colour per edit.
+void tst_light_effect_view::change_color_init_shows_and_reports_once()
 {
     QSignalSpy colours(page_.get(), &light_effect_view::effect_color_code);
     page_->change_color_init(1, 2, 3);
     QCOMPARE(colours.size(), 1);
     QVERIFY((colours_of(colours).first() == rgb_color{1, 2, 3}));
     QVERIFY((page_->current_colour() == rgb_color{1, 2, 3}));
-    QCOMPARE(edit("rgb_edit_0")->text(), QStringLiteral("255"));
-    QCOMPARE(edit("code_edit")->text(), QStringLiteral("ff0000"));
+    QCOMPARE(edit("rgb_edit_0")->text(), QStringLiteral("1"));
+    QCOMPARE(edit("rgb_edit_1")->text(), QStringLiteral("2"));
+    QCOMPARE(edit("rgb_edit_2")->text(), QStringLiteral("3"));
+    QCOMPARE(edit("code_edit")->text(), QStringLiteral("010203"));
 }
 
 void tst_light_effect_view::sound_control_swatch_takes_the_picked_colour()

@@ -24,6 +24,7 @@
 #include "storage/readini.h"
 #include "tests/support/fake_hidapi.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -146,6 +147,8 @@ private slots:
     void record_after_each_steady_effect_data();
     void record_after_each_steady_effect();
     void record_restored_on_profile_load();
+    void record_colour_restored_where_the_effect_keeps_none_data();
+    void record_colour_restored_where_the_effect_keeps_none();
     void profile_change_never_stores_old_custom_colours();
 
     void new_stops_preview_with_their_own_flags();
@@ -466,6 +469,35 @@ void tst_light_control_view::record_restored_on_profile_load()
     QCOMPARE(page->current_effect_index(), 0);
 }
 
+void tst_light_control_view::record_colour_restored_where_the_effect_keeps_none_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::newRow("Flow") << 6;
+    QTest::newRow("Ripple") << 7;
+    QTest::newRow("Randrop") << 8;
+    QTest::newRow("Snake Marquee") << 9;
+}
+
+// These effects send the page's current colour. PROFILE 2 holds one in
+// green; blue picked on PROFILE 1 must neither be sent after the switch nor
+// replace PROFILE 2's green, and the colour editor shows the green.
+void tst_light_control_view::record_colour_restored_where_the_effect_keeps_none()
+{
+    QFETCH(int, effect);
+    const QStringList record{QString::number(effect), "0", "0", "0", "200", "100", "2", "3", "0", "0"};
+    readini::write_profile_light_cmd("PROFILE 2", page->makeMapToProfile(effect, 0, 0, 0, 200, 100, 2, 3, 0, false));
+    page->settings_page()->light_effect_color_label_effect_set_color(0, 0, 255);
+
+    current_profile_name = "PROFILE 2";
+    page->read_pattern_and_customized_color();
+    page->read_light_apply();
+
+    QCOMPARE(stored_record("PROFILE 2"), record);
+    QVERIFY((page->current_color() == rgb_color{0, 200, 100}));
+    QVERIFY((page->settings_page()->current_colour() == rgb_color{0, 200, 100}));
+    QCOMPARE(page->settings_page()->findChild<QLineEdit*>(QStringLiteral("code_edit"))->text(), QStringLiteral("00c864"));
+}
+
 void tst_light_control_view::profile_change_never_stores_old_custom_colours()
 {
     // PROFILE 2: Static with custom colours, key 0 blue.
@@ -763,6 +795,9 @@ void tst_light_control_view::hot_key_after_the_last_effect_applies_static()
 void tst_light_control_view::companion_colour_and_music_mode()
 {
     page->socke_set_color(1, 2, 3);
+    // The next APPLY sends the companion's colour: the colour editor shows it.
+    QVERIFY((page->settings_page()->current_colour() == rgb_color{1, 2, 3}));
+    QCOMPARE(page->settings_page()->findChild<QLineEdit*>(QStringLiteral("code_edit"))->text(), QStringLiteral("010203"));
     page->socke_change_mode(0);
     QCOMPARE(log->packets, (QList<QByteArray>{expected_packet::flush(), expected_packet::full(1, 2, 3),
                                               expected_packet::flush()}));

@@ -14,12 +14,14 @@
 #include "storage/main_left_profile.h"
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
+#include "tests/support/shown_colour.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -112,6 +114,17 @@ void bind_slot_on_keyboard(int slot, quint8 usage)
     });
 }
 
+// The colour of the last whole-keyboard colour command (0xC0 0x00) the
+// keyboard received.
+QColor last_full_colour()
+{
+    const QVector<QByteArray> all = keyboard().commands();
+    for (auto c = all.crbegin(); c != all.crend(); ++c)
+        if (quint8(c->at(0)) == 0xC0 && c->at(1) == 0)
+            return QColor(quint8(c->at(4)), quint8(c->at(5)), quint8(c->at(6)));
+    return QColor();
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -134,6 +147,8 @@ private slots:
     void pages_data();
     void pages();
     void profile_tab_switches_keyboard_and_folder();
+    void lighting_colour_over_profile_switches_data();
+    void lighting_colour_over_profile_switches();
     void factory_reset_data();
     void factory_reset();
     void factory_reset_declined();
@@ -242,6 +257,59 @@ void tst_shell_switching::profile_tab_switches_keyboard_and_folder()
     keyboard().clear_out_reports();
     page<main_menu>()->hot_key_change_profile_number(2);
     QVERIFY(keyboard().commands().isEmpty());
+}
+
+void tst_shell_switching::lighting_colour_over_profile_switches_data()
+{
+    QTest::addColumn<QStringList>("clicks");   // buttons by text, or a colour swatch by name
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("a colour picked on PROFILE 1 gives way to PROFILE 2's Static")
+        << QStringList{"preset_3", "PROFILE 2"} << QColor(255, 255, 0);
+    QTest::newRow("LED RESET on PROFILE 2 stays over a switch away and back")
+        << QStringList{"PROFILE 2", "preset_3", "LED RESET", "PROFILE 1", "PROFILE 2"} << QColor(255, 0, 0);
+}
+
+// PROFILE 2 holds Static in yellow. After the clicks on the lighting page
+// and the tab bar, the colour editor, the picture, the keyboard and
+// PROFILE 2's record hold one colour, and APPLY sends it.
+void tst_shell_switching::lighting_colour_over_profile_switches()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QColor, colour);
+
+    build_window();
+    readini_map yellow;
+    yellow[QStringLiteral("light")] = {{"effect", "0"}, {"mode", "0"}, {"mode2", "0"}, {"color_r", "255"},
+                                       {"color_g", "255"}, {"color_b", "0"}, {"speed", "4"}, {"bir", "4"},
+                                       {"pattern", "0"}, {"sync", "0"}};
+    QVERIFY(readini::write_profile_light_cmd(QStringLiteral("PROFILE 2"), yellow));
+    auto* lighting = page<light_control_view>();
+    QTest::mouseClick(button_with_text(page<main_menu>(), QStringLiteral("LIGHTING")), Qt::LeftButton);
+    QVERIFY(!lighting->isHidden());
+
+    for (const QString& click : clicks) {
+        if (QWidget* swatch = lighting->findChild<QWidget*>(click)) {
+            QTest::mouseClick(swatch, Qt::LeftButton);
+            continue;
+        }
+        QPushButton* button = button_with_text(page<main_menu>(), click);
+        if (!button)
+            button = button_with_text(lighting, click);
+        QVERIFY2(button, qPrintable(click));
+        QTest::mouseClick(button, Qt::LeftButton);
+        // Lighting packets queue behind the keyboard's profile commands.
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    }
+    QCOMPARE(current_profile_name, QStringLiteral("PROFILE 2"));
+    QCOMPARE(shown_colour::disagreements(*lighting, colour), QStringList());
+    QTRY_COMPARE(last_full_colour(), colour);
+    QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 2")), colour);
+
+    keyboard().clear_out_reports();
+    QTest::mouseClick(button_with_text(lighting, QStringLiteral("APPLY")), Qt::LeftButton);
+    QTRY_COMPARE(last_full_colour(), colour);
+    QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 2")), colour);
 }
 
 void tst_shell_switching::factory_reset_data()
