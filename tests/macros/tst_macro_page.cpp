@@ -55,14 +55,10 @@ QMap<QString, QByteArray> macro_files()
 // A profile's key-assignment file in which key 13 is bound to the macro.
 QByteArray key_13_bound_to(const QString& macro)
 {
-    QStringList kinds;
-    QStringList names;
-    for (int key = 0; key < 108; ++key) {
-        kinds.append(key == 13 ? "2" : "0");
-        names.append(key == 13 ? macro : QString());
-    }
-    return "[Setting]\ntype=\"" + kinds.join(',').toUtf8() + "\"\nfile=\"" + names.join(',').toUtf8() + "\"\nonce=\""
-           + QByteArray(107, ',') + "\"\n";
+    QStringList bound;
+    for (int key = 0; key < 13; ++key)
+        bound.append(QString());
+    return macro_bindings(bound << macro);
 }
 
 // A key macro of one tap of A, 300 ms from press to release, default delay 10.
@@ -365,8 +361,7 @@ void tst_macro_page::rename_refusals_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("new_name");
     QTest::addColumn<QString>("told");   // what the warning says
-    const QString characters = QString::fromUtf8(
-        "cannot contain any of these characters: “*” “|” “\\” “:” “\"” “<” “>” “?” “/” “,” “.”");
+    const QString characters = "cannot contain any of these characters: [*] [|] [\\] [:] [\"] [<] [>] [?] [/] [,] [.]";
     QTest::newRow("slash") << "Macro 1" << "a/b" << characters;
     QTest::newRow("backslash") << "Macro 1" << "a\\b" << characters;
     QTest::newRow("question mark") << "Macro 1" << "why?" << characters;

@@ -319,8 +319,7 @@ void tst_main_left_profile::rename_refusals_data()
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("told");   // what the warning says; "" no warning
     QTest::newRow("colon") << "Work" << "a:b"
-                           << QString::fromUtf8("cannot contain any of these characters: “*” “|” “\\” “:” “<” “>” "
-                                                "“?” “/” “\"”");
+                           << "cannot contain any of these characters: [*] [|] [\\] [:] [<] [>] [?] [/] [\"]";
     QTest::newRow("default name") << "Work" << "PROFILE 2" << "\"PROFILE 2\" is kept for the program's own use";
     QTest::newRow("empty") << "Work" << "" << "cannot be empty";
     QTest::newRow("other folder") << "Work" << "Game" << "\"Game\" exists already";

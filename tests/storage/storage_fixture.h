@@ -17,6 +17,10 @@ void make_folder_with_file(const QString& folder, const QString& file = QStringL
 // item written count times, separated by commas, as the INI lists hold values.
 QString repeated(const QString& item, int count);
 
+// A profile's macro_file.ini of 108 keys in which key n is bound to the
+// macro bound.value(n) (kind "2"), every other key Default.
+QByteArray macro_bindings(const QStringList& bound);
+
 class storage_fixture
 {
 public:

@@ -228,15 +228,7 @@ void tst_macro_files::new_macro_numbers_skip_names_keys_bind()
     QVERIFY(QDir().mkpath(fx.path("/macrofile")));
     QVERIFY(readini::newini_file(1));
     const auto bind = [&fx](const QString& profile, const QStringList& macros) {
-        QStringList kinds;
-        QStringList names;
-        for (int key = 0; key < 108; ++key) {
-            kinds.append(key < macros.size() ? "2" : "0");
-            names.append(macros.value(key));
-        }
-        fx.put("/PROFILE/" + profile + "/macro/macro_file.ini",
-               "[Setting]\ntype=\"" + kinds.join(',').toUtf8() + "\"\nfile=\"" + names.join(',').toUtf8()
-                   + "\"\nonce=\"" + QByteArray(107, ',') + "\"\n");
+        fx.put("/PROFILE/" + profile + "/macro/macro_file.ini", macro_bindings(macros));
     };
     bind("Work", work);
     bind("Office", office);
