@@ -72,7 +72,8 @@ int new_macro_number(bool text_macro)
         return 0;
     const QString prefix = text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ");
     const QStringList bound = macros_bound_by_keys();
-    // Each file and each bound name takes at most one number.
+    // Names keys are bound to may push the number past the fifteen a full
+    // folder would use.
     const int last = max_macro_files + int(bound.size());
     for (int n = 1; n <= last; ++n) {
         if (is_free_macro_name(prefix + QString::number(n), bound))
