@@ -41,7 +41,8 @@ struct text_macro_content;
 // program joins through send_in_order: the pauses the keyboard needs between
 // some commands never block the window, work and commands issued meanwhile
 // wait their turn in the order they were issued, and APPLY and KEY RESET are
-// disabled until the keyboard has taken what went before. A change is stored
+// disabled until the keyboard has taken what went before. KEY RESET, which
+// clears every key of the profile, asks first. A change is stored
 // in the profile's file only once the keyboard has taken every command of it;
 // when it would not, or went before it had, the page shows what it held
 // before and tells the user.
@@ -180,6 +181,7 @@ private:
     void set_key_show_view();
     void show_table();
     void paint_all_keys(int r, int g, int b);
+    bool confirm_key_reset(const QString& profile);
     void clear_assignments();
     void launch_target(const QString& target, const QString& option);
     // The commands sent by `fill` form one batch of the queue; `fill` runs

@@ -326,12 +326,30 @@ void home_view::custumize_reset_function()
         return;
     }
     const QString profile = current_profile_name;
+    if (!confirm_key_reset(profile))
+        return;
     run_batch([this, profile](key_command_batch& batch) {
         store_when_sent(batch, profile);
         set_fw_key_reset();
         clear_assignments();
         slot_state.clear();
     });
+}
+
+// KEY RESET sits beside APPLY, where it reads as "reset this key": it says
+// first that every key of the profile goes. While the question is open the
+// keyboard or the companion app may switch profiles; the answer was about
+// this one only.
+bool home_view::confirm_key_reset(const QString& profile)
+{
+    if (!message_box::confirm_destructive(
+            tr("Reset every key of the profile \"%1\" to Default? All its key assignments will be lost.").arg(profile)))
+        return false;
+    if (current_profile_name == profile)
+        return true;
+    qCDebug(lcHome) << "profile switched while KEY RESET asked, nothing reset:" << profile << current_profile_name;
+    message_box::warn(tr("The profile changed while the question was open. No key was reset."));
+    return false;
 }
 
 // Every assignable key of the layout back to Default, on the picture and
@@ -364,10 +382,8 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
 void home_view::set_key_show_view()
 {
     qCDebug(lcHome) << "set_key_show_view()";
-    for (int key_number = 0; key_number <= last_key(); ++key_number) {
-        if (key_assign_table::known_kind(assign_table.kind[key_number]))
-            keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
-    }
+    for (int key_number = 0; key_number <= last_key(); ++key_number)
+        keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
     show_selected_key();
 }
 

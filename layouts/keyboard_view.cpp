@@ -150,6 +150,10 @@ void keyboard_view::set_key_function_text(int key_number, const QString& text)
         return;
     }
     key_function_text[size_t(key_number)] = text;
+    // The callout shows what the key does now, not what it did when the
+    // pointer last passed over it.
+    if (key_number == hover_key_number)
+        key_show_view->set_function_text(callout_function_text());
 }
 
 void keyboard_view::set_pick_mode(bool on)
@@ -265,8 +269,7 @@ void keyboard_view::mouseMoveEvent(QMouseEvent* event)
         } else {
             hover_key_number = hit_key_number;
             key_show_view->set_key_text(caption);
-            const QString function = function_text_of(hit_key_number);
-            key_show_view->set_function_text(function.isEmpty() ? caption : function);
+            key_show_view->set_function_text(callout_function_text());
             show_callout();
         }
     }
@@ -283,6 +286,13 @@ QString keyboard_view::function_text_of(int key_number) const
     if (key_number < 0 || key_number >= max_function_texts)
         return {};
     return key_function_text[size_t(key_number)];
+}
+
+// A key without a function of its own shows its caption twice.
+QString keyboard_view::callout_function_text() const
+{
+    const QString function = function_text_of(hover_key_number);
+    return function.isEmpty() ? key_show_view->key_text() : function;
 }
 
 void keyboard_view::show_callout()

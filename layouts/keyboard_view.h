@@ -96,6 +96,7 @@ private:
     QString run_hit_test(int layout, int x, int y, const char* name);
     bool hit_is_pickable() const;
     void show_callout();
+    QString callout_function_text() const;
     void select_keys_in_band(int x, int y);
     void update_color(keyboard_key_view* swatch, int r, int g, int b);
 

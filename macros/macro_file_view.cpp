@@ -248,7 +248,7 @@ void macro_file_view::macro_name_edit_function()
     const name_refusal why = rename_macro(old_name, new_name);
     if (why != name_refusal::none) {
         qCDebug(lcMacros) << "rename refused" << old_name << new_name;
-        name_edit_->clear();
+        name_edit_->setText(old_name);
         message_box::warn(name_refusal_text(why, old_name, new_name, macro_name_forbidden_characters()));
         return;
     }

@@ -16,7 +16,8 @@ class QPushButton;
 // key macro with its default delay. It keeps no macro of its own: it asks the
 // page to re-list the folder and to open the selected macro, and reports the
 // delay settings to the page. DELETE asks first, naming the profiles whose
-// keys use the macro; a refused rename empties the name field and says why.
+// keys use the macro; a refused rename shows the kept name again and says
+// why.
 class macro_file_view : public QWidget
 {
     Q_OBJECT

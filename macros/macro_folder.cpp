@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 QString macro_folder_path()
 {
     return data_file_path(QStringLiteral("/macrofile"));
@@ -30,20 +28,10 @@ bool delete_macro(const QString& name)
 
 QStringList profiles_using_macro(const QString& name)
 {
-    // Kind "2" in a profile's key-assignment file binds the key to the macro
-    // its value names.
-    const QString macro_kind = QStringLiteral("2");
     QStringList users;
     for (const QString& profile : profile_entries()) {
-        const std::array<QString, 3> lists = readini::readini_macro_system_file(profile);
-        const QStringList kinds = lists[0].split(QLatin1Char(','));
-        const QStringList values = lists[1].split(QLatin1Char(','));
-        for (int key = 0; key < std::min(kinds.size(), values.size()); ++key) {
-            if (kinds.at(key) == macro_kind && values.at(key) == name) {
-                users.append(profile);
-                break;
-            }
-        }
+        if (macros_bound_in(profile).contains(name))
+            users.append(profile);
     }
     return users;
 }
@@ -54,12 +42,12 @@ QString copy_macro(const QString& name)
     if (source.isEmpty() || macro_entry_names().size() > max_macros_for_copy)
         return QString();
     const QString base = copy_base_name(name);
+    const QStringList bound = macros_bound_by_keys();
     for (int k = 1; k <= max_copy_number; ++k) {
         const QString candidate = copy_name(base, k);
-        const QString target = macro_file_path(candidate);
-        if (target.isEmpty() || entry_exists(target))
+        if (!is_free_macro_name(candidate, bound))
             continue;
-        const bool copied = QFile::copy(source, target);
+        const bool copied = QFile::copy(source, macro_file_path(candidate));
         qCDebug(lcMacros) << "copy" << name << "to" << candidate << copied;
         return copied ? candidate : QString();
     }

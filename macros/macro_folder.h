@@ -18,8 +18,9 @@ bool delete_macro(const QString& name);
 // The profile folders in which at least one key is assigned the macro.
 QStringList profiles_using_macro(const QString& name);
 
-// Copies the macro to the first free copy name of its base and returns that
-// name; "" when the folder is too full for a copy or no copy name is free.
+// Copies the macro to the first free copy name of its base (no file and no
+// key bound to it) and returns that name; "" when the folder is too full for
+// a copy or no copy name is free.
 QString copy_macro(const QString& name);
 // A copy needs room for it and two more macros in the folder.
 constexpr int max_macros_for_copy = 12;

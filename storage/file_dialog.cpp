@@ -39,9 +39,10 @@ std::unique_ptr<QFileDialog> make_dialog(const request& dialog)
 
 QString with_suffix(const QString& path, const QString& suffix)
 {
-    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+    const QString ending = QLatin1Char('.') + suffix;
+    if (path.isEmpty() || suffix.isEmpty() || path.endsWith(ending, Qt::CaseInsensitive))
         return path;
-    return path + QLatin1Char('.') + suffix;
+    return path + ending;
 }
 
 QString choose(const request& dialog)
@@ -54,8 +55,9 @@ QString choose(const request& dialog)
     const QString chosen = window->selectedFiles().value(0);
     if (dialog.kind != purpose::save)
         return chosen;
-    // The dialog adds the suffix only while no folder of the path holds a
-    // dot; a suffix added here asks again before replacing a file.
+    // The dialog adds the suffix only while neither the name nor a folder of
+    // the path holds a dot ("game v1.2"); a suffix added here asks again
+    // before replacing a file.
     const QString path = with_suffix(chosen, dialog.default_suffix);
     if (path != chosen && QFileInfo::exists(path)
         && !message_box::confirm_destructive(

@@ -24,15 +24,15 @@ struct request
     QString caption;
     QString directory;
     QString filter;
-    // Added to a name typed without one, so a saved file matches the filter
-    // the opening dialog shows ("ini" for the export files).
+    // Added to a name that does not end in it, so a saved file matches the
+    // filter the opening dialog shows ("ini" for the export files).
     QString default_suffix;
 };
 
 // Shows the modal open or save dialog (make_dialog) and returns the chosen
 // path, or "" when the user cancelled. A save dialog adds the default
-// suffix to a name typed without one and asks before replacing an existing
-// file.
+// suffix to a name that does not end in it and asks before replacing an
+// existing file.
 QString choose(const request& dialog);
 
 // The dialog choose shows, not yet shown: application-modal and kept above
@@ -40,8 +40,9 @@ QString choose(const request& dialog);
 // sheet of the page that opened it.
 std::unique_ptr<QFileDialog> make_dialog(const request& dialog);
 
-// path with "." + suffix added when its file name has no dot (and suffix is
-// not empty).
+// path with "." + suffix added unless it ends in it already, in any case
+// (and suffix is not empty): "team.red" gives "team.red.ini", "Team.INI"
+// stays.
 QString with_suffix(const QString& path, const QString& suffix);
 
 // Replaces the dialog with a function; an empty function brings the dialog back.

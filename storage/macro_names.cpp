@@ -2,9 +2,13 @@
 
 #include "storage/data_paths.h"
 #include "storage/ini_values.h"
+#include "storage/profile_folders.h"
+#include "storage/readini.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,15 +37,46 @@ QStringList macro_entry_names()
     return names;
 }
 
+QStringList macros_bound_in(const QString& profile)
+{
+    const QString macro_kind = QStringLiteral("2");
+    const std::array<QString, 3> lists = readini::readini_macro_system_file(profile);
+    const QStringList kinds = lists[0].split(QLatin1Char(','));
+    const QStringList values = lists[1].split(QLatin1Char(','));
+    QStringList names;
+    for (int key = 0; key < std::min(kinds.size(), values.size()); ++key) {
+        if (kinds.at(key) == macro_kind && !names.contains(values.at(key)))
+            names.append(values.at(key));
+    }
+    return names;
+}
+
+QStringList macros_bound_by_keys()
+{
+    QStringList names;
+    for (const QString& profile : profile_entries())
+        names.append(macros_bound_in(profile));
+    names.removeDuplicates();
+    return names;
+}
+
+bool is_free_macro_name(const QString& name, const QStringList& bound)
+{
+    const QString path = macro_file_path(name);
+    return !path.isEmpty() && !entry_exists(path) && !bound.contains(name);
+}
+
 int new_macro_number(bool text_macro)
 {
-    const QString folder = macro_folder();
-    if (folder.isEmpty() || macro_entry_names().size() >= max_macro_files)
+    if (macro_folder().isEmpty() || macro_entry_names().size() >= max_macro_files)
         return 0;
-    const QDir dir(folder);
     const QString prefix = text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ");
-    for (int n = 1; n <= max_macro_files; ++n) {
-        if (!entry_exists(dir.filePath(prefix + QString::number(n) + QStringLiteral(".ini"))))
+    const QStringList bound = macros_bound_by_keys();
+    // Names keys are bound to may push the number past the fifteen a full
+    // folder would use.
+    const int last = max_macro_files + int(bound.size());
+    for (int n = 1; n <= last; ++n) {
+        if (is_free_macro_name(prefix + QString::number(n), bound))
             return n;
     }
     return 0;

@@ -12,12 +12,21 @@
 // the companion app and the numbering of new macros all take this list.
 QStringList macro_entry_names();
 
+// The macro names the keys of a profile folder are bound to (kind "2"),
+// whether or not the macro's file still exists.
+QStringList macros_bound_in(const QString& profile);
+// The same for every profile folder.
+QStringList macros_bound_by_keys();
+
+// A name the program chooses for a new macro or a copy: nothing of that name
+// exists in the macro folder (a file is taken even when it cannot be read,
+// so a new macro never replaces one), and no key of any profile is bound to
+// it, so a key whose macro was deleted never claims the new one.
+bool is_free_macro_name(const QString& name, const QStringList& bound);
+
 // Numbering of new macros: "Macro N" for a key macro, "Text N" for a text
-// macro, the two kinds numbered independently. Returns the smallest N of
-// 1..15 for which nothing of that name exists in the macro folder, or 0 when
-// the folder already holds 15 macros or all fifteen names of the kind are
-// taken. An existing file is taken even when it cannot be read, so a new
-// macro never replaces one.
+// macro, the two kinds numbered independently. Returns the smallest N whose
+// name is free, or 0 when the folder already holds 15 macros.
 int new_macro_number(bool text_macro);
 
 constexpr int max_macro_files = 15;

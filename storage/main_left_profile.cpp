@@ -261,8 +261,12 @@ void main_left_profile::left_profile_del_function()
     const QString current = current_folder();
     qCDebug(lcStorage) << "left_profile_del_function()" << current;
     const QString folder = profile_folder(current);
-    if (folder.isEmpty() || is_default_profile_name(current))
+    if (folder.isEmpty())
         return;
+    if (is_default_profile_name(current)) {
+        message_box::warn(tr("\"%1\" is one of the six built-in profiles and cannot be deleted.").arg(current));
+        return;
+    }
     if (!message_box::confirm_destructive(
             tr("Delete the profile \"%1\"? Its lighting, colours and key assignments are deleted with it.")
                 .arg(current)))

@@ -18,7 +18,8 @@ class QPushButton;
 // folder under data_folder + "/PROFILE" through system/profile_connect.ini.
 // The panel shows the current slot's folder, links another unlinked folder to
 // the slot when one is picked from its list, adds, copies, deletes and renames
-// folders, and exports and imports them as profile export files.
+// folders, and exports and imports them as profile export files. The six
+// built-in folders PROFILE 1..6 are never deleted: the trash icon says so.
 class main_left_profile : public QWidget
 {
     Q_OBJECT

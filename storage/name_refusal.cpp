@@ -15,9 +15,12 @@ QString name_refusal_text(name_refusal why, const QString& current, const QStrin
     case name_refusal::empty:
         return text("A name cannot be empty, \".\" or \"..\".");
     case name_refusal::characters: {
+        // Each character in brackets of its own, so that "." and "," read as
+        // forbidden, not as the end of the sentence or a separator, and a
+        // forbidden quotation mark is not taken for quoting.
         QStringList shown;
         for (const QChar ch : forbidden)
-            shown.append(QString(ch));
+            shown.append(QLatin1Char('[') + QString(ch) + QLatin1Char(']'));
         return text("A name cannot contain any of these characters: %1").arg(shown.join(QLatin1Char(' ')));
     }
     case name_refusal::reserved:

@@ -163,6 +163,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>要删除配置文件“%1”吗？其灯光、颜色和按键分配将一并删除。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>“%1”是六个内置配置文件之一，无法删除。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>找不到宏“%1”。请为此按键选择其他宏。</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>将配置文件“%1”的所有按键重置为默认？其全部按键分配将会丢失。</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>询问期间配置文件已切换。没有重置任何按键。</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1222,6 +1226,14 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

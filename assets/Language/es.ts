@@ -163,6 +163,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>¿Eliminar el perfil &quot;%1&quot;? Su iluminación, colores y asignaciones de teclas se eliminarán con él.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>&quot;%1&quot; es uno de los seis perfiles integrados y no se puede eliminar.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>La macro &quot;%1&quot; no se encuentra. Elija otra macro para esta tecla.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>¿Restablecer todas las teclas del perfil &quot;%1&quot; a Predeterminado? Se perderán todas sus asignaciones de teclas.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>El perfil cambió mientras la pregunta estaba abierta. No se restableció ninguna tecla.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>Supprimer le profil « %1 » ? Son éclairage, ses couleurs et ses affectations de touches seront supprimés avec lui.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>« %1 » est l'un des six profils intégrés et ne peut pas être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>La macro « %1 » est introuvable. Veuillez choisir une autre macro pour cette touche.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>Remettre toutes les touches du profil « %1 » par défaut ? Toutes ses attributions de touches seront perdues.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>Le profil a changé pendant que la question était ouverte. Aucune touche n'a été réinitialisée.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>Das Profil „%1“ löschen? Seine Beleuchtung, Farben und Tastenbelegungen werden mit gelöscht.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>„%1“ ist eines der sechs eingebauten Profile und kann nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>Das Makro „%1“ fehlt. Bitte wählen Sie ein anderes Makro für diese Taste.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>Alle Tasten des Profils „%1“ auf Standard zurücksetzen? Alle seine Tastenbelegungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>Das Profil wurde gewechselt, während die Frage offen war. Keine Taste wurde zurückgesetzt.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>Eliminare il profilo &quot;%1&quot;? Illuminazione, colori e assegnazioni dei tasti verranno eliminati con esso.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>&quot;%1&quot; è uno dei sei profili integrati e non può essere eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>La macro &quot;%1&quot; non è presente. Scegli un'altra macro per questo tasto.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>Ripristinare tutti i tasti del profilo &quot;%1&quot; su Predefinito? Tutte le sue assegnazioni dei tasti andranno perse.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>Il profilo è cambiato mentre la domanda era aperta. Nessun tasto è stato ripristinato.</translation>
     </message>
 </context>
 <context>

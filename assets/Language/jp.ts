@@ -163,6 +163,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>プロファイル「%1」を削除しますか？ライティング、カラー、キー割り当ても一緒に削除されます。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>「%1」は6つの内蔵プロファイルの1つのため、削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>マクロ「%1」が見つかりません。このキーには別のマクロを選んでください。</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>プロファイル「%1」のすべてのキーをデフォルトに戻しますか？このプロファイルのキー割り当てはすべて失われます。</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>確認中にプロファイルが切り替わりました。キーはリセットされていません。</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>프로필 &quot;%1&quot;을(를) 삭제하시겠습니까? 조명, 색상 및 키 할당도 함께 삭제됩니다.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>&quot;%1&quot;은(는) 6개의 기본 제공 프로필 중 하나이므로 삭제할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>매크로 &quot;%1&quot;을(를) 찾을 수 없습니다. 이 키에 다른 매크로를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>프로필 &quot;%1&quot;의 모든 키를 기본값으로 초기화하시겠습니까? 이 프로필의 키 할당이 모두 사라집니다.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>질문이 열려 있는 동안 프로필이 바뀌었습니다. 초기화된 키가 없습니다.</translation>
     </message>
 </context>
 <context>

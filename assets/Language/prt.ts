@@ -163,6 +163,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>Eliminar o perfil &quot;%1&quot;? A iluminação, as cores e as atribuições de teclas serão eliminadas com ele.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>&quot;%1&quot; é um dos seis perfis integrados e não pode ser eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>A macro &quot;%1&quot; está em falta. Escolha outra macro para esta tecla.</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>Redefinir todas as teclas do perfil &quot;%1&quot; para Padrão? Todas as suas atribuições de teclas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>O perfil mudou enquanto a pergunta estava aberta. Nenhuma tecla foi redefinida.</translation>
     </message>
 </context>
 <context>

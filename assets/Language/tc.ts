@@ -163,6 +163,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the profile &quot;%1&quot;? Its lighting, colours and key assignments are deleted with it.</source>
         <translation>要刪除設定檔「%1」嗎？其燈光、顏色與按鍵指派將一併刪除。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
+        <translation>「%1」是六個內建設定檔之一，無法刪除。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1227,6 +1231,14 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The macro &quot;%1&quot; is missing. Please choose another macro for this key.</source>
         <translation>找不到巨集「%1」。請為此按鍵選擇其他巨集。</translation>
+    </message>
+    <message>
+        <source>Reset every key of the profile &quot;%1&quot; to Default? All its key assignments will be lost.</source>
+        <translation>將設定檔「%1」的所有按鍵重設為預設？其全部按鍵指派將會遺失。</translation>
+    </message>
+    <message>
+        <source>The profile changed while the question was open. No key was reset.</source>
+        <translation>詢問期間設定檔已切換。沒有重設任何按鍵。</translation>
     </message>
 </context>
 <context>

@@ -216,18 +216,29 @@ void tst_file_dialogs::export_without_suffix_gets_ini_data()
 {
     QTest::addColumn<page_maker>("page");
     QTest::addColumn<QString>("button");
-    QTest::newRow("macro export") << page_maker([] { return new macro_control_view(nullptr); })
-                                  << "export_macro_button";
-    QTest::newRow("profile export") << page_maker([] { return new main_left_profile(nullptr); })
-                                    << "export_button";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const page_maker macro_page = [] { return new macro_control_view(nullptr); };
+    const page_maker profile_panel = [] { return new main_left_profile(nullptr); };
+    const QStringList names { "exp", "game v1.2", "team.red", "Keep.INI", "keep.ini" };
+    const QStringList saved { "exp.ini", "game v1.2.ini", "team.red.ini", "Keep.INI", "keep.ini" };
+    for (int n = 0; n < names.size(); ++n) {
+        QTest::addRow("macro export, %s", qPrintable(names.at(n)))
+            << macro_page << "export_macro_button" << names.at(n) << saved.at(n);
+        QTest::addRow("profile export, %s", qPrintable(names.at(n)))
+            << profile_panel << "export_button" << names.at(n) << saved.at(n);
+    }
 }
 
-// A name typed without suffix is saved as name.ini, which the import
-// dialogs list; the user types into the real dialog and presses Enter.
+// A name typed without the ".ini" ending (also one holding a dot) is saved as
+// name.ini, which the import dialogs list; the user types into the real
+// dialog and presses Enter.
 void tst_file_dialogs::export_without_suffix_gets_ini()
 {
     QFETCH(page_maker, page);
     QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
     storage_fixture fx;
     QVERIFY(prepare_data_folder());
     QVERIFY(readini::newini_file(1));
@@ -252,26 +263,34 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name || !name->text().isEmpty())
+        if (!name)
             return;
-        QTest::keyClicks(name, folder.filePath(QStringLiteral("exp")));
-        QTest::keyClick(name, Qt::Key_Return);
+        // The dialog's own question (the name ended in ".ini" already)
+        // leaves the dialog open after No: the user cancels it.
+        if (!name->text().isEmpty()) {
+            if (!questions.isEmpty())
+                dialog->reject();
+            return;
+        }
+        QTest::keyClicks(name, folder.filePath(typed));
+        // Pressed once this look is over, so that a question the dialog
+        // asks itself is seen by the next look.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
     });
     look.start(20);
     auto* export_button = opener->findChild<QPushButton*>(button);
     export_button->click();
-    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("exp.ini"))));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("exp"))));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { saved });
     QVERIFY(questions.isEmpty());
 
     // Typed again: the file it would replace is named, and Enter keeps it.
-    QFile exported(folder.filePath(QStringLiteral("exp.ini")));
+    QFile exported(folder.filePath(saved));
     QVERIFY(exported.open(QIODevice::WriteOnly));
     exported.write("kept");
     exported.close();
     look.start(20);
     export_button->click();
-    QCOMPARE(questions, QStringList { QStringLiteral("exp.ini already exists.\nDo you want to replace it?") });
+    QCOMPARE(questions, QStringList { saved + QStringLiteral(" already exists.\nDo you want to replace it?") });
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), QByteArray("kept"));
 }

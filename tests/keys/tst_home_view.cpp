@@ -3,6 +3,7 @@
 #include "keys/home_media_view.h"
 #include "keys/home_macro_view.h"
 #include "keys/home_signle_view.h"
+#include "layouts/key_show_img.h"
 #include "layouts/key_table.h"
 #include "layouts/keyboard_key_view.h"
 #include "layouts/keyboard_view.h"
@@ -11,10 +12,14 @@
 #include "storage/file_dialog.h"
 #include "tests/keys/home_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -94,6 +99,9 @@ private slots:
     void macro_upload_is_bounded_data();
     void macro_upload_is_bounded();
     void key_reset_clears_the_profile();
+    void key_reset_asks_first_data();
+    void key_reset_asks_first();
+    void key_reset_question_keeps_the_keys_on_enter();
     void profile_resend_data();
     void profile_resend();
     void profile_resend_keeps_to_twenty_slots();
@@ -116,6 +124,8 @@ private slots:
     void selecting_a_key_shows_its_kind();
     void the_selected_key_shows_what_the_table_holds_data();
     void the_selected_key_shows_what_the_table_holds();
+    void the_callout_shows_what_the_table_holds_data();
+    void the_callout_shows_what_the_table_holds();
     void retranslation_shows_default();
 };
 
@@ -365,11 +375,104 @@ void tst_home_view::key_reset_clears_the_profile()
     fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
     fill_and_apply(f, 0x05, assignment{ media, 0, "1", "Keys" });
     f.clear_log();
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
     f.page().reset_button()->released();
+    message_box::set_handler({});
     QCOMPARE(f.log, QList<QByteArray>{ "50 10" });
     QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
     QCOMPARE(f.firmware.active().remap[0x04], 0xFF);
+}
+
+void tst_home_view::key_reset_asks_first_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("switched");   // the keyboard went to PROFILE 2 while the question was open
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("No") << int(QMessageBox::No) << false << false;
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << false << true;
+    QTest::newRow("Yes, after a profile switch") << int(QMessageBox::Yes) << true << false;
+}
+
+// KEY RESET, beside APPLY, clears every key of the profile: it asks first,
+// naming the profile; only Yes about the profile still shown sends or
+// stores anything.
+void tst_home_view::key_reset_asks_first()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, switched);
+    QFETCH(bool, reset);
+    home_fixture f;
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    fill_and_apply(f, 0x05, assignment{ media, 0, "1", "Keys" });
+    f.clear_log();
+    const QStringList types = f.stored_list("type");
+    const auto remap = f.firmware.active().remap;
+    QStringList boxes;
+    message_box::set_handler([&](const message_box::request& box) {
+        boxes.append(box.text);
+        if (box.buttons != (QMessageBox::Yes | QMessageBox::No))
+            return QMessageBox::Ok;
+        if (switched)
+            current_profile_name = QStringLiteral("PROFILE 2");
+        return QMessageBox::StandardButton(answer);
+    });
+    f.page().show();
+    QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+    f.settle();
+    message_box::set_handler({});
+
+    const QString question = QStringLiteral(
+        "Reset every key of the profile \"PROFILE 1\" to Default? All its key assignments will be lost.");
+    QCOMPARE(boxes.value(0), question);
+    if (switched)
+        QCOMPARE(boxes, (QStringList{ question, "The profile changed while the question was open. No key was reset." }));
+    else
+        QCOMPARE(boxes.size(), 1);
+    QCOMPARE(f.log, reset ? QList<QByteArray>{ "50 10" } : QList<QByteArray>{});
+    QCOMPARE(f.stored_list("type"), reset ? entries(108, "0", {}) : types);
+    QCOMPARE(f.firmware.active().remap == remap, !reset);
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), reset ? int(def) : int(disable));
+    QCOMPARE(f.page().keyboard()->function_text_of(f.key(0x05)), reset ? QString() : QStringLiteral("media"));
+}
+
+// The question on the real box: Enter keeps every key, a click on Yes
+// resets them.
+void tst_home_view::key_reset_question_keeps_the_keys_on_enter()
+{
+    home_fixture f;
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    f.clear_log();
+    f.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page()));
+    QStringList asked;
+    bool click_yes = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked.append(box->text());
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        if (click_yes)
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    look.start(20);
+    QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().startsWith(QStringLiteral("Reset every key of the profile \"PROFILE 1\"")));
+    f.settle();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(disable));
+
+    click_yes = true;
+    QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+    f.settle();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(f.log, QList<QByteArray>{ "50 10" });
+    QCOMPARE(f.stored_list("type"), entries(108, "0", {}));
 }
 
 void tst_home_view::profile_resend_data()
@@ -939,7 +1042,9 @@ void tst_home_view::the_selected_key_shows_what_the_table_holds()
     } else if (change == "re-send") {
         f.page().change_profile();
     } else if (change == "reset") {
+        message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
         f.page().custumize_reset_function();
+        message_box::set_handler({});
     } else {
         current_profile_name = QStringLiteral("PROFILE 1");
         message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
@@ -956,6 +1061,74 @@ void tst_home_view::the_selected_key_shows_what_the_table_holds()
     if (kind == single)
         QCOMPARE(f.page().signle_panel()->current_text(), current);
     QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(255, 255, 255));
+}
+
+void tst_home_view::the_callout_shows_what_the_table_holds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("tab to another profile") << "rebuild";
+    QTest::newRow("another folder re-sent") << "re-send";
+    QTest::newRow("another folder with short lists") << "re-send short";
+    QTest::newRow("KEY RESET") << "reset";
+    QTest::newRow("Reset of every profile") << "reset all";
+}
+
+// The pointer picks K on the picture and APPLY disables it; the callout, still
+// shown over K, says so. When the table changes under it, the callout shows
+// what K holds now, exactly as when the pointer comes over K anew.
+void tst_home_view::the_callout_shows_what_the_table_holds()
+{
+    QFETCH(QString, change);
+    home_fixture f;
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    keyboard_view* picture = page.keyboard();
+    const int k = f.key(0x0E);
+    const QPoint on_k = picture->key_view(k)->geometry().center();
+    // As a real pointer's, the events go to the picture's label, which
+    // passes them on to the picture.
+    const auto pointer = [picture](QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture->picture_label(), &event);
+    };
+    pointer(QEvent::MouseMove, on_k);
+    pointer(QEvent::MouseButtonPress, on_k, Qt::LeftButton);
+    pointer(QEvent::MouseButtonRelease, on_k, Qt::LeftButton);
+    f.choose_kind(disable);
+    QTest::mouseClick(page.apply_button(), Qt::LeftButton);
+    f.settle();
+    QVERIFY(picture->callout()->isVisible());
+    const QString caption = picture->callout()->key_text();
+    QCOMPARE(picture->callout()->function_text(), QStringLiteral("disable"));
+
+    current_profile_name = QStringLiteral("PROFILE 2");
+    f.put_assignments(entries(108, "0", {}), entries(108, "", {}), entries(108, "", {}));
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
+    if (change == "rebuild") {
+        page.home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00"));
+    } else if (change == "re-send") {
+        page.change_profile();
+    } else if (change == "re-send short") {
+        f.put_assignments({ "0", "0", "0" }, { "", "", "" }, { "", "", "" });
+        page.change_profile();
+    } else if (change == "reset") {
+        current_profile_name = QStringLiteral("PROFILE 1");
+        QTest::mouseClick(page.reset_button(), Qt::LeftButton);
+    } else {
+        page.set_fw_all_reset_profiles({ "PROFILE 1", "PROFILE 2" }, {});
+    }
+    f.settle();
+    message_box::set_handler({});
+
+    QCOMPARE(page.assignments().kind_of(k), int(def));
+    QVERIFY(picture->callout()->isVisible());
+    QCOMPARE(picture->callout()->function_text(), caption);
+    const QImage shown = picture->callout()->grab().toImage();
+    pointer(QEvent::MouseMove, picture->key_view(f.key(0x29))->geometry().center());
+    pointer(QEvent::MouseMove, on_k);
+    QCOMPARE(picture->callout()->grab().toImage(), shown);
 }
 
 void tst_home_view::retranslation_shows_default()

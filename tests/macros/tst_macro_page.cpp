@@ -52,6 +52,15 @@ QMap<QString, QByteArray> macro_files()
     return files;
 }
 
+// A profile's key-assignment file in which key 13 is bound to the macro.
+QByteArray key_13_bound_to(const QString& macro)
+{
+    QStringList bound;
+    for (int key = 0; key < 13; ++key)
+        bound.append(QString());
+    return macro_bindings(bound << macro);
+}
+
 // A key macro of one tap of A, 300 ms from press to release, default delay 10.
 void write_tap_macro(const QString& name)
 {
@@ -166,6 +175,8 @@ private slots:
     void new_macro_never_overwrites();
     void copy_counts_on_from_the_base();
     void copy_needs_room_in_the_folder();
+    void new_names_are_never_bound_to_keys_data();
+    void new_names_are_never_bound_to_keys();
     void rename_refusals_data();
     void rename_refusals();
     void rename_moves_the_file();
@@ -311,12 +322,46 @@ void tst_macro_page::copy_needs_room_in_the_folder()
     QCOMPARE(macro_files().size(), 15);
 }
 
+void tst_macro_page::new_names_are_never_bound_to_keys_data()
+{
+    QTest::addColumn<QString>("bound");     // deleted through the page while a key of Work is bound to it
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("NEW MACRO") << "Macro 2" << "new_macro_button" << "Macro 3";
+    QTest::newRow("NEW TEXT") << "Text 1" << "new_text_button" << "Text 2";
+    QTest::newRow("COPY") << "Macro 1_01" << "copy_macro_button" << "Macro 1_02";
+}
+
+// A key bound to a deleted macro shows it missing. A macro the page makes
+// never takes that name, so the key never claims a macro it does not play.
+void tst_macro_page::new_names_are_never_bound_to_keys()
+{
+    QFETCH(QString, bound);
+    QFETCH(QString, button);
+    QFETCH(QString, created);
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    write_tap_macro(bound);
+    f.fx.put("/PROFILE/Work/macro/macro_file.ini", key_13_bound_to(bound));
+    f.build();
+    f.select(bound);
+    f.files()->findChild<QPushButton*>("delete_macro_button")->click();
+    QVERIFY(!QFile::exists(f.fx.path("/macrofile/" + bound + ".ini")));
+
+    f.select("Macro 1");
+    f.files()->findChild<QPushButton*>(button)->click();
+    QCOMPARE(f.list()->currentText(), created);
+    QVERIFY(QFile::exists(f.fx.path("/macrofile/" + created + ".ini")));
+    QVERIFY(!QFile::exists(f.fx.path("/macrofile/" + bound + ".ini")));
+    QVERIFY(!f.listed().contains(bound));
+}
+
 void tst_macro_page::rename_refusals_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("new_name");
     QTest::addColumn<QString>("told");   // what the warning says
-    const QString characters = "cannot contain any of these characters: * | \\ : \" < > ? / , .";
+    const QString characters = "cannot contain any of these characters: [*] [|] [\\] [:] [\"] [<] [>] [?] [/] [,] [.]";
     QTest::newRow("slash") << "Macro 1" << "a/b" << characters;
     QTest::newRow("backslash") << "Macro 1" << "a\\b" << characters;
     QTest::newRow("question mark") << "Macro 1" << "why?" << characters;
@@ -342,7 +387,7 @@ void tst_macro_page::rename_refusals()
     f.select(selected);
     const auto before = macro_files();
     f.rename_to(new_name);
-    QCOMPARE(f.name_edit()->text(), QString());
+    QCOMPARE(f.name_edit()->text(), selected);
     QCOMPARE(macro_files(), before);
     QCOMPARE(f.page->open_macro(), selected);
     QCOMPARE(f.boxes.size(), 1);
@@ -407,19 +452,9 @@ void tst_macro_page::delete_asks_first()
     for (int n = 1; n <= 3; ++n)
         QVERIFY(readini::newini_file(n));
     // Key 13 of PROFILE 3 holds Macro 1: only keys bound to Macro 2 count.
-    const auto assignments = [](const QString& macro) {
-        QStringList kinds;
-        QStringList names;
-        for (int key = 0; key < 108; ++key) {
-            kinds.append(key == 13 ? "2" : "0");
-            names.append(key == 13 ? macro : QString());
-        }
-        return "[Setting]\ntype=\"" + kinds.join(',').toUtf8() + "\"\nfile=\"" + names.join(',').toUtf8()
-               + "\"\nonce=\"" + QByteArray(107, ',') + "\"\n";
-    };
-    f.fx.put("/PROFILE/PROFILE 3/macro/macro_file.ini", assignments("Macro 1"));
+    f.fx.put("/PROFILE/PROFILE 3/macro/macro_file.ini", key_13_bound_to("Macro 1"));
     for (const QString& profile : binding)
-        f.fx.put("/PROFILE/" + profile + "/macro/macro_file.ini", assignments("Macro 2"));
+        f.fx.put("/PROFILE/" + profile + "/macro/macro_file.ini", key_13_bound_to("Macro 2"));
     f.build();
     f.select("Macro 2");
 

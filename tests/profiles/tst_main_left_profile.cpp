@@ -108,7 +108,8 @@ private slots:
     void delete_relinks_the_slot_default();
     void delete_takes_free_defaults_in_turn();
     void delete_never_leaves_the_deleted_folder_current();
-    void delete_of_a_default_folder_does_nothing();
+    void delete_of_a_default_folder_says_why_data();
+    void delete_of_a_default_folder_says_why();
     void delete_removes_a_link_not_its_target();
     void delete_asks_first();
     void rename_refusals_data();
@@ -278,15 +279,26 @@ void tst_main_left_profile::delete_never_leaves_the_deleted_folder_current()
     QCOMPARE(p.events, QStringList({ "change:PROFILE 1", "set:PROFILE 1" }));
 }
 
-void tst_main_left_profile::delete_of_a_default_folder_does_nothing()
+void tst_main_left_profile::delete_of_a_default_folder_says_why_data()
 {
+    QTest::addColumn<int>("slot");
+    QTest::newRow("PROFILE 1") << 0;
+    QTest::newRow("PROFILE 3") << 2;
+    QTest::newRow("PROFILE 6") << 5;
+}
+
+// The trash icon on a built-in folder deletes nothing and says why.
+void tst_main_left_profile::delete_of_a_default_folder_says_why()
+{
+    QFETCH(int, slot);
     panel_fixture p;
-    p.page->set_inster_left_profile_number(2);
+    p.page->set_inster_left_profile_number(slot);
     const auto before = snapshot(data_folder);
     p.press("delete_button");
     QCOMPARE(snapshot(data_folder), before);
     QVERIFY(p.events.isEmpty());
-    QVERIFY(p.boxes.isEmpty());
+    QCOMPARE(p.boxes, QStringList{ QStringLiteral("\"PROFILE %1\" is one of the six built-in profiles and cannot be "
+                                                  "deleted.").arg(slot + 1) });
 }
 
 void tst_main_left_profile::delete_removes_a_link_not_its_target()
@@ -306,7 +318,8 @@ void tst_main_left_profile::rename_refusals_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("told");   // what the warning says; "" no warning
-    QTest::newRow("colon") << "Work" << "a:b" << "cannot contain any of these characters: * | \\ : < > ? / \"";
+    QTest::newRow("colon") << "Work" << "a:b"
+                           << "cannot contain any of these characters: [*] [|] [\\] [:] [<] [>] [?] [/] [\"]";
     QTest::newRow("default name") << "Work" << "PROFILE 2" << "\"PROFILE 2\" is kept for the program's own use";
     QTest::newRow("empty") << "Work" << "" << "cannot be empty";
     QTest::newRow("other folder") << "Work" << "Game" << "\"Game\" exists already";

@@ -44,6 +44,18 @@ QString repeated(const QString& item, int count)
     return items.join(QLatin1Char(','));
 }
 
+QByteArray macro_bindings(const QStringList& bound)
+{
+    QStringList kinds;
+    QStringList names;
+    for (int key = 0; key < 108; ++key) {
+        kinds.append(bound.value(key).isEmpty() ? QStringLiteral("0") : QStringLiteral("2"));
+        names.append(bound.value(key));
+    }
+    return "[Setting]\ntype=\"" + kinds.join(QLatin1Char(',')).toUtf8() + "\"\nfile=\""
+           + names.join(QLatin1Char(',')).toUtf8() + "\"\nonce=\"" + QByteArray(107, ',') + "\"\n";
+}
+
 storage_fixture::storage_fixture()
     : saved_data_folder_(data_folder)
 {

@@ -24,6 +24,10 @@ QString huge_list_text();
 // item written count times, separated by commas, as the INI lists hold values.
 QString repeated(const QString& item, int count);
 
+// A profile's macro_file.ini of 108 keys in which key n is bound to the
+// macro bound.value(n) (kind "2"), every other key Default.
+QByteArray macro_bindings(const QStringList& bound);
+
 class storage_fixture
 {
 public:

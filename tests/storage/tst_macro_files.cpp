@@ -34,6 +34,8 @@ private slots:
     void new_macro_never_overwrites();
     void new_macro_numbers_data();
     void new_macro_numbers();
+    void new_macro_numbers_skip_names_keys_bind_data();
+    void new_macro_numbers_skip_names_keys_bind();
     void recorded_key_macro_content();
     void delay_settings_change_one_key();
     void text_macro_file_content();
@@ -199,6 +201,41 @@ void tst_macro_files::new_macro_numbers()
         if (unreadable)
             QFile::setPermissions(fx.path("/macrofile/" + name), QFileDevice::Permissions());
     }
+    QCOMPARE(new_macro_number(false), next_key_macro);
+    QCOMPARE(new_macro_number(true), next_text_macro);
+}
+
+void tst_macro_files::new_macro_numbers_skip_names_keys_bind_data()
+{
+    QTest::addColumn<QStringList>("work");      // macros bound by keys 0.. of profile Work
+    QTest::addColumn<QStringList>("office");    // and of profile Office
+    QTest::addColumn<int>("next_key_macro");
+    QTest::addColumn<int>("next_text_macro");
+    QTest::newRow("none bound") << QStringList() << QStringList() << 2 << 1;
+    QTest::newRow("deleted macro bound") << QStringList { "Macro 2" } << QStringList() << 3 << 1;
+    QTest::newRow("bound in two profiles") << QStringList { "Macro 2" } << QStringList { "Macro 3", "Text 1" } << 4 << 2;
+    QStringList fifteen;
+    for (int n = 2; n <= 16; ++n)
+        fifteen.append(QStringLiteral("Macro %1").arg(n));
+    QTest::newRow("past fifteen") << fifteen << QStringList() << 17 << 1;
+}
+
+// Macro 1 exists; names that keys of any profile are bound to, whose files
+// are gone, are never given to a new macro.
+void tst_macro_files::new_macro_numbers_skip_names_keys_bind()
+{
+    QFETCH(QStringList, work);
+    QFETCH(QStringList, office);
+    QFETCH(int, next_key_macro);
+    QFETCH(int, next_text_macro);
+    storage_fixture fx;
+    QVERIFY(QDir().mkpath(fx.path("/macrofile")));
+    QVERIFY(readini::newini_file(1));
+    const auto bind = [&fx](const QString& profile, const QStringList& macros) {
+        fx.put("/PROFILE/" + profile + "/macro/macro_file.ini", macro_bindings(macros));
+    };
+    bind("Work", work);
+    bind("Office", office);
     QCOMPARE(new_macro_number(false), next_key_macro);
     QCOMPARE(new_macro_number(true), next_text_macro);
 }
