@@ -165,6 +165,7 @@ private slots:
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
     void quitting_during_a_reset_lets_it_finish();
+    void quitting_waits_a_bounded_time_for_a_stalled_keyboard_data();
     void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
     void language_change_data();
     void language_change();
@@ -835,10 +836,20 @@ void tst_shell_switching::quitting_during_a_reset_lets_it_finish()
     QVERIFY(!readini::readini_light_system_color_file("PROFILE 2")[0].contains(QLatin1Char('9')));
 }
 
-// A keyboard that takes nothing keeps the key assignment from ever ending:
-// quitting still ends within its bound, without a notice nobody could see.
+void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard_data()
+{
+    QTest::addColumn<bool>("switch_profile");   // a tab click, else APPLY
+    QTest::newRow("APPLY") << false;
+    QTest::newRow("tab click") << true;
+}
+
+// A keyboard that takes nothing keeps the key assignment or the profile
+// switch from ever ending: quitting still ends within its bound, without a
+// notice nobody could see.
 void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
 {
+    QFETCH(bool, switch_profile);
+
     QStringList notices;
     message_box::set_handler([&notices](const message_box::request& box) {
         notices << box.text;
@@ -846,7 +857,10 @@ void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
     });
     build_window();
     keyboard().set_writes_stalled(true);
-    apply_to_key(0x04, key_assign_table::kind_disable);
+    if (switch_profile)
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    else
+        apply_to_key(0x04, key_assign_table::kind_disable);
     QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
     window_->quit_function();
 
