@@ -61,11 +61,27 @@ void key_command_queue::drop_oldest_command()
     --waiting_commands_;
 }
 
+// The commands that waited for a lead-in the keyboard did not take go, as
+// the link drops what a stalled keyboard does not take: they do not hold
+// the stream, and the notice of work refused before them, while the
+// keyboard takes nothing. The lead-in stays owed.
+void key_command_queue::drop_front_commands()
+{
+    while (!waiting_.empty() && !waiting_.front().build) {
+        waiting_.pop_front();
+        --waiting_commands_;
+    }
+}
+
 void key_command_queue::start_next()
 {
     while (!waiting_.empty()) {
         if (lead_in_ && !waiting_.front().build) {
-            start_batch([] { return key_command_batch{}; });
+            start_batch([this] {
+                key_command_batch lead_in;
+                lead_in.on_refused = [this] { drop_front_commands(); };
+                return lead_in;
+            });
             return;
         }
         element next = std::move(waiting_.front());

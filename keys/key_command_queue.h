@@ -49,9 +49,9 @@ struct key_command_batch
 // A keyboard that may stand on another hardware profile than the window
 // (it came with the handshake's profile, or a profile switch was cut short)
 // gets a lead-in: steps that put it back, written before anything else. Every
-// batch carries them at its front while they are owed, and another command
-// waits behind a batch of the lead-in alone, until one batch carrying them
-// has been taken.
+// batch carries them at its front while they are owed, and other commands
+// wait behind a batch of the lead-in alone, until one batch carrying them
+// has been taken; when that batch is refused, the commands behind it go.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -110,6 +110,7 @@ private:
     void end_current(std::function<void()> key_command_batch::*outcome);
     void wait(int milliseconds, void (key_command_queue::*then)());
     void drop_oldest_command();
+    void drop_front_commands();
     void set_busy(bool busy);
 
     writer write_batch_;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 using key_entries = QList<QPair<int, QString>>;
@@ -709,6 +711,8 @@ void tst_home_view::a_profile_switch_not_taken_data()
         << "select 5, select 6" << QList<int>{ 2 } << back_on_3;
     QTest::newRow("keyboard gone during the select") << "select 5, gone" << QList<int>{ 2 }
                                                      << QList<QByteArray>{ "other c0 01" };
+    QTest::newRow("select refused, the keyboard takes nothing more for a while")
+        << "select 5, stall" << QList<int>{ 2 } << back_on_3;
 }
 
 // A switch the keyboard does not take, or that its going cuts short, sends
@@ -747,6 +751,15 @@ void tst_home_view::a_profile_switch_not_taken()
 
     f.clear_log();
     const keyboard_command light = make_keyboard_command(0xC0, 0x01);
+    if (then == "select 5, stall") {
+        // What waits for the keyboard to be put back goes when it takes
+        // nothing: the stream does not stay held.
+        const auto refuses = std::exchange(f.refuses, [](const QByteArray&) { return true; });
+        f.page().send_in_order(make_keyboard_command(0xC0, 0x02).data());
+        f.settle();
+        QVERIFY(f.log.isEmpty());
+        f.refuses = refuses;
+    }
     f.page().send_in_order(light.data());
     f.settle();
     f.page().send_in_order(light.data());
