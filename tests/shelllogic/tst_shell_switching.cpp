@@ -127,6 +127,17 @@ QMap<QString, QByteArray> folder_bytes(const QString& folder)
     return files;
 }
 
+// Every question is answered Yes; every other box is noted.
+void answer_yes_noting_notices(QStringList& notices)
+{
+    message_box::set_handler([&notices](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -437,12 +448,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QFETCH(bool, reset);
 
     QStringList notices;
-    message_box::set_handler([&notices](const message_box::request& box) {
-        if (box.buttons.testFlag(QMessageBox::Yes))
-            return QMessageBox::Yes;
-        notices << box.text;
-        return QMessageBox::Ok;
-    });
+    answer_yes_noting_notices(notices);
     build_window();
     const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
     QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
@@ -534,12 +540,7 @@ void tst_shell_switching::profile_switch_not_taken()
     QFETCH(int, timeouts);
 
     QStringList notices;
-    message_box::set_handler([&notices](const message_box::request& box) {
-        if (box.buttons.testFlag(QMessageBox::Yes))
-            return QMessageBox::Yes;
-        notices << box.text;
-        return QMessageBox::Ok;
-    });
+    answer_yes_noting_notices(notices);
     build_window();
     const int b = key_table::key_from_fw_code(keyboard_layout_code, 0x05);
     const int c = key_table::key_from_fw_code(keyboard_layout_code, 0x06);
