@@ -287,6 +287,7 @@ void NIMBProRGB::init_connect()
     connect(light_control_view_, &light_control_view::effect_control_cmd, this, &NIMBProRGB::connect_sand_cmd_function);
     connect(home_view_, &home_view::home_view_sand_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
     connect(home_view_, &home_view::home_view_other_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
+    connect(home_view_, &home_view::home_view_profile_kept, this, &NIMBProRGB::keep_profile);
     connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
@@ -386,12 +387,10 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         home_view_->keyboard_gone();
         // The handshake puts the keyboard on its first hardware profile. The
         // user stays on the one the window shows: the keyboard goes back to
-        // it, as after a tab click, before anything else reaches it, so that
-        // the slot array asked for next and every later key assignment
-        // belong to the profile whose folder the window reads and writes.
-        const int slot = main_menu_->current_profile() - 1;
-        if (slot != 0)
-            home_view_->change_fw_profile(char(slot));
+        // it before anything else reaches it, so that the slot array asked
+        // for next and every later key assignment belong to the profile
+        // whose folder the window reads and writes.
+        home_view_->keyboard_came(main_menu_->current_profile() - 1);
     } else {
         main_menu_->hide();
         main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
@@ -828,7 +827,8 @@ void NIMBProRGB::main_control_box_btn_finction()
 // The window shows profile 1 at once, so what the user does meanwhile
 // follows the reset there. The keyboard's profile resets wait for each other
 // without blocking the window; the folders change only once the keyboard
-// has taken the whole reset.
+// has taken the whole reset, and a reset not taken sends the window back to
+// the profile it showed.
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
@@ -838,7 +838,7 @@ void NIMBProRGB::main_control_re_btn_finction()
     for (int slot = 0; slot < profile_slot_count; ++slot)
         folders << main_left_profile_->link_of(slot);
     main_left_profile_->set_profile_link_file_name(0);
-    show_first_profile();
+    show_profile(0);
     home_view_->set_fw_all_reset_profiles(folders, [this, folders] { reset_profile_lighting(folders); });
 }
 
@@ -865,15 +865,32 @@ bool NIMBProRGB::confirm_reset()
         tr("Reset all six profiles? Their key assignments and custom colours will be lost."));
 }
 
-// The tab bar and the profile panel follow the keyboard to profile 1. The
-// tab bar's report of the change is held back: the keyboard is there already.
-void NIMBProRGB::show_first_profile()
+// The tab bar and the profile panel show hardware profile `slot`. The tab
+// bar's report of the change is held back: the keyboard goes there, or is
+// there already, without a switch of its own.
+void NIMBProRGB::show_profile(int slot)
 {
     {
         const QSignalBlocker quiet(main_menu_);
-        main_menu_->hot_key_change_profile_number(0);
+        main_menu_->hot_key_change_profile_number(slot);
     }
-    main_left_profile_->set_inster_left_profile_number(0);
+    main_left_profile_->set_inster_left_profile_number(slot);
+}
+
+// The keyboard did not take a profile switch or a reset: the window goes
+// back to the profile it showed, with that profile's folder and lighting,
+// and the key page with its table. The lighting waits for a keyboard to
+// show it on (the next one gets it as it connects) and is not started again
+// on the way out.
+void NIMBProRGB::keep_profile(int slot)
+{
+    qCDebug(lcMainWindow) << "keep_profile()" << slot;
+    main_left_profile_->set_profile_link_file_name(slot);
+    show_profile(slot);
+    if (!keyboard_connected || leaving_)
+        return;
+    light_control_view_->read_pattern_and_customized_color();
+    light_control_view_->read_light_apply();
 }
 
 void NIMBProRGB::main_setting_language_change_function(int index)

@@ -138,7 +138,8 @@ private:
     void show_firmware_page(int version);
     void hide_settings_under_cover();
     void run_key_actions(int code);
-    void show_first_profile();
+    void show_profile(int slot);
+    void keep_profile(int slot);
     const language_entry* load_language(int index);
 
     // Companion commands and live playback.

@@ -56,15 +56,18 @@ public:
     // Writes every assignment of the folder current_profile_name names into
     // the keyboard anew.
     void change_profile();
-    // Switches the keyboard to hardware profile 0..5; the table follows when
-    // the slot array arrives.
+    // Switches the keyboard to hardware profile 0..5, which the window shows
+    // from now on; the table follows when the slot array arrives. When the
+    // keyboard does not take the switch, or goes before it has,
+    // home_view_profile_kept names the profile the window goes back to.
     void change_fw_profile(char profile);
     // Clears hardware profile 0..5 and the linked folder's assignments.
     void set_fw_all_reset(int profile);
     // Clears every hardware profile, folders[n] linked to profile n, and
-    // selects profile 0 again, as one sequence. Only once the keyboard has
-    // taken all of it are the folders' assignments cleared and `stored` run;
-    // otherwise no file changes.
+    // selects profile 0 again, as one sequence; the window shows profile 0
+    // from now on. Only once the keyboard has taken all of it are the
+    // folders' assignments cleared and `stored` run; otherwise no file
+    // changes, and the window goes back as after a switch not taken.
     void set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored);
     void read_fw_macro_and_set_array();
     // The keyboard's slot array (0x40 0x61), read during the call only.
@@ -101,6 +104,10 @@ public:
     void keyboard_gone();
     // The program ends: what waits is dropped, with nobody left to tell.
     void drop_key_commands();
+    // The keyboard came (after keyboard_gone): its handshake put it on
+    // hardware profile 0. The window shows profile `slot`: the keyboard is
+    // put there before anything else reaches it.
+    void keyboard_came(int slot);
 
     const key_assign_table& assignments() const { return assign_table; }
     const macro_slots& slot_book() const { return slot_state; }
@@ -123,6 +130,10 @@ signals:
     // True while key-assignment work waits or runs, false once the last
     // pause after it has ended.
     void home_view_sequence_running(bool running);
+    // The keyboard did not take the switch to the profile the window shows
+    // now, or went before it had: the window goes back to hardware profile
+    // `slot`, which the keyboard is put on before anything else reaches it.
+    void home_view_profile_kept(int slot);
 
 public slots:
     // The link could not write the command this page is sending.
@@ -200,6 +211,13 @@ private:
     // then resets it.
     void reset_steps(int profile);
     void tell_refused();
+    // A profile switch to `slot` (the window shows it from now on) settles
+    // where keyboard and window agree when `batch` is taken, or sends the
+    // window back when it is not; the number tells the latest switch.
+    int begin_switch(int slot);
+    void settle_switch(key_command_batch& batch, int slot, int number);
+    // The keyboard may stand on another profile than the window.
+    void owe_window_profile();
 
     std::uint8_t fw_code_of(int key_number) const;
     int last_key() const;
@@ -228,6 +246,12 @@ private:
     key_command_batch* building = nullptr;
     bool write_failed = false;
     bool refused = false;
+    // The window's hardware profile, the one it goes back to when a switch
+    // is not taken (the last the keyboard took, or the window's when the
+    // keyboard came), and the number of the latest switch.
+    int shown_slot = 0;
+    int agreed_slot = 0;
+    int last_switch = 0;
 
     int selected_key_number = 300;
     int previous_key_number = 300;

@@ -110,11 +110,19 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
     set_key_show_view();
 }
 
+// The folder belongs to the hardware profile the window shows now. A switch
+// to that profile issued before, which the keyboard did not take, sent the
+// window back to another: the folder's assignments are not written there.
 void home_view::change_profile()
 {
     qCDebug(lcHome) << "change_profile()";
     const QString profile = current_profile_name;
-    run_batch([this, profile](key_command_batch& batch) {
+    const int slot = shown_slot;
+    run_batch([this, profile, slot](key_command_batch& batch) {
+        if (slot != agreed_slot) {
+            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, not re-sent:" << profile;
+            return;
+        }
         batch.on_refused = [this] { refused = true; };
         set_fw_key_reset();
         slot_state.clear();
@@ -177,7 +185,9 @@ void home_view::resend_key(int i, std::uint8_t f)
 void home_view::change_fw_profile(char profile)
 {
     qCDebug(lcHome) << "change_fw_profile()";
-    run_batch([this, profile](key_command_batch&) {
+    const int number = begin_switch(profile);
+    run_batch([this, profile, number](key_command_batch& batch) {
+        settle_switch(batch, profile, number);
         paint_all_keys(0, 0, 0);
         set_fw_d_profile(profile);
         set_fw_read_profile();
@@ -200,7 +210,8 @@ void home_view::set_fw_all_reset(int profile)
 // folder as it was.
 void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored)
 {
-    run_batch([this, folders, stored](key_command_batch& batch) {
+    const int number = begin_switch(0);
+    run_batch([this, folders, stored, number](key_command_batch& batch) {
         restore_when_refused(batch);
         batch.on_sent = [this, folders, stored] {
             for (const QString& folder : folders)
@@ -208,6 +219,7 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
             if (stored)
                 stored();
         };
+        settle_switch(batch, 0, number);
         clear_assignments();
         for (int profile = 0; profile < folders.size(); ++profile)
             reset_steps(profile);
@@ -215,6 +227,54 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
         set_fw_read_profile();
         slot_state.clear();
     });
+}
+
+int home_view::begin_switch(int slot)
+{
+    shown_slot = slot;
+    return ++last_switch;
+}
+
+// A switch not taken leaves the keyboard on a profile nobody knows (each
+// attempt starts with a select, and any of its packets may have been taken).
+// The window goes back only when no later switch is on its way: that one
+// decides where the window ends, and goes back the same way if need be.
+void home_view::settle_switch(key_command_batch& batch, int slot, int number)
+{
+    batch.on_sent = [this, slot, then = std::move(batch.on_sent)] {
+        agreed_slot = slot;
+        if (then)
+            then();
+    };
+    batch.on_refused = [this, number, then = std::move(batch.on_refused)] {
+        if (then)
+            then();
+        owe_window_profile();
+        if (number != last_switch)
+            return;
+        qCDebug(lcHome) << "profile switch not taken, the window goes back to" << agreed_slot;
+        shown_slot = agreed_slot;
+        show_table();
+        emit home_view_profile_kept(agreed_slot);
+    };
+}
+
+// The profile is the window's when the lead-in's turn comes.
+void home_view::owe_window_profile()
+{
+    command_queue->owe_lead_in([this] {
+        qCDebug(lcHome) << "keyboard put back on the window's profile" << shown_slot;
+        return QVector<key_command_batch::step>{ { profile_select_command(shown_slot), 0 },
+                                                 { profile_read_command(), 0 } };
+    });
+}
+
+void home_view::keyboard_came(int slot)
+{
+    shown_slot = slot;
+    agreed_slot = slot;
+    if (slot != 0)
+        owe_window_profile();
 }
 
 // The keyboard needs a while on the selected profile before it takes the reset.

@@ -29,7 +29,7 @@ void key_command_queue::enqueue(builder build)
 
 void key_command_queue::enqueue_command(const keyboard_command& command)
 {
-    if (!busy_) {
+    if (!busy_ && !lead_in_) {
         write_other_(command);
         return;
     }
@@ -37,6 +37,15 @@ void key_command_queue::enqueue_command(const keyboard_command& command)
         drop_oldest_command();
     waiting_.push_back({ {}, command });
     ++waiting_commands_;
+    if (!busy_) {
+        set_busy(true);
+        start_next();
+    }
+}
+
+void key_command_queue::owe_lead_in(std::function<QVector<key_command_batch::step>()> lead_in)
+{
+    lead_in_ = std::move(lead_in);
 }
 
 void key_command_queue::drop_oldest_command()
@@ -52,9 +61,29 @@ void key_command_queue::drop_oldest_command()
     --waiting_commands_;
 }
 
+// The commands that waited for a lead-in the keyboard did not take go, as
+// the link drops what a stalled keyboard does not take: they do not hold
+// the stream, and the notice of work refused before them, while the
+// keyboard takes nothing. The lead-in stays owed.
+void key_command_queue::drop_front_commands()
+{
+    while (!waiting_.empty() && !waiting_.front().build) {
+        waiting_.pop_front();
+        --waiting_commands_;
+    }
+}
+
 void key_command_queue::start_next()
 {
     while (!waiting_.empty()) {
+        if (lead_in_ && !waiting_.front().build) {
+            start_batch([this] {
+                key_command_batch lead_in;
+                lead_in.on_refused = [this] { drop_front_commands(); };
+                return lead_in;
+            });
+            return;
+        }
         element next = std::move(waiting_.front());
         waiting_.pop_front();
         if (!next.build) {
@@ -62,14 +91,29 @@ void key_command_queue::start_next()
             write_other_(next.command);
             continue;
         }
-        current_ = next.build();
-        next_step_ = 0;
-        attempt_ = 1;
-        paused_ = false;
-        go_on();
+        start_batch(next.build);
         return;
     }
     set_busy(false);
+}
+
+// The lead-in is settled by the batch's being taken, before what the batch
+// itself does then.
+void key_command_queue::start_batch(const builder& build)
+{
+    current_ = build();
+    if (lead_in_) {
+        current_.steps = lead_in_() + current_.steps;
+        current_.on_sent = [this, then = std::move(current_.on_sent)] {
+            lead_in_ = {};
+            if (then)
+                then();
+        };
+    }
+    next_step_ = 0;
+    attempt_ = 1;
+    paused_ = false;
+    go_on();
 }
 
 void key_command_queue::go_on()
@@ -132,8 +176,10 @@ void key_command_queue::drop_all()
     qCDebug(lcHome) << "drop_all()" << waiting_.size();
     timer_->stop();
     waiting_.clear();
-    waiting_commands_ = 0;
     end_current(&key_command_batch::on_refused);
+    waiting_.clear();
+    waiting_commands_ = 0;
+    lead_in_ = {};
     if (busy_)
         set_busy(false);
 }

@@ -45,6 +45,13 @@ struct key_command_batch
 // what it replaces and ends with the flash save). After the last attempt the
 // batch is refused. The work belongs to one keyboard: drop_all ends it when
 // that keyboard goes.
+//
+// A keyboard that may stand on another hardware profile than the window
+// (it came with the handshake's profile, or a profile switch was cut short)
+// gets a lead-in: steps that put it back, written before anything else. Every
+// batch carries them at its front while they are owed, and other commands
+// wait behind a batch of the lead-in alone, until one batch carrying them
+// has been taken; when that batch is refused, the commands behind it go.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -73,8 +80,12 @@ public:
     // Written at once when nothing is waiting, else in its turn.
     void enqueue_command(const keyboard_command& command);
     // The keyboard went: the batch under way counts as refused, everything
-    // waiting is dropped unsent, and no pause of it runs on.
+    // waiting is dropped unsent, no pause of it runs on, and no lead-in is
+    // owed any more. Work that the refusal issues goes with it.
     void drop_all();
+    // Until a batch carrying them is taken, the steps `lead_in` gives when a
+    // batch starts go before anything else.
+    void owe_lead_in(std::function<QVector<key_command_batch::step>()> lead_in);
 
     bool busy() const { return busy_; }
     int waiting_commands() const { return waiting_commands_; }
@@ -91,6 +102,7 @@ private:
     };
 
     void start_next();
+    void start_batch(const builder& build);
     void go_on();
     void finish();
     void retry_or_refuse();
@@ -98,6 +110,7 @@ private:
     void end_current(std::function<void()> key_command_batch::*outcome);
     void wait(int milliseconds, void (key_command_queue::*then)());
     void drop_oldest_command();
+    void drop_front_commands();
     void set_busy(bool busy);
 
     writer write_batch_;
@@ -112,4 +125,6 @@ private:
     bool busy_ = false;
     QTimer* timer_ = nullptr;
     void (key_command_queue::*after_wait_)() = nullptr;
+    // Empty while no lead-in is owed.
+    std::function<QVector<key_command_batch::step>()> lead_in_;
 };

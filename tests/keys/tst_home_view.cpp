@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 using key_entries = QList<QPair<int, QString>>;
@@ -115,6 +117,8 @@ private slots:
     void other_commands_keep_their_place();
     void waiting_commands_are_bounded();
     void a_keyboard_that_goes_takes_nothing_more();
+    void a_profile_switch_not_taken_data();
+    void a_profile_switch_not_taken();
     void slot_array_rebuilds_the_table();
     void firmware_state_follows_the_page();
     void launch_on_key_data();
@@ -793,6 +797,77 @@ void tst_home_view::a_keyboard_that_goes_takes_nothing_more()
     f.page().send_in_order(light.data());
     QCOMPARE(f.log, (QList<QByteArray>{ "other c0 01" }));
     QTRY_VERIFY(told.size() == 1 && !f.page().sending());
+    message_box::set_handler({});
+}
+
+void tst_home_view::a_profile_switch_not_taken_data()
+{
+    QTest::addColumn<QString>("then");          // what the page is asked next, after being on profile 3
+    QTest::addColumn<QList<int>>("kept");       // the profiles the window is sent back to
+    QTest::addColumn<QList<QByteArray>>("next");   // what a lighting packet brings along afterwards
+    const QList<QByteArray> back_on_3{ "51 00 00 00 02", "50", "other c0 01" };
+    QTest::newRow("select refused") << "select 5" << QList<int>{ 2 } << back_on_3;
+    QTest::newRow("reset refused") << "reset" << QList<int>{ 2 } << back_on_3;
+    QTest::newRow("select refused, a later one taken")
+        << "select 5, select 2" << QList<int>{} << QList<QByteArray>{ "other c0 01" };
+    QTest::newRow("select refused, a later one refused too")
+        << "select 5, select 6" << QList<int>{ 2 } << back_on_3;
+    QTest::newRow("keyboard gone during the select") << "select 5, gone" << QList<int>{ 2 }
+                                                     << QList<QByteArray>{ "other c0 01" };
+    QTest::newRow("select refused, the keyboard takes nothing more for a while")
+        << "select 5, stall" << QList<int>{ 2 } << back_on_3;
+}
+
+// A switch the keyboard does not take, or that its going cuts short, sends
+// the window back to the profile the keyboard last took, unless a later
+// switch is on its way; the keyboard is put back there before the next
+// thing it gets, and only once.
+void tst_home_view::a_profile_switch_not_taken()
+{
+    QFETCH(QString, then);
+    QFETCH(QList<int>, kept);
+    QFETCH(QList<QByteArray>, next);
+
+    home_fixture f;
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
+    f.page().change_fw_profile(2);
+    f.settle();
+    QList<int> sent_back;
+    connect(&f.page(), &home_view::home_view_profile_kept, [&sent_back](int slot) { sent_back << slot; });
+    f.refuses = [](const QByteArray& command) {
+        return command == "51 00 00 00 04" || command == "51 00 00 00 05" || command == "51";
+    };
+
+    if (then == "reset") {
+        f.page().set_fw_all_reset_profiles({ "PROFILE 1", "PROFILE 2" }, {});
+    } else {
+        f.page().change_fw_profile(4);
+        if (then == "select 5, select 2")
+            f.page().change_fw_profile(1);
+        else if (then == "select 5, select 6")
+            f.page().change_fw_profile(5);
+        else if (then == "select 5, gone")
+            f.page().keyboard_gone();
+    }
+    f.settle();
+    QCOMPARE(sent_back, kept);
+
+    f.clear_log();
+    const keyboard_command light = make_keyboard_command(0xC0, 0x01);
+    if (then == "select 5, stall") {
+        // What waits for the keyboard to be put back goes when it takes
+        // nothing: the stream does not stay held.
+        const auto refuses = std::exchange(f.refuses, [](const QByteArray&) { return true; });
+        f.page().send_in_order(make_keyboard_command(0xC0, 0x02).data());
+        f.settle();
+        QVERIFY(f.log.isEmpty());
+        f.refuses = refuses;
+    }
+    f.page().send_in_order(light.data());
+    f.settle();
+    f.page().send_in_order(light.data());
+    f.settle();
+    QCOMPARE(f.log, next + QList<QByteArray>{ "other c0 01" });
     message_box::set_handler({});
 }
 

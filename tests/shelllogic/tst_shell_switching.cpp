@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -125,6 +126,31 @@ QColor last_full_colour()
     return QColor();
 }
 
+// Every file of the profile folder, by its path inside the folder.
+QMap<QString, QByteArray> folder_bytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(data_folder + QStringLiteral("/PROFILE/") + folder);
+    QDirIterator entries(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(root.relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// Every question is answered Yes; every other box is noted.
+void answer_yes_noting_notices(QStringList& notices)
+{
+    message_box::set_handler([&notices](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -157,12 +183,15 @@ private slots:
     void keyboard_gone_during_a_key_assignment_data();
     void keyboard_gone_during_a_key_assignment();
     void factory_reset_question_defaults_to_no();
+    void profile_switch_not_taken_data();
+    void profile_switch_not_taken();
     void keyboard_comes_back_on_the_window_profile_data();
     void keyboard_comes_back_on_the_window_profile();
     void key_assignment_outlasts_a_stalled_keyboard();
     void lighting_waits_for_a_key_assignment();
     void quitting_during_a_key_assignment_says_goodbye_last();
     void quitting_during_a_reset_lets_it_finish();
+    void quitting_waits_a_bounded_time_for_a_stalled_keyboard_data();
     void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
     void language_change_data();
     void language_change();
@@ -487,12 +516,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QFETCH(bool, reset);
 
     QStringList notices;
-    message_box::set_handler([&notices](const message_box::request& box) {
-        if (box.buttons.testFlag(QMessageBox::Yes))
-            return QMessageBox::Yes;
-        notices << box.text;
-        return QMessageBox::Ok;
-    });
+    answer_yes_noting_notices(notices);
     build_window();
     const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
     QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
@@ -555,6 +579,102 @@ void tst_shell_switching::factory_reset_question_defaults_to_no()
     QVERIFY(!page<home_view>()->sending());
     QVERIFY(keyboard().commands().isEmpty());
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
+}
+
+void tst_shell_switching::profile_switch_not_taken_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("slot");       // the hardware profile the window ends on
+    QTest::addColumn<int>("timeouts");   // the stall ends after this many timed-out writes
+    QTest::newRow("stalled Reset from PROFILE 3") << "reset" << 2 << 3;
+    QTest::newRow("stalled tab click to PROFILE 5") << "tab" << 2 << 3;
+    QTest::newRow("Reset from PROFILE 3 cut short by an unplug") << "unplug" << 2 << 0;
+    QTest::newRow("Fn + 5 while the keyboard stalls") << "fn" << 2 << 3;
+    QTest::newRow("keyboard stalls again after the tab click") << "tab" << 2 << 5;
+    QTest::newRow("tab click to PROFILE 2 while the one to PROFILE 5 is retried") << "two tabs" << 1 << 3;
+    QTest::newRow("companion key press while the select is retried") << "companion" << 2 << 3;
+}
+
+// The window is on PROFILE 3, C disabled there. A Reset or a select the
+// keyboard does not take, or one cut short by an unplug, leaves the window
+// on the profile it showed (tab, panel, folder, key table), and the keyboard
+// is put back there before anything else reaches it: the next APPLY lands in
+// the window's hardware profile and its folder's file, and no other folder
+// changes.
+void tst_shell_switching::profile_switch_not_taken()
+{
+    QFETCH(QString, how);
+    QFETCH(int, slot);
+    QFETCH(int, timeouts);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    const int b = key_table::key_from_fw_code(keyboard_layout_code, 0x05);
+    const int c = key_table::key_from_fw_code(keyboard_layout_code, 0x06);
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    apply_to_key(0x06, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard().firmware().profiles[2].remap[0x06], 0x00);
+    QMap<QString, QMap<QString, QByteArray>> folders;
+    for (int n = 1; n <= 6; ++n)
+        folders.insert(QStringLiteral("PROFILE %1").arg(n), folder_bytes(QStringLiteral("PROFILE %1").arg(n)));
+
+    keyboard().set_writes_stalled(timeouts > 0);
+    if (how == "reset" || how == "unplug")
+        emit page<main_control_view>()->main_control_re_btn();
+    else if (how == "fn")
+        keyboard().inject_report(KeyboardEmulator::key_report({{0x5F, 0xC0}, {0x3B, 0xC0}}));
+    else
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    if (how == "two tabs")
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 2"))->click();
+    else if (how == "companion")
+        window_->socketHelperReceiveData({{QStringLiteral("command"), 77},
+                                          {QStringLiteral("Data"), QVariantMap{{QStringLiteral("key"), 4}}}});
+    if (how == "unplug") {
+        QVERIFY(page<home_view>()->sending());
+        keyboard().unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
+        keyboard().clear_out_reports();
+        keyboard().plug();
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_menu>()->isHidden(), 10000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() >= timeouts, 20000);
+        keyboard().set_writes_stalled(false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 15000);
+
+    const QString folder = QStringLiteral("PROFILE %1").arg(slot + 1);
+    QVERIFY(button_with_text(page<main_menu>(), folder)->isChecked());
+    QCOMPARE(current_profile_name, folder);
+    QCOMPARE(profile_panel_folder(), folder);
+    QCOMPARE(page<home_view>()->assignments().kind[c], QString(slot == 2 ? "7" : "0"));
+    QCOMPARE(notices.size(), how == "reset" || how == "unplug" ? 1 : 0);
+    for (auto f = folders.cbegin(); f != folders.cend(); ++f)
+        QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
+    if (how == "companion") {
+        // The key press waited for the keyboard to be back on the profile.
+        const QVector<QByteArray> all = keyboard().commands();
+        const auto press = std::find_if(all.cbegin(), all.cend(), [](const QByteArray& c) { return quint8(c[0]) == 0x44; });
+        QVERIFY(press != all.cend());
+        QCOMPARE(profile_commands(QVector<QByteArray>(all.cbegin(), press)).mid(0, 2),
+                 (QVector<QByteArray>{"51 00 02", "50 00 00"}));
+    }
+
+    keyboard().clear_out_reports();
+    apply_to_key(0x05, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard().firmware().profile, slot);
+    for (int profile = 0; profile < KeyboardFirmware::profile_count; ++profile)
+        QCOMPARE(keyboard().firmware().profiles[profile].remap[0x05], profile == slot ? 0x00 : 0xFF);
+    const QStringList types = readini::readini_macro_system_file(folder)[0].split(',');
+    QCOMPARE(types.value(b), QStringLiteral("7"));
+    QCOMPARE(types.value(c), QString(slot == 2 ? "7" : "0"));
+    for (auto f = folders.cbegin(); f != folders.cend(); ++f)
+        if (f.key() != folder)
+            QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
 }
 
 void tst_shell_switching::keyboard_comes_back_on_the_window_profile_data()
@@ -785,10 +905,20 @@ void tst_shell_switching::quitting_during_a_reset_lets_it_finish()
     QVERIFY(!readini::readini_light_system_color_file("PROFILE 2")[0].contains(QLatin1Char('9')));
 }
 
-// A keyboard that takes nothing keeps the key assignment from ever ending:
-// quitting still ends within its bound, without a notice nobody could see.
+void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard_data()
+{
+    QTest::addColumn<bool>("switch_profile");   // a tab click, else APPLY
+    QTest::newRow("APPLY") << false;
+    QTest::newRow("tab click") << true;
+}
+
+// A keyboard that takes nothing keeps the key assignment or the profile
+// switch from ever ending: quitting still ends within its bound, without a
+// notice nobody could see.
 void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
 {
+    QFETCH(bool, switch_profile);
+
     QStringList notices;
     message_box::set_handler([&notices](const message_box::request& box) {
         notices << box.text;
@@ -796,7 +926,10 @@ void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
     });
     build_window();
     keyboard().set_writes_stalled(true);
-    apply_to_key(0x04, key_assign_table::kind_disable);
+    if (switch_profile)
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    else
+        apply_to_key(0x04, key_assign_table::kind_disable);
     QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
     window_->quit_function();
 

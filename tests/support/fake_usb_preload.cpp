@@ -16,7 +16,9 @@
 //   Z9_FAKE_KEYBOARD_INPUT    a FIFO (created when missing) read line by line:
 //                             a line of hex bytes ("43 01 00 00 23 c0") is one
 //                             input report; "unplug", "plug" and "plug update"
-//                             pull the keyboard out or plug it in. Only the
+//                             pull the keyboard out or plug it in; "stall"
+//                             makes it take no output (writes time out)
+//                             until "unstall". Only the
 //                             process that initialises libusb reads it: a
 //                             wrapper the fake is loaded into as well (strace,
 //                             heaptrack, a shell) never takes its lines.
@@ -50,6 +52,8 @@ void apply_input_line(KeyboardEmulator& keyboard, const QByteArray& line)
         keyboard.plug(KeyboardEmulator::Mode::Normal);
     } else if (line == "plug update") {
         keyboard.plug(KeyboardEmulator::Mode::FirmwareUpdate);
+    } else if (line == "stall" || line == "unstall") {
+        keyboard.set_writes_stalled(line == "stall");
     } else {
         QByteArray hex = line;
         hex.replace(' ', QByteArray());
