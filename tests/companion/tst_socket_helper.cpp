@@ -1,6 +1,7 @@
 #include "companion/SocketHelper.h"
 #include "companion/companion_peer_allowance.h"
 #include "companion/companion_peer_filter.h"
+#include "tests/support/link_targets.h"
 
 #include <QDir>
 #include <QHostInfo>
@@ -106,6 +107,7 @@ public:
 
 Q_DECLARE_METATYPE(SocketHelper::peer_answer)
 Q_DECLARE_METATYPE(QHostAddress)
+Q_DECLARE_METATYPE(link_target)
 
 class tst_socket_helper : public QObject
 {
@@ -137,6 +139,8 @@ private slots:
     void allowance_file_contents_data();
     void allowance_file_contents();
     void allowance_file_that_is_no_regular_file();
+    void allowance_file_as_a_link_data();
+    void allowance_file_as_a_link();
 
 private:
     QVariantMap next_command();
@@ -638,6 +642,50 @@ void tst_socket_helper::allowance_file_that_is_no_regular_file()
     QVERIFY(!allowance.allow(phone));
     QVERIFY(!allowance.is_allowed(phone));
     QVERIFY(!allowance.forget_all());
+}
+
+void tst_socket_helper::allowance_file_as_a_link_data()
+{
+    QTest::addColumn<link_target>("target");
+    QTest::newRow("outside file listing the phone") << link_target::outside_file;
+    QTest::newRow("FIFO") << link_target::fifo;
+    QTest::newRow("device node") << link_target::device_node;
+}
+
+// The file decides who may type on this computer: a link in its place counts
+// for nothing, and allowing a device replaces the link with a file of its
+// own while what the link names stays as it was.
+void tst_socket_helper::allowance_file_as_a_link()
+{
+    QFETCH(link_target, target);
+    QTemporaryDir elsewhere;
+    const QString named = elsewhere.filePath(QStringLiteral("named"));
+    if (!make_link_target(target, named))
+        QSKIP("cannot be made here (a device node needs root)");
+    const QByteArray before = fingerprint(named);
+    QVERIFY(QFile::link(named, allowance_file()));
+
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    QVERIFY(device.received.isEmpty());
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(device.greeted());
+
+    QCOMPARE(fingerprint(named), before);
+    const QFileInfo written(allowance_file());
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QFile file(allowance_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("192.168.1.20\n"));
+    QVERIFY(!companion_peer_allowance(allowance_file()).is_allowed(tablet));
+
+    // Forgetting removes the file, still not what a link named.
+    QVERIFY(QFile::remove(allowance_file()));
+    QVERIFY(QFile::link(named, allowance_file()));
+    QVERIFY(companion_peer_allowance(allowance_file()).forget_all());
+    QVERIFY(!QFileInfo(allowance_file()).isSymLink());
+    QCOMPARE(fingerprint(named), before);
 }
 
 QTEST_GUILESS_MAIN(tst_socket_helper)

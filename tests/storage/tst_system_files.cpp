@@ -1,11 +1,16 @@
 #include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
 #include "storage/readini.h"
+#include "storage/whole_file_write.h"
 #include "storage_fixture.h"
+#include "tests/support/link_targets.h"
 
 #include "app/globals.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(link_target)
+Q_DECLARE_METATYPE(file_sync)
 
 class tst_system_files : public QObject
 {
@@ -20,7 +25,9 @@ private slots:
     void breadcrumb_edits_keep_the_rest_of_the_file_data();
     void breadcrumb_edits_keep_the_rest_of_the_file();
     void breadcrumb_over_a_folder_reported();
-    void breadcrumb_through_a_link_writes_its_file();
+    void breadcrumb_replaces_a_link();
+    void link_replaced_never_followed_data();
+    void link_replaced_never_followed();
     void failed_write_reported();
     void write_over_damaged_file();
     void serialised_values_read_as_missing_data();
@@ -192,15 +199,53 @@ void tst_system_files::breadcrumb_over_a_folder_reported()
     QCOMPARE(QDir(fx.path("/system")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void tst_system_files::breadcrumb_through_a_link_writes_its_file()
+void tst_system_files::breadcrumb_replaces_a_link()
 {
     storage_fixture fx;
     fx.put("/elsewhere/log.ini", "[Setting]\n");
     QVERIFY(QDir().mkpath(fx.path("/system")));
     QVERIFY(QFile::link(fx.path("/elsewhere/log.ini"), fx.path("/system/j9_log.ini")));
     QVERIFY(readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security")));
-    QVERIFY(QFileInfo(fx.path("/system/j9_log.ini")).isSymLink());
-    QCOMPARE(fx.file("/elsewhere/log.ini"), QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n"));
+    QVERIFY(!QFileInfo(fx.path("/system/j9_log.ini")).isSymLink());
+    QCOMPARE(fx.file("/system/j9_log.ini"), QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n"));
+    QCOMPARE(fx.file("/elsewhere/log.ini"), QByteArray("[Setting]\n"));
+}
+
+void tst_system_files::link_replaced_never_followed_data()
+{
+    QTest::addColumn<link_target>("target");
+    QTest::addColumn<file_sync>("sync");
+    QTest::newRow("outside file, to disk") << link_target::outside_file << file_sync::disk;
+    QTest::newRow("outside file, to page cache") << link_target::outside_file << file_sync::page_cache;
+    QTest::newRow("FIFO, to disk") << link_target::fifo << file_sync::disk;
+    QTest::newRow("FIFO, to page cache") << link_target::fifo << file_sync::page_cache;
+    QTest::newRow("device node, to disk") << link_target::device_node << file_sync::disk;
+    QTest::newRow("device node, to page cache") << link_target::device_node << file_sync::page_cache;
+}
+
+// A link where a stored file belongs is replaced by the file: what it names,
+// outside the data folder or a pipe or device, is never written, replaced or
+// removed.
+void tst_system_files::link_replaced_never_followed()
+{
+    QFETCH(link_target, target);
+    QFETCH(file_sync, sync);
+    QTemporaryDir folder;
+    const QString named = folder.filePath(QStringLiteral("named"));
+    const QString stored = folder.filePath(QStringLiteral("stored.ini"));
+    if (!make_link_target(target, named))
+        QSKIP("cannot be made here (a device node needs root)");
+    const QByteArray before = fingerprint(named);
+    QVERIFY(QFile::link(named, stored));
+
+    QVERIFY(write_whole_file(stored, "[Setting]\n", sync));
+    QCOMPARE(fingerprint(named), before);
+    QVERIFY(!QFileInfo(stored).isSymLink());
+    QFile file(stored);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Setting]\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{ QStringLiteral("named"), QStringLiteral("stored.ini") }));
 }
 
 void tst_system_files::failed_write_reported()
