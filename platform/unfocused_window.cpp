@@ -19,7 +19,10 @@ public:
         , window_(window)
         , focused_before_(focused_before)
     {
+        setObjectName(name());
     }
+
+    static QString name() { return QStringLiteral("focus_on_click"); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -66,6 +69,7 @@ void show_without_focus(QWidget* window)
     if (focus)
         focus->setFocus();
     // The native window exists once shown; every click in it passes here
-    // before it reaches a button.
+    // before it reaches a button. Shown again, it waits for a new click.
+    delete window->findChild<QObject*>(focus_on_click::name(), Qt::FindDirectChildrenOnly);
     window->windowHandle()->installEventFilter(new focus_on_click(window, QGuiApplication::focusWindow()));
 }

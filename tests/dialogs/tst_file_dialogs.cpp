@@ -3,6 +3,7 @@
 // must stand out from its background, whatever style sheet the page that
 // opened it carries.
 #include "tests/storage/storage_fixture.h"
+#include "tests/support/bare_letter_probe.h"
 
 #include "keys/home_launch_application_view.h"
 #include "macros/macro_control_view.h"
@@ -129,6 +130,8 @@ private slots:
     void export_without_suffix_gets_ini_data();
     void export_without_suffix_gets_ini();
     void destructive_question_defaults_to_no();
+    void replace_question_takes_no_letter_data();
+    void replace_question_takes_no_letter();
 };
 
 void tst_file_dialogs::dialogs_are_readable_data()
@@ -296,6 +299,50 @@ void tst_file_dialogs::destructive_question_defaults_to_no()
     QVERIFY(!message_box::confirm_destructive(QStringLiteral("Delete it?")));
     click_yes = true;
     QVERIFY(message_box::confirm_destructive(QStringLiteral("Delete it?")));
+}
+
+void tst_file_dialogs::replace_question_takes_no_letter_data()
+{
+    export_without_suffix_gets_ini_data();
+}
+
+// The name typed names a file there: a "y" typed for another window does
+// not replace it, and Escape keeps it.
+void tst_file_dialogs::replace_question_takes_no_letter()
+{
+    QFETCH(page_maker, page);
+    QFETCH(QString, button);
+    storage_fixture fx;
+    QVERIFY(prepare_data_folder());
+    QVERIFY(readini::newini_file(1));
+    QTemporaryDir temporary;
+    QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("j.doe")));
+    const QDir folder(temporary.filePath(QStringLiteral("j.doe")));
+    QFile exported(folder.filePath(QStringLiteral("exp.ini")));
+    QVERIFY(exported.open(QIODevice::WriteOnly));
+    exported.write("kept");
+    exported.close();
+    const std::unique_ptr<QWidget> opener(page());
+    opener->show();
+    QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !name->text().isEmpty())
+            return;
+        look.stop();
+        QTest::keyClicks(name, folder.filePath(QStringLiteral("exp")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    look.start(20);
+    bare_letter_probe user;
+    opener->findChild<QPushButton*>(button)->click();
+    QVERIFY(user.typed());
+    QCOMPARE(user.text(), QStringLiteral("exp.ini already exists.\nDo you want to replace it?"));
+    QVERIFY(user.held());
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), QByteArray("kept"));
 }
 
 QTEST_MAIN(tst_file_dialogs)
