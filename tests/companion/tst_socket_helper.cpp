@@ -107,7 +107,6 @@ public:
 
 Q_DECLARE_METATYPE(SocketHelper::peer_answer)
 Q_DECLARE_METATYPE(QHostAddress)
-Q_DECLARE_METATYPE(link_target)
 
 class tst_socket_helper : public QObject
 {
@@ -646,24 +645,20 @@ void tst_socket_helper::allowance_file_that_is_no_regular_file()
 
 void tst_socket_helper::allowance_file_as_a_link_data()
 {
-    QTest::addColumn<link_target>("target");
-    QTest::newRow("outside file listing the phone") << link_target::outside_file;
-    QTest::newRow("FIFO") << link_target::fifo;
-    QTest::newRow("device node") << link_target::device_node;
+    add_link_target_rows();
 }
 
 // The file decides who may type on this computer: a link in its place counts
-// for nothing, and allowing a device replaces the link with a file of its
-// own while what the link names stays as it was.
+// for nothing (an outside file lists the phone), and allowing a device
+// replaces the link with a file of its own while what the link names stays
+// as it was.
 void tst_socket_helper::allowance_file_as_a_link()
 {
     QFETCH(link_target, target);
-    QTemporaryDir elsewhere;
-    const QString named = elsewhere.filePath(QStringLiteral("named"));
-    if (!make_link_target(target, named))
+    const linked_target named(target);
+    if (!named.made())
         QSKIP("cannot be made here (a device node needs root)");
-    const QByteArray before = fingerprint(named);
-    QVERIFY(QFile::link(named, allowance_file()));
+    QVERIFY(named.link_at(allowance_file()));
 
     client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
     QVERIFY(questions_->wait(5000));
@@ -671,7 +666,7 @@ void tst_socket_helper::allowance_file_as_a_link()
     helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
     QVERIFY(device.greeted());
 
-    QCOMPARE(fingerprint(named), before);
+    QVERIFY(named.untouched());
     const QFileInfo written(allowance_file());
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
@@ -682,10 +677,10 @@ void tst_socket_helper::allowance_file_as_a_link()
 
     // Forgetting removes the file, still not what a link named.
     QVERIFY(QFile::remove(allowance_file()));
-    QVERIFY(QFile::link(named, allowance_file()));
+    QVERIFY(named.link_at(allowance_file()));
     QVERIFY(companion_peer_allowance(allowance_file()).forget_all());
     QVERIFY(!QFileInfo(allowance_file()).isSymLink());
-    QCOMPARE(fingerprint(named), before);
+    QVERIFY(named.untouched());
 }
 
 QTEST_GUILESS_MAIN(tst_socket_helper)

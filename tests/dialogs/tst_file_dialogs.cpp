@@ -130,8 +130,6 @@ private slots:
     void export_without_suffix_gets_ini_data();
     void export_without_suffix_gets_ini();
     void destructive_question_defaults_to_no();
-    void replace_question_takes_no_letter_data();
-    void replace_question_takes_no_letter();
 };
 
 void tst_file_dialogs::dialogs_are_readable_data()
@@ -243,12 +241,15 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
     opener->show();
     QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
     QStringList questions;
+    bool answer_questions = true;
     QTimer look;
     connect(&look, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            if (!answer_questions)
+                return;
             questions.append(question->text());
             QTest::keyClick(question, Qt::Key_Return);
             return;
@@ -277,6 +278,18 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
     QCOMPARE(questions, QStringList { QStringLiteral("exp.ini already exists.\nDo you want to replace it?") });
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), QByteArray("kept"));
+    exported.close();
+
+    // A "y" typed for another window does not replace it either.
+    answer_questions = false;
+    look.start(20);
+    bare_letter_probe user;
+    export_button->click();
+    QVERIFY(user.typed());
+    QCOMPARE(user.text(), questions.first());
+    QVERIFY(user.held());
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), QByteArray("kept"));
 }
 
 void tst_file_dialogs::destructive_question_defaults_to_no()
@@ -299,50 +312,6 @@ void tst_file_dialogs::destructive_question_defaults_to_no()
     QVERIFY(!message_box::confirm_destructive(QStringLiteral("Delete it?")));
     click_yes = true;
     QVERIFY(message_box::confirm_destructive(QStringLiteral("Delete it?")));
-}
-
-void tst_file_dialogs::replace_question_takes_no_letter_data()
-{
-    export_without_suffix_gets_ini_data();
-}
-
-// The name typed names a file there: a "y" typed for another window does
-// not replace it, and Escape keeps it.
-void tst_file_dialogs::replace_question_takes_no_letter()
-{
-    QFETCH(page_maker, page);
-    QFETCH(QString, button);
-    storage_fixture fx;
-    QVERIFY(prepare_data_folder());
-    QVERIFY(readini::newini_file(1));
-    QTemporaryDir temporary;
-    QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("j.doe")));
-    const QDir folder(temporary.filePath(QStringLiteral("j.doe")));
-    QFile exported(folder.filePath(QStringLiteral("exp.ini")));
-    QVERIFY(exported.open(QIODevice::WriteOnly));
-    exported.write("kept");
-    exported.close();
-    const std::unique_ptr<QWidget> opener(page());
-    opener->show();
-    QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
-    QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name || !name->text().isEmpty())
-            return;
-        look.stop();
-        QTest::keyClicks(name, folder.filePath(QStringLiteral("exp")));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    look.start(20);
-    bare_letter_probe user;
-    opener->findChild<QPushButton*>(button)->click();
-    QVERIFY(user.typed());
-    QCOMPARE(user.text(), QStringLiteral("exp.ini already exists.\nDo you want to replace it?"));
-    QVERIFY(user.held());
-    QVERIFY(exported.open(QIODevice::ReadOnly));
-    QCOMPARE(exported.readAll(), QByteArray("kept"));
 }
 
 QTEST_MAIN(tst_file_dialogs)

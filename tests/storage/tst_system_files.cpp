@@ -9,8 +9,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(link_target)
-Q_DECLARE_METATYPE(file_sync)
 
 class tst_system_files : public QObject
 {
@@ -213,39 +211,33 @@ void tst_system_files::breadcrumb_replaces_a_link()
 
 void tst_system_files::link_replaced_never_followed_data()
 {
-    QTest::addColumn<link_target>("target");
-    QTest::addColumn<file_sync>("sync");
-    QTest::newRow("outside file, to disk") << link_target::outside_file << file_sync::disk;
-    QTest::newRow("outside file, to page cache") << link_target::outside_file << file_sync::page_cache;
-    QTest::newRow("FIFO, to disk") << link_target::fifo << file_sync::disk;
-    QTest::newRow("FIFO, to page cache") << link_target::fifo << file_sync::page_cache;
-    QTest::newRow("device node, to disk") << link_target::device_node << file_sync::disk;
-    QTest::newRow("device node, to page cache") << link_target::device_node << file_sync::page_cache;
+    add_link_target_rows();
 }
 
 // A link where a stored file belongs is replaced by the file: what it names,
 // outside the data folder or a pipe or device, is never written, replaced or
-// removed.
+// removed, whether the file goes to the disk or to the page cache.
 void tst_system_files::link_replaced_never_followed()
 {
     QFETCH(link_target, target);
-    QFETCH(file_sync, sync);
-    QTemporaryDir folder;
-    const QString named = folder.filePath(QStringLiteral("named"));
-    const QString stored = folder.filePath(QStringLiteral("stored.ini"));
-    if (!make_link_target(target, named))
-        QSKIP("cannot be made here (a device node needs root)");
-    const QByteArray before = fingerprint(named);
-    QVERIFY(QFile::link(named, stored));
+    for (const file_sync sync : { file_sync::disk, file_sync::page_cache }) {
+        const linked_target named(target);
+        if (!named.made())
+            QSKIP("cannot be made here (a device node needs root)");
+        QTemporaryDir folder;
+        const QString stored = folder.filePath(QStringLiteral("stored.ini"));
+        QVERIFY(named.link_at(stored));
 
-    QVERIFY(write_whole_file(stored, "[Setting]\n", sync));
-    QCOMPARE(fingerprint(named), before);
-    QVERIFY(!QFileInfo(stored).isSymLink());
-    QFile file(stored);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("[Setting]\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{ QStringLiteral("named"), QStringLiteral("stored.ini") }));
+        QVERIFY(write_whole_file(stored, "[Setting]\n", sync));
+        QVERIFY(named.untouched());
+        QVERIFY(!QFileInfo(stored).isSymLink());
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Setting]\n"));
+        // No temporary file left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("stored.ini") });
+    }
 }
 
 void tst_system_files::failed_write_reported()

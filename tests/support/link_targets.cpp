@@ -1,11 +1,14 @@
 #include "tests/support/link_targets.h"
 
 #include <QFile>
+#include <QtTest>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-bool make_link_target(link_target kind, const QString& path)
+namespace {
+
+bool make(link_target kind, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
@@ -21,6 +24,16 @@ bool make_link_target(link_target kind, const QString& path)
     return false;
 }
 
+} // namespace
+
+void add_link_target_rows()
+{
+    QTest::addColumn<link_target>("target");
+    QTest::newRow("outside file") << link_target::outside_file;
+    QTest::newRow("FIFO") << link_target::fifo;
+    QTest::newRow("device node") << link_target::device_node;
+}
+
 QByteArray fingerprint(const QString& path)
 {
     struct stat entry {};
@@ -34,4 +47,16 @@ QByteArray fingerprint(const QString& path)
             print += '\n' + file.readAll();
     }
     return print;
+}
+
+linked_target::linked_target(link_target kind)
+    : path_(folder_.filePath(QStringLiteral("named")))
+    , made_(folder_.isValid() && make(kind, path_))
+    , before_(fingerprint(path_))
+{
+}
+
+bool linked_target::link_at(const QString& path) const
+{
+    return QFile::link(path_, path);
 }

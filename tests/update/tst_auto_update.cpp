@@ -19,8 +19,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(link_target)
-
 namespace {
 
 struct launch
@@ -466,10 +464,7 @@ void tst_auto_update::new_client_id_is_kept()
 
 void tst_auto_update::client_id_over_a_link_data()
 {
-    QTest::addColumn<link_target>("target");
-    QTest::newRow("outside file") << link_target::outside_file;
-    QTest::newRow("FIFO") << link_target::fifo;
-    QTest::newRow("device node") << link_target::device_node;
+    add_link_target_rows();
 }
 
 // The stored client id replaces a link in its place; what the link names is
@@ -477,14 +472,12 @@ void tst_auto_update::client_id_over_a_link_data()
 void tst_auto_update::client_id_over_a_link()
 {
     QFETCH(link_target, target);
-    QTemporaryDir elsewhere;
-    const QString named = elsewhere.filePath(QStringLiteral("named"));
-    if (!make_link_target(target, named))
+    const linked_target named(target);
+    if (!named.made())
         QSKIP("cannot be made here (a device node needs root)");
-    const QByteArray before = fingerprint(named);
-    QVERIFY(QFile::link(named, data_file("UUID.txt")));
+    QVERIFY(named.link_at(data_file("UUID.txt")));
     client_->writeUUID("%7Bmine%7D");
-    QCOMPARE(fingerprint(named), before);
+    QVERIFY(named.untouched());
     QVERIFY(!QFileInfo(data_file("UUID.txt")).isSymLink());
     QCOMPARE(read_file(data_file("UUID.txt")), QStringLiteral("%7Bmine%7D"));
 }
