@@ -428,10 +428,13 @@ void tst_companion_peer_question::program_dialog_and_question_take_turns()
     QCOMPARE(reset_asked, 1);
     QVERIFY(!reset_confirmed);
 
-    // The Reset question answered, the device's question is shown and takes
-    // a click; the device waited all along.
+    // The Reset question answered, the device's question is shown, again
+    // without taking the focus from the window, and takes a click; the device
+    // waited all along.
     QTRY_VERIFY(question_box() && question_box()->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    QVERIFY(question_box()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
     QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(device->bytesAvailable(), 0);
     QTest::mouseClick(question_box()->button(QMessageBox::Yes), Qt::LeftButton);
