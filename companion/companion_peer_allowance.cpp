@@ -3,9 +3,11 @@
 #include "companion/companion_log.h"
 #include "companion/companion_peer_filter.h"
 
+#include "platform/bounded_file.h"
+#include "storage/whole_file_write.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -42,34 +44,32 @@ bool companion_peer_allowance::allow(const QHostAddress& peer)
         return true;
     allowed.append(address);
 
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCDebug(lcCompanion) << "allowed peers not written" << file_ << file.errorString();
-        return false;
-    }
-    for (const QHostAddress& address : qAsConst(allowed))
-        file.write(address.toString().toLatin1() + '\n');
-    const bool written = file.commit();
+    QByteArray content;
+    for (const QHostAddress& known : qAsConst(allowed))
+        content += known.toString().toLatin1() + '\n';
+    const bool written = write_whole_file(file_, content);
     if (!written)
-        qCDebug(lcCompanion) << "allowed peers not written" << file_ << file.errorString();
+        qCDebug(lcCompanion) << "allowed peers not written" << file_;
     return written;
 }
 
 bool companion_peer_allowance::forget_all()
 {
-    return !QFile::exists(file_) || QFile::remove(file_);
+    // A link there goes too (not what it names).
+    const QFileInfo info(file_);
+    return (!info.exists() && !info.isSymLink()) || QFile::remove(file_);
 }
 
 QVector<QHostAddress> companion_peer_allowance::addresses() const
 {
     QVector<QHostAddress> result;
-    // Only a regular file is read: a FIFO put there would hold the server up.
-    const QFileInfo info(file_);
-    QFile file(file_);
-    if (!info.isFile() || info.size() > max_file_bytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a regular file of our own is read: a FIFO put there would hold the
+    // server up, and a link could make any file's addresses count as allowed.
+    const std::optional<QByteArray> content = read_regular_file(file_, max_file_bytes, file_links::refused);
+    if (!content)
         return result;
-    while (!file.atEnd()) {
-        const QHostAddress address(QString::fromLatin1(file.readLine().trimmed()));
+    for (const QByteArray& line : content->split('\n')) {
+        const QHostAddress address(QString::fromLatin1(line.trimmed()));
         if (!address.isNull())
             result.append(companion_peer_address(address));
     }

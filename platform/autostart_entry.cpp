@@ -1,5 +1,7 @@
 #include "autostart_entry.h"
 
+#include "platform/bounded_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,10 +97,10 @@ QString autostart_entry::exec_program(const QByteArray& entry)
 
 bool autostart_entry::is_present() const
 {
-    QFile file(entry_path_);
-    bool present = false;
-    if (file.size() <= largest_entry && file.open(QIODevice::ReadOnly))
-        present = QFileInfo(exec_program(file.readAll())).fileName() == QFileInfo(program_).fileName();
+    // A pipe, device or link in its place is not ours: it is not read (a pipe
+    // would hold the window up, a device might never end).
+    const std::optional<QByteArray> text = read_regular_file(entry_path_, largest_entry, file_links::refused);
+    const bool present = text && QFileInfo(exec_program(*text)).fileName() == QFileInfo(program_).fileName();
     qCDebug(lcAutostart) << "isRegist : " << present;
     return present;
 }
@@ -115,6 +117,11 @@ bool autostart_entry::set_enabled(bool on)
     }
     qCDebug(lcAutostart) << "isAutoRunEXE:true";
     if (!QDir().mkpath(QFileInfo(entry_path_).absolutePath()))
+        return false;
+    // The entry replaces a link in its place, never what the link names; a
+    // folder, pipe or device there is left alone.
+    const QFileInfo info(entry_path_);
+    if (info.isSymLink() ? !QFile::remove(entry_path_) : info.exists() && !info.isFile())
         return false;
     QSaveFile file(entry_path_);
     if (!file.open(QIODevice::WriteOnly))

@@ -4,17 +4,39 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 Q_LOGGING_CATEGORY(lcBoundedFile, "z9.platform.files", QtInfoMsg)
-}
 
-std::optional<QByteArray> read_regular_file(const QString& path, qint64 max_bytes)
+bool looks_readable(const QFileInfo& info, file_links links)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    return info.isFile() && (links == file_links::followed || !info.isSymLink());
+}
+} // namespace
+
+std::optional<QByteArray> read_regular_file(const QString& path, qint64 max_bytes, file_links links)
+{
+    // Looked at first, so a device is not even opened.
+    if (path.isEmpty() || !looks_readable(QFileInfo(path), links))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Checked again on what was opened, in case the path changed meanwhile:
+    // a pipe opened without blocking cannot hold the window up.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == file_links::refused ? O_NOFOLLOW : 0);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
+    struct stat opened {};
+    if (descriptor < 0 || ::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        qCDebug(lcBoundedFile) << "cannot read" << path;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         qCDebug(lcBoundedFile) << "cannot read" << path << file.errorString();
+        ::close(descriptor);
         return std::nullopt;
     }
     // Only what the file holds is read, and one byte more to see it grow:

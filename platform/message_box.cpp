@@ -1,22 +1,25 @@
 #include "message_box.h"
 
-#include "platform/unfocused_window.h"
+#include "platform/question_queue.h"
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QTimer>
+#include <QRegularExpression>
 
 namespace message_box {
 namespace {
 
-// The text without its mnemonic: single "&"s go, "&&" (a shown "&") stays.
+// The text without its mnemonic: single "&"s go, "&&" (a shown "&") stays,
+// and a letter added in brackets for it, as in "はい(&Y)", goes whole.
 QString without_mnemonic(const QString& text)
 {
+    static const QRegularExpression added_letter(QStringLiteral("\\s*\\(&[^&]\\)"));
+    const QString stripped = QString(text).remove(added_letter);
     QString plain;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&')) {
-            plain += text.at(i);
-        } else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+    for (int i = 0; i < stripped.size(); ++i) {
+        if (stripped.at(i) != QLatin1Char('&')) {
+            plain += stripped.at(i);
+        } else if (i + 1 < stripped.size() && stripped.at(i + 1) == QLatin1Char('&')) {
             plain += QLatin1String("&&");
             ++i;
         }
@@ -44,6 +47,10 @@ std::unique_ptr<QMessageBox> make_box(const request& box)
     dialog->setDefaultButton(box.default_button);
     if (box.escape_button != QMessageBox::NoButton)
         dialog->setEscapeButton(box.escape_button);
+    if (!box.letter_shortcuts) {
+        for (QAbstractButton* button : dialog->buttons())
+            button->setText(without_mnemonic(button->text()));
+    }
     return dialog;
 }
 
@@ -72,6 +79,8 @@ bool confirm_destructive(const QString& text)
     box.text = text;
     box.buttons = QMessageBox::Yes | QMessageBox::No;
     box.default_button = QMessageBox::No;
+    box.escape_button = QMessageBox::No;
+    box.letter_shortcuts = false;
     return show(box) == QMessageBox::Yes;
 }
 
@@ -82,29 +91,25 @@ void warn(const QString& text)
 
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done)
 {
+    request unexpected = box;
+    unexpected.letter_shortcuts = false;
     if (current_question_handler()) {
         const QPointer<QObject> guard(context);
-        current_question_handler()(box, [guard, done](QMessageBox::StandardButton button) {
+        current_question_handler()(unexpected, [guard, done](QMessageBox::StandardButton button) {
             if (guard)
                 done(button);
         });
         return;
     }
-    QMessageBox* dialog = make_box(box).release();
+    QMessageBox* dialog = make_box(unexpected).release();
     // A message box blocks every other window of the program by default: the
     // user's typing would be dropped, and the focus handed to the box.
     dialog->setWindowModality(Qt::NonModal);
-    for (QAbstractButton* button : dialog->buttons())
-        button->setText(without_mnemonic(button->text()));
     QObject::connect(dialog, &QDialog::finished, context,
                      [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
-    QTimer::singleShot(timeout, dialog, [dialog] {
-        if (dialog->isVisible())
-            dialog->done(QMessageBox::NoButton);
-    });
-    show_without_focus(dialog);
+    question_queue::instance().add(dialog, timeout);
 }
 
 void set_question_handler(question_handler handler)

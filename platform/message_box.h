@@ -24,6 +24,10 @@ struct request
     // The answer of Escape and of the window's close button; NoButton lets
     // the box choose.
     QMessageBox::StandardButton escape_button = QMessageBox::NoButton;
+    // A message box presses a button at its underlined letter even without
+    // Alt; off, the buttons have no such letter and answer only a click, or
+    // Space and Enter once the keyboard focus is on them.
+    bool letter_shortcuts = true;
 };
 
 using handler = std::function<QMessageBox::StandardButton(const request&)>;
@@ -41,9 +45,11 @@ void set_handler(handler answer);
 // The title of the program's own boxes.
 QString program_title();
 
-// Asks before something is removed for good: a warning titled with the
-// program's name, Yes and No, No the default, so Enter or Escape keeps
-// everything. True only when the user chose Yes.
+// Asks before something is removed or replaced for good; every such
+// question of the program goes through here. A warning titled with the
+// program's name, Yes and No: Enter and Escape answer No, and no letter
+// answers it, so a "y" typed for another window keeps everything. True only
+// when the user chose Yes.
 bool confirm_destructive(const QString& text);
 
 // Tells why something the user asked for was not done: a warning with OK.
@@ -59,8 +65,11 @@ using question_handler = std::function<void(const request&, answer)>;
 //
 // Nobody expects this box, so it must not catch what the user is typing
 // elsewhere: it appears without taking the keyboard focus, and its buttons
-// have no letter shortcuts (a message box fires those even without Alt). It
-// answers only a click, or keys once the user went to it.
+// have no letter shortcuts. It answers only a click, or keys once the user
+// went to it. It never shows beside a modal dialog of the program, which
+// would keep it from being clicked: it waits while one is open, and makes
+// way when one opens (see question_queue); its timeout runs only while it
+// is shown, from the start each time.
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done);
 
 // Replaces the box of ask() with a function that gets the answer callback and

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Lets the window take the focus at the first click in it. Until then keys
@@ -19,7 +21,10 @@ public:
         , window_(window)
         , focused_before_(focused_before)
     {
+        setObjectName(name());
     }
+
+    static QString name() { return QStringLiteral("focus_on_click"); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -32,8 +37,8 @@ public:
             return true;
         case QEvent::FocusIn:
             // Activated all the same: the focus goes back where the user was.
-            if (focused_before_ && focused_before_->isVisible())
-                focused_before_->requestActivate();
+            if (QWindow* back = window_to_return_to())
+                back->requestActivate();
             return false;
         case QEvent::MouseButtonPress:
             window_->overrideWindowFlags(window_->windowFlags() & ~Qt::WindowDoesNotAcceptFocus);
@@ -46,6 +51,19 @@ public:
     }
 
 private:
+    // The window focused before, or when it is gone (a dialog that closed as
+    // this window appeared) a main window of the program that is shown.
+    QWindow* window_to_return_to() const
+    {
+        if (focused_before_ && focused_before_->isVisible())
+            return focused_before_;
+        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+        const auto other = std::find_if(windows.cbegin(), windows.cend(), [this](const QWindow* window) {
+            return window != window_->windowHandle() && window->isVisible() && window->type() == Qt::Window;
+        });
+        return other != windows.cend() ? *other : nullptr;
+    }
+
     QWidget* window_;
     QPointer<QWindow> focused_before_;
 };
@@ -66,6 +84,7 @@ void show_without_focus(QWidget* window)
     if (focus)
         focus->setFocus();
     // The native window exists once shown; every click in it passes here
-    // before it reaches a button.
+    // before it reaches a button. Shown again, it waits for a new click.
+    delete window->findChild<QObject*>(focus_on_click::name(), Qt::FindDirectChildrenOnly);
     window->windowHandle()->installEventFilter(new focus_on_click(window, QGuiApplication::focusWindow()));
 }

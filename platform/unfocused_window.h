@@ -8,5 +8,6 @@ class QWidget;
 // program the focus anyway, so the window refuses the focus outright until
 // the user clicks in it, and ignores keys that reach it before. From that
 // click on it takes the focus like any window, so Tab and Space reach its
-// buttons. It stays above the other windows until it is answered.
+// buttons. It stays above the other windows until it is answered. A window
+// hidden and shown again this way refuses the focus again until clicked.
 void show_without_focus(QWidget* window);

@@ -3,52 +3,35 @@
 #include "storage/storage_log.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-bool write_synced(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();
-        return false;
-    }
-    if (file.write(content) != content.size()) {
-        qCDebug(lcStorage) << "writing failed:" << path << file.errorString();
-        file.cancelWriting();
-    }
-    const bool written = file.commit();
-    if (!written)
-        qCDebug(lcStorage) << "not replaced:" << path << file.errorString();
-    return written;
-}
+// Permissions of a file the program creates: the user writes, all may read.
+constexpr QFile::Permissions new_file_permissions =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
-bool write_to_page_cache(const QString& link_or_path, const QByteArray& content)
+// The content in a temporary file beside path, renamed over path: rename(2)
+// replaces the entry itself in one step, so a link there is replaced and
+// what it names is never opened.
+bool write_beside_and_rename(const QString& path, const QByteArray& content, file_sync sync,
+                             QFile::Permissions permissions)
 {
-    // A link is followed, as QSaveFile does: the file it names is replaced,
-    // the link stays.
-    const QFileInfo info(link_or_path);
-    const QString path = info.isSymLink() ? info.symLinkTarget() : link_or_path;
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open()) {
         qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();
         return false;
     }
-    if (QFile::exists(path))
-        file.setPermissions(QFile::permissions(path));
-    else
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (file.write(content) != content.size() || !file.flush()) {
+    file.setPermissions(permissions);
+    if (file.write(content) != content.size() || !file.flush()
+        || (sync == file_sync::disk && ::fsync(file.handle()) != 0)) {
         qCDebug(lcStorage) << "writing failed:" << path << file.errorString();
         return false;
     }
-    // rename(2) replaces the old file in one step; QFile::rename would refuse
-    // an existing target.
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         qCDebug(lcStorage) << "not replaced:" << path;
         return false;
@@ -61,10 +44,18 @@ bool write_to_page_cache(const QString& link_or_path, const QByteArray& content)
 
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile())) {
+    if (path.isEmpty())
+        return false;
+    // The path itself, not what a link there names.
+    struct stat entry {};
+    const bool exists = ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+    if (exists && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) {
         qCDebug(lcStorage) << "not a file, nothing written:" << path;
         return false;
     }
-    return sync == file_sync::disk ? write_synced(path, content) : write_to_page_cache(path, content);
+    // A file replaced keeps its permissions; a link's are the link's own,
+    // and it becomes a new file.
+    const QFile::Permissions permissions =
+        exists && S_ISREG(entry.st_mode) ? QFile::permissions(path) : new_file_permissions;
+    return write_beside_and_rename(path, content, sync, permissions);
 }

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/bounded_file.h"
+#include "storage/whole_file_write.h"
 #include "update/update_log.h"
 #include "update/update_note_window.h"
 #include "update/update_protocol.h"
@@ -43,11 +44,9 @@ QString read_text(const QString& path)
 
 bool write_latin1(const QString& path, const QString& text)
 {
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                         && file.write(text.toLatin1()) == text.toLatin1().size();
+    const bool written = write_whole_file(path, text.toLatin1());
     if (!written)
-        qCDebug(lcUpdate) << "write_latin1() failed:" << path << file.errorString();
+        qCDebug(lcUpdate) << "write_latin1() failed:" << path;
     return written;
 }
 

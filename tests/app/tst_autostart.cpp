@@ -1,4 +1,5 @@
 #include "platform/autostart_entry.h"
+#include "tests/support/link_targets.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ private slots:
     void round_trip();
     void foreign_entry_is_not_ours();
     void unwritable_folder_reports_failure();
+    void link_in_its_place_data();
+    void link_in_its_place();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -83,6 +86,30 @@ void tst_autostart::unwritable_folder_reports_failure()
     autostart_entry entry(entry_path(), QStringLiteral("/opt/z9/z9-ore"));
     QVERIFY(!entry.set_enabled(true));
     QVERIFY(!entry.is_present());
+}
+
+void tst_autostart::link_in_its_place_data()
+{
+    add_link_target_rows();
+}
+
+// A link where the entry belongs is not ours and is not read; switching on
+// replaces it with the entry, and what it names stays as it was.
+void tst_autostart::link_in_its_place()
+{
+    QFETCH(link_target, target);
+    const linked_target named(target);
+    if (!named.made())
+        QSKIP("cannot be made here (a device node needs root)");
+    QVERIFY(QDir().mkpath(dir_->path() + QStringLiteral("/autostart")));
+    QVERIFY(named.link_at(entry_path()));
+
+    autostart_entry entry(entry_path(), QStringLiteral("/opt/z9/z9-ore"));
+    QVERIFY(!entry.is_present());
+    QVERIFY(entry.set_enabled(true));
+    QVERIFY(named.untouched());
+    QVERIFY(!QFileInfo(entry_path()).isSymLink());
+    QVERIFY(entry.is_present());
 }
 
 QTEST_GUILESS_MAIN(tst_autostart)

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QWindow>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,6 +49,61 @@ QMessageBox* open_box()
     return nullptr;
 }
 
+// The device's question, shown or waiting: the one box that is not modal.
+QMessageBox* question_box()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && !box->isModal())
+            return box;
+    }
+    return nullptr;
+}
+
+QMessageBox* dialog_box()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Steps run in turn from a timer, so they go on inside the event loop of a
+// modal dialog. Each returns true when its condition held and it acted; a
+// step that waits too long is recorded and every modal dialog is closed, so
+// the test ends instead of hanging.
+class script : public QObject
+{
+public:
+    explicit script(QVector<std::pair<const char*, std::function<bool()>>> steps)
+        : steps_(std::move(steps))
+    {
+        connect(&timer_, &QTimer::timeout, this, &script::tick);
+        timer_.start(10);
+        waited_.start();
+    }
+
+    QString failure() const { return failure_; }
+    bool finished() const { return next_ == steps_.size(); }
+
+private:
+    void tick()
+    {
+        if (finished() || !failure_.isEmpty())
+            return;
+        if (steps_[next_].second()) {
+            ++next_;
+            waited_.restart();
+        } else if (waited_.elapsed() > 5000) {
+            failure_ = QStringLiteral("waited in vain: ") + QLatin1String(steps_[next_].first);
+            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        }
+    }
+
+    QVector<std::pair<const char*, std::function<bool()>>> steps_;
+    int next_ = 0;
+    QTimer timer_;
+    QElapsedTimer waited_;
+    QString failure_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -67,6 +125,10 @@ private slots:
     void box_leaves_the_event_loop_running();
     void unanswered_box_closes_itself();
     void box_goes_with_its_context();
+    void program_dialog_and_question_take_turns_data();
+    void program_dialog_and_question_take_turns();
+    void question_time_runs_while_shown();
+    void one_question_at_a_time();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -297,6 +359,154 @@ void tst_companion_peer_question::box_goes_with_its_context()
     }
     QTRY_VERIFY(!open_box());
     QVERIFY(!called);
+}
+
+void tst_companion_peer_question::program_dialog_and_question_take_turns_data()
+{
+    QTest::addColumn<bool>("device_first");
+    QTest::newRow("Reset clicked, then a device asks") << false;
+    QTest::newRow("a device asks, then Reset clicked") << true;
+}
+
+// A modal dialog of the program blocks every other window, so the device's
+// question never shows beside one: it waits, or makes way, until the dialog
+// is answered, then comes back and takes a click. A "y" typed meanwhile
+// answers neither.
+void tst_companion_peer_question::program_dialog_and_question_take_turns()
+{
+    QFETCH(bool, device_first);
+    message_box::set_question_handler({});
+    QWidget window;
+    auto* reset = new QPushButton(QStringLiteral("RESET"), &window);
+    int reset_asked = 0;
+    bool reset_confirmed = false;
+    connect(reset, &QPushButton::clicked, [&] {
+        ++reset_asked;
+        reset_confirmed = message_box::confirm_destructive(QStringLiteral("Reset all six profiles?"));
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    std::unique_ptr<QTcpSocket> device;
+    if (device_first) {
+        device = connect_as_phone(server_->serverPort());
+        QTRY_VERIFY(question_box() && question_box()->isVisible());
+        QCOMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    }
+    QPointer<QMessageBox> reset_box;
+    script user({
+        { "the Reset question",
+          [&] {
+              reset_box = dialog_box();
+              if (!reset_box || !reset_box->isVisible())
+                  return false;
+              if (!device)
+                  device = connect_as_phone(server_->serverPort());
+              return true;
+          } },
+        { "the device's question out of sight",
+          [&] { return question_box() && !question_box()->isVisible(); } },
+        { "a stray y",
+          [&] {
+              QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Y);
+              return true;
+          } },
+        { "No clicked on the Reset question",
+          [&] {
+              // A letter shortcut would have pressed Yes down.
+              if (!reset_box || !reset_box->isVisible() || reset_box->button(QMessageBox::Yes)->isDown()
+                  || question_box()->isVisible())
+                  return false;
+              QTest::mouseClick(reset_box->button(QMessageBox::No), Qt::LeftButton);
+              return true;
+          } },
+    });
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    QVERIFY(user.finished());
+    QCOMPARE(reset_asked, 1);
+    QVERIFY(!reset_confirmed);
+
+    // The Reset question answered, the device's question is shown, again
+    // without taking the focus from the window, and takes a click; the device
+    // waited all along.
+    QTRY_VERIFY(question_box() && question_box()->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    QVERIFY(question_box()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(device->bytesAvailable(), 0);
+    QTest::mouseClick(question_box()->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(device->bytesAvailable() > 0);
+    QVERIFY(device->readAll().startsWith("J9RGB!"));
+    QVERIFY(companion_peer_allowance(companion_peer_allowance::file_in(folder_->path())).is_allowed(phone));
+    QTRY_VERIFY(!question_box());
+}
+
+// Any modal dialog of the program holds the question back, and its time to
+// be answered starts only when it is shown.
+void tst_companion_peer_question::question_time_runs_while_shown()
+{
+    message_box::set_question_handler({});
+    QObject context;
+    QVector<QMessageBox::StandardButton> chosen;
+    QColorDialog colours;
+    QElapsedTimer open_for;
+    script user({
+        { "the colour dialog",
+          [&] {
+              if (QApplication::activeModalWidget() != &colours || !colours.isVisible())
+                  return false;
+              message_box::ask({}, std::chrono::milliseconds(100), &context,
+                               [&chosen](QMessageBox::StandardButton button) { chosen.append(button); });
+              open_for.start();
+              return true;
+          } },
+        { "longer than the question's time",
+          [&] { return open_for.elapsed() > 300 && question_box() && !question_box()->isVisible(); } },
+        { "the colour dialog closed",
+          [&] {
+              colours.reject();
+              return true;
+          } },
+    });
+    colours.exec();
+    QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    QVERIFY(chosen.isEmpty());
+    QTRY_VERIFY(open_box());
+    QTRY_COMPARE(chosen, QVector<QMessageBox::StandardButton>{QMessageBox::NoButton});
+    QTRY_VERIFY(!question_box());
+}
+
+// Two devices asking at once: their questions come one after the other,
+// never one over the other.
+void tst_companion_peer_question::one_question_at_a_time()
+{
+    message_box::set_question_handler({});
+    QObject context;
+    QVector<int> answered;
+    for (int n : { 1, 2 }) {
+        message_box::request box;
+        box.text = QString::number(n);
+        box.buttons = QMessageBox::Yes | QMessageBox::No;
+        message_box::ask(box, std::chrono::minutes(1), &context,
+                         [&answered, n](QMessageBox::StandardButton) { answered.append(n); });
+    }
+    const auto shown = [] {
+        QStringList texts;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                texts.append(box->text());
+        }
+        return texts;
+    };
+    QTRY_COMPARE(shown(), QStringList{ QStringLiteral("1") });
+    QTest::mouseClick(open_box()->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_COMPARE(shown(), QStringList{ QStringLiteral("2") });
+    QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_COMPARE(answered, (QVector<int>{ 1, 2 }));
+    QTRY_COMPARE(shown(), QStringList());
 }
 
 QTEST_MAIN(tst_companion_peer_question)

@@ -1,6 +1,7 @@
 #include "companion/SocketHelper.h"
 #include "companion/companion_peer_allowance.h"
 #include "companion/companion_peer_filter.h"
+#include "tests/support/link_targets.h"
 
 #include <QDir>
 #include <QHostInfo>
@@ -137,6 +138,8 @@ private slots:
     void allowance_file_contents_data();
     void allowance_file_contents();
     void allowance_file_that_is_no_regular_file();
+    void allowance_file_as_a_link_data();
+    void allowance_file_as_a_link();
 
 private:
     QVariantMap next_command();
@@ -638,6 +641,46 @@ void tst_socket_helper::allowance_file_that_is_no_regular_file()
     QVERIFY(!allowance.allow(phone));
     QVERIFY(!allowance.is_allowed(phone));
     QVERIFY(!allowance.forget_all());
+}
+
+void tst_socket_helper::allowance_file_as_a_link_data()
+{
+    add_link_target_rows();
+}
+
+// The file decides who may type on this computer: a link in its place counts
+// for nothing (an outside file lists the phone), and allowing a device
+// replaces the link with a file of its own while what the link names stays
+// as it was.
+void tst_socket_helper::allowance_file_as_a_link()
+{
+    QFETCH(link_target, target);
+    const linked_target named(target);
+    if (!named.made())
+        QSKIP("cannot be made here (a device node needs root)");
+    QVERIFY(named.link_at(allowance_file()));
+
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    QVERIFY(device.received.isEmpty());
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(device.greeted());
+
+    QVERIFY(named.untouched());
+    const QFileInfo written(allowance_file());
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QFile file(allowance_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("192.168.1.20\n"));
+    QVERIFY(!companion_peer_allowance(allowance_file()).is_allowed(tablet));
+
+    // Forgetting removes the file, still not what a link named.
+    QVERIFY(QFile::remove(allowance_file()));
+    QVERIFY(named.link_at(allowance_file()));
+    QVERIFY(companion_peer_allowance(allowance_file()).forget_all());
+    QVERIFY(!QFileInfo(allowance_file()).isSymLink());
+    QVERIFY(named.untouched());
 }
 
 QTEST_GUILESS_MAIN(tst_socket_helper)

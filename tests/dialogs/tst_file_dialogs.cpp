@@ -3,6 +3,7 @@
 // must stand out from its background, whatever style sheet the page that
 // opened it carries.
 #include "tests/storage/storage_fixture.h"
+#include "tests/support/bare_letter_probe.h"
 
 #include "keys/home_launch_application_view.h"
 #include "macros/macro_control_view.h"
@@ -251,12 +252,15 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
     opener->show();
     QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
     QStringList questions;
+    bool answer_questions = true;
     QTimer look;
     connect(&look, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            if (!answer_questions)
+                return;
             questions.append(question->text());
             QTest::keyClick(question, Qt::Key_Return);
             return;
@@ -291,6 +295,18 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
     look.start(20);
     export_button->click();
     QCOMPARE(questions, QStringList { saved + QStringLiteral(" already exists.\nDo you want to replace it?") });
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), QByteArray("kept"));
+    exported.close();
+
+    // A "y" typed for another window does not replace it either.
+    answer_questions = false;
+    look.start(20);
+    bare_letter_probe user;
+    export_button->click();
+    QVERIFY(user.typed());
+    QCOMPARE(user.text(), questions.first());
+    QVERIFY(user.held());
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), QByteArray("kept"));
 }

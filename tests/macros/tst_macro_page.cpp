@@ -1,6 +1,7 @@
 // The macro page on a temporary data folder: listing, opening, the file
 // buttons, import and export, the delay settings and the editors' saves, as
 // the macro files hold them afterwards.
+#include "tests/support/bare_letter_probe.h"
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"
@@ -183,6 +184,7 @@ private slots:
     void delete_selects_the_entry_before();
     void delete_asks_first_data();
     void delete_asks_first();
+    void delete_question_takes_no_letter();
     void export_writes_the_export_file();
     void export_and_import_read_back_data();
     void export_and_import_read_back();
@@ -838,6 +840,25 @@ void tst_macro_page::closing_the_page_keeps_a_running_take()
     f.page.reset();
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
     QCOMPARE(values_of("Macro 1").mid(0, 3), (QStringList { "1", "w", "down" }));
+}
+
+// The real question: a "y" typed for another window deletes nothing, and
+// Escape keeps the macro.
+void tst_macro_page::delete_question_takes_no_letter()
+{
+    page_fixture f;
+    for (int n = 1; n <= 2; ++n)
+        QVERIFY(readini::newini_file(n));
+    f.build();
+    f.select("Macro 2");
+    message_box::set_handler({});
+    bare_letter_probe user;
+    f.files()->findChild<QPushButton*>("delete_macro_button")->click();
+    QVERIFY(user.typed());
+    QCOMPARE(user.text(), QStringLiteral("Delete the macro \"Macro 2\"?"));
+    QVERIFY(user.held());
+    QVERIFY(QFile::exists(f.fx.path("/macrofile/Macro 2.ini")));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 2"));
 }
 
 QTEST_MAIN(tst_macro_page)

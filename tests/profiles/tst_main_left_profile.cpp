@@ -1,3 +1,4 @@
+#include "tests/support/bare_letter_probe.h"
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"
@@ -112,6 +113,7 @@ private slots:
     void delete_of_a_default_folder_says_why();
     void delete_removes_a_link_not_its_target();
     void delete_asks_first();
+    void delete_question_takes_no_letter();
     void rename_refusals_data();
     void rename_refusals();
     void rename_moves_and_relinks();
@@ -490,6 +492,23 @@ void tst_main_left_profile::texts_follow_the_language()
     for (const QLabel* label : p.page->findChildren<QLabel*>())
         QVERIFY2(QFontMetrics(label->font()).height() <= label->height() + 1, qPrintable(label->text()));
     QCOMPARE(p.page->findChild<QPushButton*>("delete_button")->toolTip(), QString("Löschen"));
+}
+
+// The real question: a "y" typed for another window deletes nothing, and
+// Escape keeps the profile.
+void tst_main_left_profile::delete_question_takes_no_letter()
+{
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    message_box::set_handler({});
+    p.page->show();
+    const auto before = snapshot(data_folder);
+    bare_letter_probe user;
+    p.press("delete_button");
+    QVERIFY(user.typed());
+    QVERIFY(user.text().startsWith(QStringLiteral("Delete the profile \"Work\"?")));
+    QVERIFY(user.held());
+    QCOMPARE(snapshot(data_folder), before);
+    QVERIFY(p.events.isEmpty());
 }
 
 QTEST_MAIN(tst_main_left_profile)

@@ -1,3 +1,4 @@
+#include "tests/support/bare_letter_probe.h"
 #include "app/NIMBProRGB.h"
 #include "app/globals.h"
 #include "app/main_control_view.h"
@@ -185,6 +186,7 @@ private slots:
     void factory_reset_question_defaults_to_no();
     void profile_switch_not_taken_data();
     void profile_switch_not_taken();
+    void factory_reset_question_takes_no_letter();
     void keyboard_comes_back_on_the_window_profile_data();
     void keyboard_comes_back_on_the_window_profile();
     void key_assignment_outlasts_a_stalled_keyboard();
@@ -1024,6 +1026,23 @@ void tst_shell_switching::message_boxes_speak_the_language()
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QCOMPARE(box->button(QMessageBox::Yes)->text(), yes);
     QCOMPARE(box->button(QMessageBox::No)->text(), no);
+}
+
+// A "y" typed for another window while the real question is open resets
+// nothing; Escape leaves every profile and the keyboard as they were.
+void tst_shell_switching::factory_reset_question_takes_no_letter()
+{
+    build_window();
+    const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
+    QVERIFY(readini::writeini_light_customized_color("PROFILE 2", custom_colours, custom_colours, custom_colours));
+    bare_letter_probe user;
+    emit page<main_control_view>()->main_control_re_btn();
+    QVERIFY(user.typed());
+    QVERIFY(user.text().startsWith(QStringLiteral("Reset all six profiles?")));
+    QVERIFY(user.held());
+    QVERIFY(!page<home_view>()->sending());
+    QVERIFY(keyboard().commands().isEmpty());
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
 }
 
 QTEST_MAIN(tst_shell_switching)

@@ -2,11 +2,14 @@
 #include "storage/breadcrumbs.h"
 #include "storage/ini_access.h"
 #include "storage/readini.h"
+#include "storage/whole_file_write.h"
 #include "storage_fixture.h"
+#include "tests/support/link_targets.h"
 
 #include "app/globals.h"
 
 #include <QtTest>
+
 
 class tst_system_files : public QObject
 {
@@ -21,7 +24,9 @@ private slots:
     void breadcrumb_edits_keep_the_rest_of_the_file_data();
     void breadcrumb_edits_keep_the_rest_of_the_file();
     void breadcrumb_over_a_folder_reported();
-    void breadcrumb_through_a_link_writes_its_file();
+    void breadcrumb_replaces_a_link();
+    void link_replaced_never_followed_data();
+    void link_replaced_never_followed();
     void failed_write_reported();
     void write_over_damaged_file();
     void typed_forms_read_as_text_data();
@@ -193,15 +198,47 @@ void tst_system_files::breadcrumb_over_a_folder_reported()
     QCOMPARE(QDir(fx.path("/system")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void tst_system_files::breadcrumb_through_a_link_writes_its_file()
+void tst_system_files::breadcrumb_replaces_a_link()
 {
     storage_fixture fx;
     fx.put("/elsewhere/log.ini", "[Setting]\n");
     QVERIFY(QDir().mkpath(fx.path("/system")));
     QVERIFY(QFile::link(fx.path("/elsewhere/log.ini"), fx.path("/system/j9_log.ini")));
     QVERIFY(readini::write_log_int(QStringLiteral("log_init_icon"), QStringLiteral("log_init_icon_security")));
-    QVERIFY(QFileInfo(fx.path("/system/j9_log.ini")).isSymLink());
-    QCOMPARE(fx.file("/elsewhere/log.ini"), QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n"));
+    QVERIFY(!QFileInfo(fx.path("/system/j9_log.ini")).isSymLink());
+    QCOMPARE(fx.file("/system/j9_log.ini"), QByteArray("[Setting]\nlog_init_icon=log_init_icon_security\n"));
+    QCOMPARE(fx.file("/elsewhere/log.ini"), QByteArray("[Setting]\n"));
+}
+
+void tst_system_files::link_replaced_never_followed_data()
+{
+    add_link_target_rows();
+}
+
+// A link where a stored file belongs is replaced by the file: what it names,
+// outside the data folder or a pipe or device, is never written, replaced or
+// removed, whether the file goes to the disk or to the page cache.
+void tst_system_files::link_replaced_never_followed()
+{
+    QFETCH(link_target, target);
+    for (const file_sync sync : { file_sync::disk, file_sync::page_cache }) {
+        const linked_target named(target);
+        if (!named.made())
+            QSKIP("cannot be made here (a device node needs root)");
+        QTemporaryDir folder;
+        const QString stored = folder.filePath(QStringLiteral("stored.ini"));
+        QVERIFY(named.link_at(stored));
+
+        QVERIFY(write_whole_file(stored, "[Setting]\n", sync));
+        QVERIFY(named.untouched());
+        QVERIFY(!QFileInfo(stored).isSymLink());
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Setting]\n"));
+        // No temporary file left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("stored.ini") });
+    }
 }
 
 void tst_system_files::failed_write_reported()

@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "fake_update_service.h"
+#include "tests/support/link_targets.h"
 #include "update/AutoUpdate.h"
 
 #include <QDir>
@@ -74,6 +75,8 @@ private slots:
     void client_id_files_data();
     void client_id_files();
     void new_client_id_is_kept();
+    void client_id_over_a_link_data();
+    void client_id_over_a_link();
 
 private:
     QString data_file(const QString& name) const { return data_folder + '/' + name; }
@@ -457,6 +460,26 @@ void tst_auto_update::new_client_id_is_kept()
     QVERIFY(client_->readUUID() != id);
     client_->writeUUID("%7Bmine%7D");
     QCOMPARE(client_->readUUID(), QStringLiteral("%7Bmine%7D"));
+}
+
+void tst_auto_update::client_id_over_a_link_data()
+{
+    add_link_target_rows();
+}
+
+// The stored client id replaces a link in its place; what the link names is
+// left untouched (and a FIFO never holds the window up).
+void tst_auto_update::client_id_over_a_link()
+{
+    QFETCH(link_target, target);
+    const linked_target named(target);
+    if (!named.made())
+        QSKIP("cannot be made here (a device node needs root)");
+    QVERIFY(named.link_at(data_file("UUID.txt")));
+    client_->writeUUID("%7Bmine%7D");
+    QVERIFY(named.untouched());
+    QVERIFY(!QFileInfo(data_file("UUID.txt")).isSymLink());
+    QCOMPARE(read_file(data_file("UUID.txt")), QStringLiteral("%7Bmine%7D"));
 }
 
 QTEST_MAIN(tst_auto_update)
