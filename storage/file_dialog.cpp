@@ -16,6 +16,16 @@ handler& current_handler()
     return answer;
 }
 
+// Whether the user may replace what is at path: asked only when a file is
+// there.
+bool may_replace(const QString& path)
+{
+    return !QFileInfo::exists(path)
+        || message_box::confirm_destructive(
+            QCoreApplication::translate("file_dialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(path).fileName()));
+}
+
 } // namespace
 
 std::unique_ptr<QFileDialog> make_dialog(const request& dialog)
@@ -29,6 +39,9 @@ std::unique_ptr<QFileDialog> make_dialog(const request& dialog)
     window->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     window->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     window->setDefaultSuffix(dialog.default_suffix);
+    // Qt's own replace question takes a bare "y" as Yes; the program asks
+    // its own destructive question instead (see choose()).
+    window->setOption(QFileDialog::DontConfirmOverwrite, save);
     QWindow* owner = dialog.parent ? dialog.parent->window()->windowHandle() : nullptr;
     if (owner) {
         window->winId();
@@ -49,22 +62,25 @@ QString choose(const request& dialog)
 {
     if (current_handler())
         return current_handler()(dialog);
-    const std::unique_ptr<QFileDialog> window = make_dialog(dialog);
-    if (window->exec() != QDialog::Accepted)
-        return QString();
-    const QString chosen = window->selectedFiles().value(0);
-    if (dialog.kind != purpose::save)
-        return chosen;
-    // The dialog adds the suffix only while neither the name nor a folder of
-    // the path holds a dot ("game v1.2"); a suffix added here asks again
-    // before replacing a file.
-    const QString path = with_suffix(chosen, dialog.default_suffix);
-    if (path != chosen && QFileInfo::exists(path)
-        && !message_box::confirm_destructive(
-            QCoreApplication::translate("file_dialog", "%1 already exists.\nDo you want to replace it?")
-                .arg(QFileInfo(path).fileName())))
-        return QString();
-    return path;
+    QString typed;
+    for (;;) {
+        const std::unique_ptr<QFileDialog> window = make_dialog(dialog);
+        // After No to the replace question the dialog comes back with the
+        // name, as Qt's own question leaves it, so another can be chosen.
+        if (!typed.isEmpty())
+            window->selectFile(typed);
+        if (window->exec() != QDialog::Accepted)
+            return QString();
+        const QString chosen = window->selectedFiles().value(0);
+        if (dialog.kind != purpose::save)
+            return chosen;
+        // The dialog adds the suffix only while neither the name nor a
+        // folder of the path holds a dot ("game v1.2").
+        const QString path = with_suffix(chosen, dialog.default_suffix);
+        if (may_replace(path))
+            return path;
+        typed = chosen;
+    }
 }
 
 void set_handler(handler answer)

@@ -175,29 +175,43 @@ void tst_file_dialogs::replace_question_is_readable()
     macro_file_view opener(nullptr);
     opener.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
-    const std::unique_ptr<QFileDialog> dialog = file_dialog::make_dialog(
-        { file_dialog::purpose::save, &opener, QStringLiteral("Save As"), folder.path(), QStringLiteral("(*.ini)"), QString() });
-    dialog->selectFile(existing.fileName());
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    // Accepting asks whether to replace the file, in a box of its own
-    // event loop: it is looked at from a timer, then answered "No".
+    // Choosing the existing file asks whether to replace it, in a box of its
+    // own event loop: it is looked at from a timer and answered "No", and the
+    // dialog comes back with the name so that another can be chosen.
     bool asked = false;
+    QString name_after_no;
     QTimer look;
     connect(&look, &QTimer::timeout, [&] {
-        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!question || !question->isVisible())
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             return;
-        look.stop();
-        asked = true;
-        verify_readable(question);
-        question->button(QMessageBox::No)->click();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            asked = true;
+            verify_readable(question);
+            question->button(QMessageBox::No)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return;
+        if (asked) {
+            name_after_no = name->text();
+            dialog->reject();
+            return;
+        }
+        if (!name->text().isEmpty())
+            return;
+        QTest::keyClicks(name, existing.fileName());
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
     });
     look.start(20);
-    static_cast<QDialog*>(dialog.get())->accept();
+    const QString chosen = file_dialog::choose(
+        { file_dialog::purpose::save, &opener, QStringLiteral("Save As"), folder.path(), QStringLiteral("(*.ini)"), QStringLiteral("ini") });
     QVERIFY(asked);
-    QVERIFY(dialog->isVisible());
+    QCOMPARE(name_after_no, QStringLiteral("Macro 1.ini"));
+    QVERIFY(chosen.isEmpty());
 }
 
 void tst_file_dialogs::message_box_is_readable()
@@ -269,8 +283,8 @@ void tst_file_dialogs::export_without_suffix_gets_ini()
         auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name)
             return;
-        // The dialog's own question (the name ended in ".ini" already)
-        // leaves the dialog open after No: the user cancels it.
+        // After No to the replace question the dialog comes back with the
+        // name: the user cancels it.
         if (!name->text().isEmpty()) {
             if (!questions.isEmpty())
                 dialog->reject();
