@@ -68,7 +68,7 @@ home_view::home_view(QWidget* parent)
         emit home_view_sequence_running(busy);
         apply_btn->setEnabled(!busy);
         reset_btn->setEnabled(!busy);
-        if (!busy && refused)
+        if (!busy && refused != refusal::none)
             tell_refused();
     });
 }

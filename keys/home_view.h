@@ -245,7 +245,10 @@ private:
     key_command_queue* command_queue = nullptr;
     key_command_batch* building = nullptr;
     bool write_failed = false;
-    bool refused = false;
+    // What the keyboard did not take, told once the stream is idle; a key
+    // assignment (a Reset holds its own switch) outranks a profile switch.
+    enum class refusal { none, profile_switch, key_assignment };
+    refusal refused = refusal::none;
     // The window's hardware profile, the one it goes back to when a switch
     // is not taken (the last the keyboard took, or the window's when the
     // keyboard came), and the number of the latest switch.

@@ -7,6 +7,8 @@
 
 #include <QSignalBlocker>
 
+#include <utility>
+
 void home_view::run_batch(std::function<void(key_command_batch&)> fill)
 {
     command_queue->enqueue([this, fill] {
@@ -33,7 +35,7 @@ void home_view::drop_key_commands()
 {
     const QSignalBlocker quiet(command_queue);
     command_queue->drop_all();
-    refused = false;
+    refused = refusal::none;
 }
 
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
@@ -48,7 +50,7 @@ void home_view::restore_when_refused(key_command_batch& batch)
         assign_table = table;
         slot_state = book;
         show_table();
-        refused = true;
+        refused = refusal::key_assignment;
     };
 }
 
@@ -85,8 +87,10 @@ void home_view::keyboard_write_failed()
 
 void home_view::tell_refused()
 {
-    refused = false;
-    message_box::warn(tr("The keyboard did not take the key assignment. Please check the connection and try again."));
+    const refusal what = std::exchange(refused, refusal::none);
+    message_box::warn(what == refusal::key_assignment
+                          ? tr("The keyboard did not take the key assignment. Please check the connection and try again.")
+                          : tr("The keyboard did not take the profile switch. Please check the connection and try again."));
 }
 
 void home_view::set_fw_signal_key(std::uint8_t key, std::uint8_t value)

@@ -123,7 +123,7 @@ void home_view::change_profile()
             qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, not re-sent:" << profile;
             return;
         }
-        batch.on_refused = [this] { refused = true; };
+        batch.on_refused = [this] { refused = refusal::key_assignment; };
         set_fw_key_reset();
         slot_state.clear();
         const std::array<QStringList, 4> lists = stored_lists(profile);
@@ -253,6 +253,8 @@ void home_view::settle_switch(key_command_batch& batch, int slot, int number)
         if (number != last_switch)
             return;
         qCDebug(lcHome) << "profile switch not taken, the window goes back to" << agreed_slot;
+        if (refused == refusal::none)
+            refused = refusal::profile_switch;
         shown_slot = agreed_slot;
         show_table();
         emit home_view_profile_kept(agreed_slot);

@@ -1185,6 +1185,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>键盘未接受按键分配。请检查连接后重试。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>键盘未接受配置文件切换。请检查连接后重试。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按键设定</translation>
     </message>

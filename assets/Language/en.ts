@@ -1181,6 +1181,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation type="unfinished"></translation>
     </message>

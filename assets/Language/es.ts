@@ -1185,6 +1185,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>El teclado no aceptó la asignación de teclas. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>El teclado no aceptó el cambio de perfil. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASIGNACIÓN DE TECLAS</translation>
     </message>

@@ -1185,6 +1185,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>Le clavier n'a pas accepté le changement de profil. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>AFFECTATION DES TOUCHES</translation>
     </message>

@@ -1185,6 +1185,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Die Tastatur hat die Tastenbelegung nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>Die Tastatur hat den Profilwechsel nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>TASTENBELEGUNG</translation>
     </message>

@@ -1185,6 +1185,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>La tastiera non ha accettato il cambio di profilo. Controllare il collegamento e riprovare.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASSEGNAZIONE TASTI</translation>
     </message>

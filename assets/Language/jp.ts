@@ -1185,6 +1185,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>キーボードがキー割り当てを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>キーボードがプロファイルの切り替えを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>キー割り当て</translation>
     </message>

@@ -1185,6 +1185,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>키보드가 키 할당을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>키보드가 프로필 전환을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>키 할당</translation>
     </message>

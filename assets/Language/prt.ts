@@ -1185,6 +1185,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>O teclado não aceitou a atribuição de teclas. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>O teclado não aceitou a mudança de perfil. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ATRIBUIÇÃO DE TECLAS</translation>
     </message>

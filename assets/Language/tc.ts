@@ -1185,6 +1185,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>鍵盤未接受按鍵指派。請檢查連線後再試一次。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
+        <translation>鍵盤未接受設定檔切換。請檢查連線後再試一次。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按鍵設定</translation>
     </message>

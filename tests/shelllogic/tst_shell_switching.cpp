@@ -653,7 +653,13 @@ void tst_shell_switching::profile_switch_not_taken()
     QCOMPARE(current_profile_name, folder);
     QCOMPARE(profile_panel_folder(), folder);
     QCOMPARE(page<home_view>()->assignments().kind[c], QString(slot == 2 ? "7" : "0"));
-    QCOMPARE(notices.size(), how == "reset" || how == "unplug" ? 1 : 0);
+    // One notice says what the keyboard did not take; none when a later
+    // switch was taken.
+    QCOMPARE(notices.size(), how == "two tabs" ? 0 : 1);
+    if (how == "reset" || how == "unplug")
+        QVERIFY(notices.value(0).contains(QStringLiteral("key assignment")));
+    else if (how != "two tabs")
+        QVERIFY(notices.value(0).contains(QStringLiteral("profile switch")));
     for (auto f = folders.cbegin(); f != folders.cend(); ++f)
         QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
     if (how == "companion") {
