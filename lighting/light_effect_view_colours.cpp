@@ -8,6 +8,7 @@
 #include "lighting/effect_settings.h"
 #include "lighting/effects/light_cpu_view.h"
 #include "lighting/effects/light_music_view.h"
+#include "lighting/effects/restyle.h"
 #include "lighting/light_effect_color_label.h"
 #include "lighting/lighting_log.h"
 #include "lighting/pattern_folder.h"
@@ -440,8 +441,8 @@ void light_effect_view::sync_markers()
         const int position = stops_.marker_stop(slot);
         marker->setGeometry(colour_stop_editor::stop_x[std::size_t(position)], colour_stop_editor::marker_y,
                             colour_stop_editor::marker_size, colour_stop_editor::marker_size);
-        marker->setStyleSheet(swatch_style(stops_.pattern().colour(position), 1,
-                                           stops_.slot_selected(slot) ? "white" : "gray"));
+        restyle(marker, swatch_style(stops_.pattern().colour(position), 1,
+                                     stops_.slot_selected(slot) ? "white" : "gray"));
         marker->show();
     }
     // New markers must not show through the cover of the stop editor.
@@ -463,17 +464,17 @@ void light_effect_view::re_clier_color(int pattern_index)
 QString light_effect_view::refresh_stops_gradient()
 {
     const QString text = stops_.pattern().gradient_text();
-    gradient_bar->setStyleSheet(QStringLiteral("QSlider::groove:horizontal {background:") + text
-                                + QStringLiteral("height: 10px; margin: -5px 5px 0px 5px; left: 5px; right: 0px; "
-                                                 "top:-7px;} ")
-                                + handle_style());
+    restyle(gradient_bar, QStringLiteral("QSlider::groove:horizontal {background:") + text
+                              + QStringLiteral("height: 10px; margin: -5px 5px 0px 5px; left: 5px; right: 0px; "
+                                               "top:-7px;} ")
+                              + handle_style());
     set_pattern_entry_gradient(pattern_combo->currentIndex(), stops_.pattern());
-    pattern_combo->setStyleSheet(QStringLiteral("QComboBox{border: 1px solid gray;border-style: solid;"
-                                                "background-color:")
-                                 + text + QStringLiteral("}")
-                                 + QStringLiteral("QComboBox QAbstractItemView::item { min-height: 25px; "
-                                                  "min-width: 50px;}   ")
-                                 + QStringLiteral("QComboBox::drop-down{border-color:white;}"));
+    restyle(pattern_combo, QStringLiteral("QComboBox{border: 1px solid gray;border-style: solid;"
+                                          "background-color:")
+                               + text + QStringLiteral("}")
+                               + QStringLiteral("QComboBox QAbstractItemView::item { min-height: 25px; "
+                                                "min-width: 50px;}   ")
+                               + QStringLiteral("QComboBox::drop-down{border-color:white;}"));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/style_text.h"
 #include "lighting/effects/effect_panel_log.h"
+#include "lighting/effects/restyle.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -168,9 +169,7 @@ void effect_panel::light_option(int row, int index)
     const option_row_widgets& widgets = option_rows_[row];
     const QString& unlit = widgets.data.on_while_pressed ? held_off_style_ : off_style_;
     for (QPushButton* button : widgets.buttons)
-        button->setStyleSheet(unlit);
-    if (index >= 0 && index < widgets.buttons.size())
-        widgets.buttons[index]->setStyleSheet(on_style_);
+        restyle(button, button == widgets.buttons.value(index) ? on_style_ : unlit);
 }
 
 void effect_panel::press_option(int row, int index)

@@ -1,6 +1,7 @@
 #include "lighting/effects/effect_swatch_panel.h"
 
 #include "lighting/effects/effect_panel_log.h"
+#include "lighting/effects/restyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ void effect_swatch_panel::add_swatches(const QVector<panel_swatch>& swatches)
 void effect_swatch_panel::redraw()
 {
     for (int i = 0; i < swatch_labels_.size(); ++i)
-        swatch_labels_[i]->setStyleSheet(swatch_style(colours_[i], i == selected_));
+        restyle(swatch_labels_[i], swatch_style(colours_[i], i == selected_));
 }
 
 void effect_swatch_panel::select(int index)

@@ -1,6 +1,7 @@
 #include "lighting/effects/light_cpu_view.h"
 
 #include "lighting/effects/effect_panel_log.h"
+#include "lighting/effects/restyle.h"
 #include "lighting/effects/temperature_stages.h"
 
 #include <QLabel>
@@ -96,7 +97,7 @@ void light_cpu_view::effect_cpu_temperature_btn_function()
 
 void light_cpu_view::show_unit()
 {
-    unit_toggle_->setStyleSheet(picture_style(fahrenheit_ ? fahrenheit_picture : celsius_picture));
+    restyle(unit_toggle_, picture_style(fahrenheit_ ? fahrenheit_picture : celsius_picture));
     for (int i = 0; i < stage_labels_.size(); ++i)
         stage_labels_[i]->setText(stage_text(stage_celsius[i], fahrenheit_));
 }

@@ -134,6 +134,7 @@ private slots:
     void fn_profile_key_selects_profile();
     void removal_and_arrival();
     void arrivals_within_the_delay_open_once();
+    void reconnect_restyles_nothing();
     void update_mode_arrival_shows_firmware_page();
     void quit_says_goodbye_last();
     void quit_while_disconnected_sends_nothing();
@@ -568,6 +569,46 @@ void tst_main_window::removal_and_arrival()
     QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
     QCOMPARE(command_heads().mid(0, handshake.size()), handshake);
     QVERIFY(page<main_usb_view>()->isHidden());
+}
+
+namespace {
+
+// Counts the style changes of every widget of the program.
+class style_change_counter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+};
+
+} // namespace
+
+// Each style change gives the widget a new palette, and the widget style
+// keeps the pictures it draws per palette: a reconnect that restores the
+// pages as they were must not restyle any widget, or every replug keeps
+// another set of pictures.
+void tst_main_window::reconnect_restyles_nothing()
+{
+    build_window();
+    QTRY_COMPARE_WITH_TIMEOUT(debug_lines_starting(QStringLiteral("read_light_apply()")), 1, 10000);
+    QCoreApplication::processEvents();
+    style_change_counter counter;
+    qApp->installEventFilter(&counter);
+
+    constexpr int replugs = 3;
+    for (int replug = 1; replug <= replugs; ++replug) {
+        keyboard().unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(on_top(page<main_usb_view>()), 10000);
+        keyboard().plug();
+        QTRY_COMPARE_WITH_TIMEOUT(debug_lines_starting(QStringLiteral("read_light_apply()")), 1 + replug, 10000);
+    }
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(counter.count, 0);
 }
 
 void tst_main_window::arrivals_within_the_delay_open_once()
