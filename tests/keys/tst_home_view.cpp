@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "storage/file_dialog.h"
 #include "tests/keys/home_fixture.h"
+#include "tests/support/bare_letter_probe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -471,6 +472,19 @@ void tst_home_view::key_reset_question_keeps_the_keys_on_enter()
     QVERIFY(f.log.isEmpty());
     QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(disable));
 
+    // A "y" typed for another window answers nothing either.
+    look.stop();
+    {
+        bare_letter_probe user;
+        QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+        QVERIFY(user.typed());
+        QVERIFY(user.held());
+    }
+    f.settle();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(disable));
+
+    look.start(20);
     click_yes = true;
     QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
     f.settle();
