@@ -4,7 +4,7 @@
 #include "companion/companion_peer_filter.h"
 
 #include "platform/bounded_file.h"
-#include "storage/whole_file_write.h"
+#include "platform/whole_file_write.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "macros/macro_file_rules.h"
 #include "macros/macro_log.h"
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/macro_names.h"
 #include "storage/profile_folders.h"
 #include "storage/readini.h"
-#include "storage/whole_file_write.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "autostart_entry.h"
 
 #include "platform/bounded_file.h"
+#include "platform/whole_file_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcAutostart, "z9.platform.autostart", QtInfoMsg)
@@ -120,12 +120,5 @@ bool autostart_entry::set_enabled(bool on)
         return false;
     // The entry replaces a link in its place, never what the link names; a
     // folder, pipe or device there is left alone.
-    const QFileInfo info(entry_path_);
-    if (info.isSymLink() ? !QFile::remove(entry_path_) : info.exists() && !info.isFile())
-        return false;
-    QSaveFile file(entry_path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(entry_text(program_));
-    return file.commit();
+    return write_whole_file(entry_path_, entry_text(program_));
 }

@@ -1,15 +1,15 @@
 #include "platform/bounded_file.h"
 
+#include "platform/file_log.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-Q_LOGGING_CATEGORY(lcBoundedFile, "z9.platform.files", QtInfoMsg)
 
 bool looks_readable(const QFileInfo& info, file_links links)
 {
@@ -28,14 +28,14 @@ std::optional<QByteArray> read_regular_file(const QString& path, qint64 max_byte
     const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
     struct stat opened {};
     if (descriptor < 0 || ::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        qCDebug(lcBoundedFile) << "cannot read" << path;
+        qCDebug(lcFiles) << "cannot read" << path;
         if (descriptor >= 0)
             ::close(descriptor);
         return std::nullopt;
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        qCDebug(lcBoundedFile) << "cannot read" << path << file.errorString();
+        qCDebug(lcFiles) << "cannot read" << path << file.errorString();
         ::close(descriptor);
         return std::nullopt;
     }
@@ -50,7 +50,7 @@ std::optional<QByteArray> read_regular_file(const QString& path, qint64 max_byte
             content += file.read(max_bytes + 1 - content.size());
     }
     if (size > max_bytes || content.size() > max_bytes) {
-        qCDebug(lcBoundedFile) << "over" << max_bytes << "bytes, read as missing:" << path;
+        qCDebug(lcFiles) << "over" << max_bytes << "bytes, read as missing:" << path;
         return std::nullopt;
     }
     return content;

@@ -1,9 +1,9 @@
 #include "storage/breadcrumb_file.h"
 
+#include "platform/whole_file_write.h"
 #include "storage/ini_access.h"
 #include "storage/ini_document.h"
 #include "storage/storage_log.h"
-#include "storage/whole_file_write.h"
 
 #include <QDir>
 #include <QFile>

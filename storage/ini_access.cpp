@@ -1,10 +1,10 @@
 #include "storage/ini_access.h"
 
 #include "platform/bounded_file.h"
+#include "platform/whole_file_write.h"
 #include "storage/ini_document.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"
-#include "storage/whole_file_write.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "storage/profile_export_file.h"
 
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/ini_access.h"
 #include "storage/ini_document.h"
@@ -9,7 +10,6 @@
 #include "storage/profile_folders.h"
 #include "storage/readini.h"
 #include "storage/storage_log.h"
-#include "storage/whole_file_write.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/bounded_file.h"
-#include "storage/whole_file_write.h"
+#include "platform/whole_file_write.h"
 #include "update/update_log.h"
 #include "update/update_note_window.h"
 #include "update/update_protocol.h"

@@ -1,8 +1,8 @@
+#include "platform/whole_file_write.h"
 #include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
 #include "storage/ini_access.h"
 #include "storage/readini.h"
-#include "storage/whole_file_write.h"
 #include "storage_fixture.h"
 #include "tests/support/link_targets.h"
 

@@ -1,6 +1,6 @@
-#include "storage/whole_file_write.h"
+#include "platform/whole_file_write.h"
 
-#include "storage/storage_log.h"
+#include "platform/file_log.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -23,17 +23,17 @@ bool write_beside_and_rename(const QString& path, const QByteArray& content, fil
 {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open()) {
-        qCDebug(lcStorage) << "cannot open for writing:" << path << file.errorString();
+        qCDebug(lcFiles) << "cannot open for writing:" << path << file.errorString();
         return false;
     }
     file.setPermissions(permissions);
     if (file.write(content) != content.size() || !file.flush()
         || (sync == file_sync::disk && ::fsync(file.handle()) != 0)) {
-        qCDebug(lcStorage) << "writing failed:" << path << file.errorString();
+        qCDebug(lcFiles) << "writing failed:" << path << file.errorString();
         return false;
     }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        qCDebug(lcStorage) << "not replaced:" << path;
+        qCDebug(lcFiles) << "not replaced:" << path;
         return false;
     }
     file.setAutoRemove(false);
@@ -50,7 +50,7 @@ bool write_whole_file(const QString& path, const QByteArray& content, file_sync 
     struct stat entry {};
     const bool exists = ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
     if (exists && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) {
-        qCDebug(lcStorage) << "not a file, nothing written:" << path;
+        qCDebug(lcFiles) << "not a file, nothing written:" << path;
         return false;
     }
     // A file replaced keeps its permissions; a link's are the link's own,

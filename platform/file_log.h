@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Reads and writes of the program's files.
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)
