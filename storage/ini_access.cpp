@@ -70,8 +70,11 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
 {
     if (path.isEmpty())
         return false;
+    // A link there is replaced by the file written, as the guarded writer
+    // does; its values are kept only when it names a readable file.
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    const bool link = info.isSymLink();
+    if (!link && info.exists() && !info.isFile()) {
         qCDebug(lcStorage) << "a folder, pipe or device stands where the file should be, not written:" << path;
         return false;
     }
@@ -80,12 +83,14 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
         return false;
     }
     std::optional<ini_map> values = info.exists() ? bounded_values(path) : ini_map();
-    if (!values && info.size() <= max_ini_file_size) {
+    if (!values && !link && info.size() <= max_ini_file_size) {
         qCDebug(lcStorage) << "cannot read, not written:" << path;
         return false;
     }
     if (!values)
-        qCDebug(lcStorage) << "over 1 MiB, replaced by the values written:" << path;
+        qCDebug(lcStorage) << (link ? "a link to no readable file, replaced by the values written:"
+                                    : "over 1 MiB, replaced by the values written:")
+                           << path;
     ini_map merged = values.value_or(ini_map());
     for (const auto& entry : entries)
         merged.insert(setting_prefix + entry.first, entry.second);

@@ -27,6 +27,8 @@ private slots:
     void breadcrumb_replaces_a_link();
     void link_replaced_never_followed_data();
     void link_replaced_never_followed();
+    void stored_setting_replaces_a_link_data();
+    void stored_setting_replaces_a_link();
     void failed_write_reported();
     void write_over_damaged_file();
     void typed_forms_read_as_text_data();
@@ -239,6 +241,28 @@ void tst_system_files::link_replaced_never_followed()
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{ QStringLiteral("stored.ini") });
     }
+}
+
+void tst_system_files::stored_setting_replaces_a_link_data()
+{
+    add_link_target_rows();
+}
+
+// A setting saved where a link stands replaces the link with its own file,
+// whatever the link names, and leaves what it names alone.
+void tst_system_files::stored_setting_replaces_a_link()
+{
+    QFETCH(link_target, target);
+    storage_fixture fx;
+    const linked_target named(target);
+    if (!named.made())
+        QSKIP("cannot be made here (a device node needs root)");
+    QVERIFY(QDir().mkpath(fx.path("/system")));
+    QVERIFY(named.link_at(fx.path("/system/password.ini")));
+    QVERIFY(readini::write_password(QStringLiteral("0420")));
+    QVERIFY(named.untouched());
+    QVERIFY(!QFileInfo(fx.path("/system/password.ini")).isSymLink());
+    QCOMPARE(readini::read_password(), QStringLiteral("0420"));
 }
 
 void tst_system_files::failed_write_reported()
