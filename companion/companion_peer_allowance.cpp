@@ -4,6 +4,7 @@
 #include "companion/companion_peer_filter.h"
 
 #include "platform/bounded_file.h"
+#include "platform/utf8_mark.h"
 #include "platform/whole_file_write.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ QVector<QHostAddress> companion_peer_allowance::addresses() const
     const std::optional<QByteArray> content = read_regular_file(file_, max_file_bytes, file_links::refused);
     if (!content)
         return result;
-    for (const QByteArray& line : content->split('\n')) {
+    for (const QByteArray& line : content->mid(utf8_mark_length(*content)).split('\n')) {
         const QHostAddress address(QString::fromLatin1(line.trimmed()));
         if (!address.isNull())
             result.append(companion_peer_address(address));

@@ -1,11 +1,12 @@
 #include "storage/ini_document.h"
 
+#include "platform/utf8_mark.h"
+
 #include <QStringList>
 #include <QTextCodec>
 
 namespace {
 
-const QByteArray utf8_mark = "\xEF\xBB\xBF";
 const char hex_digits[] = "0123456789ABCDEF";
 
 bool is_space(char ch)
@@ -418,12 +419,12 @@ QByteArray escaped_list(const QStringList& items)
 
 ini_map read_ini(const QByteArray& content, bool* verbatim_forms)
 {
-    const bool marked = content.startsWith(utf8_mark);
-    QTextCodec* const codec = marked ? QTextCodec::codecForName("UTF-8") : nullptr;
+    const int mark = utf8_mark_length(content);
+    QTextCodec* const codec = mark > 0 ? QTextCodec::codecForName("UTF-8") : nullptr;
     ini_map values;
     bool verbatim = false;
     // Sections in order of their names, as Qt parses them all.
-    const QMap<QString, QByteArray> sections = sections_of(content, marked ? utf8_mark.size() : 0);
+    const QMap<QString, QByteArray> sections = sections_of(content, mark);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
         read_section(it.key(), it.value(), codec, values, verbatim);
     if (verbatim_forms)

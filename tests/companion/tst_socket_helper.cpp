@@ -600,6 +600,10 @@ void tst_socket_helper::allowance_file_contents_data()
     QTest::newRow("mapped, no last newline") << QByteArray("::ffff:192.168.1.20") << true << 1;
     QTest::newRow("garbage lines skipped")
         << QByteArray("not an address\n\n\xff\xfe\n192.168.1.20\r\n") << true << 1;
+    // As an editor on Windows may save it: the mark is no part of the first
+    // address.
+    QTest::newRow("UTF-8 mark first")
+        << QByteArray("\xEF\xBB\xBF" "192.168.1.20\n10.0.0.7\n") << true << 2;
     QTest::newRow("too large") << QByteArray("192.168.1.20\n").repeated(6000) << false << 0;
 }
 
