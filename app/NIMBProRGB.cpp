@@ -296,6 +296,8 @@ void NIMBProRGB::init_connect()
     connect(main_setting_view_, &main_setting_view::main_setting_password_change, this, &NIMBProRGB::main_setting_password_set);
     connect(main_setting_view_, &main_setting_view::main_setting_companion_peers_forgotten, socket_helper_,
             &SocketHelper::dropUnallowedPeers);
+    connect(socket_helper_, &SocketHelper::allowedPeersChanged, main_setting_view_,
+            &main_setting_view::main_setting_allowed_peers_changed);
     connect(main_fw_updata_view_, &main_fw_updata_view::main_fw_update_later, this, &NIMBProRGB::main_fw_update_later_function);
 }
 

@@ -26,6 +26,7 @@ companion_peer_question::companion_peer_question(SocketHelper* server)
     , server_(server)
 {
     connect(server, &SocketHelper::peerApprovalRequested, this, &companion_peer_question::ask);
+    connect(server, &SocketHelper::peerApprovalWithdrawn, this, &companion_peer_question::withdraw);
 }
 
 void companion_peer_question::ask(const QHostAddress& peer)
@@ -41,8 +42,19 @@ void companion_peer_question::ask(const QHostAddress& peer)
     // Enter or Escape alone must not let a device in.
     box.default_button = QMessageBox::No;
     box.escape_button = QMessageBox::No;
-    message_box::ask(box, answer_time, this, [this, peer](QMessageBox::StandardButton button) {
+    auto* question = new QObject(this);
+    open_.insert(peer, question);
+    message_box::ask(box, answer_time, question, [this, peer, question](QMessageBox::StandardButton button) {
+        // Out of the list first: answering may close the device's connection.
+        open_.remove(peer);
+        question->deleteLater();
         if (server_)
             server_->answerPeer(peer, answer_of(button));
     });
+}
+
+void companion_peer_question::withdraw(const QHostAddress& peer)
+{
+    // Its box closes unanswered with it.
+    delete open_.take(peer);
 }

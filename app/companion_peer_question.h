@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 
 #include <chrono>
 
-class QHostAddress;
 class SocketHelper;
 
 // Asks the user whether a device on the network may use the companion server
 // and hands the answer to the server. The question leaves the program running,
-// so other companion clients keep being served while it is open.
+// so other companion clients keep being served while it is open. A device
+// that leaves before the answer takes its question with it, shown or waiting.
 class companion_peer_question : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
 
 private:
     void ask(const QHostAddress& peer);
+    void withdraw(const QHostAddress& peer);
 
     QPointer<SocketHelper> server_;
+    // Each open question's box lives as long as its entry here.
+    QHash<QHostAddress, QObject*> open_;
 };

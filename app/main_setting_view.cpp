@@ -111,6 +111,7 @@ main_setting_view::main_setting_view(QWidget* parent)
     forget_peers_button_->setStyleSheet(style_text::picture_button(text_button_picture)
                                         + QStringLiteral("QPushButton:disabled{color: gray;}"));
     connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
+    connection_only_peers_label_ = make_label(this, QRect(420, 430, 495, 22), label_style_);
     refused_peers_label_ = make_label(this, QRect(315, 460, 600, 22), label_style_);
 
     set_texts();
@@ -141,11 +142,21 @@ void main_setting_view::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void main_setting_view::main_setting_allowed_peers_changed(int connection_only)
+{
+    connection_only_peers_ = connection_only;
+    show_allowed_peers();
+}
+
 void main_setting_view::show_allowed_peers()
 {
     const int count = companion_peer_allowance(companion_peer_allowance::file_in(data_folder)).count();
     peers_label_->setText(tr("J9 APP devices allowed : %1").arg(count));
-    forget_peers_button_->setEnabled(count > 0);
+    connection_only_peers_label_->setText(
+        connection_only_peers_ > 0
+            ? tr("J9 APP devices allowed for this connection only : %1").arg(connection_only_peers_)
+            : QString());
+    forget_peers_button_->setEnabled(count + connection_only_peers_ > 0);
 }
 
 void main_setting_view::forget_allowed_peers()
@@ -160,7 +171,8 @@ void main_setting_view::change_language_main_setting()
 {
     set_texts();
     for (QLabel* label :
-         {language_label_, web_label_, software_label_, firmware_label_, peers_label_, refused_peers_label_})
+         {language_label_, web_label_, software_label_, firmware_label_, peers_label_, connection_only_peers_label_,
+          refused_peers_label_})
         label->setStyleSheet(label_style_);
 }
 

@@ -12,7 +12,8 @@ class QPushButton;
 // language (which also decides the keyboard layout, both taking effect at the
 // next start), the maker's web pages, the software and firmware versions, the
 // four-character password the companion server announces, and the companion
-// devices the user allowed, which can be forgotten here.
+// devices the user allowed, remembered or for their connection only, which
+// can be forgotten here.
 class main_setting_view : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
 
     // Sets the page's texts again from the current translation.
     void change_language_main_setting();
+
+    // The companion devices allowed changed; `connection_only` are served
+    // without being remembered (the file of allowed devices could not be
+    // written). FORGET ALL ends those too.
+    void main_setting_allowed_peers_changed(int connection_only);
 
 signals:
     // A language was chosen and stored, with its keyboard layout.
@@ -73,5 +79,7 @@ private:
     QLineEdit* password_edit_ = nullptr;
     QLabel* peers_label_ = nullptr;
     QPushButton* forget_peers_button_ = nullptr;
+    QLabel* connection_only_peers_label_ = nullptr;
+    int connection_only_peers_ = 0;
     QLabel* refused_peers_label_ = nullptr;
 };

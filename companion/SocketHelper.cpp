@@ -8,11 +8,26 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <QSet>
+
+#include <poll.h>
+
 #include <algorithm>
 
 namespace {
 
 const QString no_reply = QStringLiteral("null");
+
+// Whether the device closed its end of the connection, though the event loop
+// may not have seen it yet: an answer given in that moment must not let in a
+// device that has already left.
+bool has_left(const QTcpSocket& socket)
+{
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return true;
+    pollfd watched{ int(socket.socketDescriptor()), POLLRDHUP, 0 };
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
 
 } // namespace
 
@@ -98,12 +113,6 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
                              << "devices waiting for an answer";
         return false;
     }
-    if (!allowed) {
-        // One waiting connection per address: the newest, which is the live
-        // one when a companion app gave up and tried again.
-        close_clients([&peer](const client& c) { return c.peer == peer && !c.greeted; });
-    }
-
     // Qt stops reading from the network while this much waits unread, which
     // bounds what one flooding client can hold in memory.
     socket->setReadBufferSize(companion_frame_buffer::max_frame_bytes);
@@ -113,7 +122,13 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
 
     if (allowed) {
         greet(clients_.last());
-    } else if (!asked) {
+        return true;
+    }
+    // One waiting connection per address: the newest, which is the live one
+    // when a companion app gave up and tried again. The older ones close
+    // once the newest holds the place, so the question stays.
+    close_clients([&peer, socket](const client& c) { return c.peer == peer && !c.greeted && c.socket != socket; });
+    if (!asked) {
         qCDebug(lcCompanion) << "newConnection() asks about peer" << peer.toString();
         asking_.insert(peer);
         // Last: the answer may come at once and change the client list.
@@ -142,22 +157,54 @@ void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
         close_clients(waiting);
         return;
     }
+    if (!still_waiting(address)) {
+        qCDebug(lcCompanion) << "peer" << address.toString() << "left before it was allowed";
+        return;
+    }
     if (!allowance_.allow(address))
         qCDebug(lcCompanion) << "peer" << address.toString() << "allowed for this connection only";
     if (greeted_count() >= max_clients) {
         qCDebug(lcCompanion) << "peer" << address.toString() << "allowed, but all places are taken";
         close_clients(waiting);
+    } else {
+        for (client& c : clients_) {
+            if (waiting(c) && c.socket)
+                greet(c);
+        }
+    }
+    emit allowedPeersChanged(connectionOnlyPeerCount());
+}
+
+bool SocketHelper::still_waiting(const QHostAddress& peer)
+{
+    close_clients([&peer](const client& c) { return c.peer == peer && !c.greeted && c.socket && has_left(*c.socket); });
+    return std::any_of(clients_.begin(), clients_.end(),
+                       [&peer](const client& c) { return c.peer == peer && !c.greeted && c.socket; });
+}
+
+void SocketHelper::waiting_client_left(const QHostAddress& peer)
+{
+    const bool replaced = std::any_of(clients_.begin(), clients_.end(),
+                                      [&peer](const client& c) { return c.peer == peer && !c.greeted; });
+    if (replaced || !asking_.remove(peer))
         return;
-    }
-    for (client& c : clients_) {
-        if (waiting(c) && c.socket)
-            greet(c);
-    }
+    qCDebug(lcCompanion) << "peer" << peer.toString() << "left while waiting for an answer";
+    emit peerApprovalWithdrawn(peer);
 }
 
 void SocketHelper::dropUnallowedPeers()
 {
-    close_clients([this](const client& c) { return !allowance_.is_allowed(c.peer); });
+    close_clients([this](const client& c) { return c.greeted && !allowance_.is_allowed(c.peer); });
+}
+
+int SocketHelper::connectionOnlyPeerCount() const
+{
+    QSet<QHostAddress> peers;
+    for (const client& c : clients_) {
+        if (c.greeted && !allowance_.is_allowed(c.peer))
+            peers.insert(c.peer);
+    }
+    return peers.size();
 }
 
 void SocketHelper::close_clients(const std::function<bool(const client&)>& which)
@@ -234,6 +281,11 @@ void SocketHelper::disconnected(QTcpSocket* socket)
 {
     qCDebug(lcCompanion) << "Socket:disconnected";
     socket->deleteLater();
+    const client* gone = find_client(socket);
+    if (!gone)
+        return;
+    const QHostAddress peer = gone->peer;
+    const bool greeted = gone->greeted;
     // Only a greeted client can have held keys down.
     const int before = greeted_count();
     clients_.erase(std::remove_if(clients_.begin(), clients_.end(),
@@ -241,6 +293,10 @@ void SocketHelper::disconnected(QTcpSocket* socket)
                    clients_.end());
     if (before > 0 && greeted_count() == 0)
         emit lastClientDisconnected();
+    if (!greeted)
+        waiting_client_left(peer);
+    else if (!allowance_.is_allowed(peer))
+        emit allowedPeersChanged(connectionOnlyPeerCount());
 }
 
 void SocketHelper::sendResponse(const QString& text)

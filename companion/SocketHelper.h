@@ -66,12 +66,18 @@ public:
     // remembered and its waiting client greeted when a place is free (closed
     // otherwise, to come back). The client of a refused or unanswered one is
     // closed, and neither is asked about again while the program runs, so a
-    // device cannot raise the question again by reconnecting.
+    // device cannot raise the question again by reconnecting. An answer that
+    // comes when the device has left allows nothing.
     void answerPeer(const QHostAddress& peer, peer_answer answer);
 
-    // Closes the clients whose address is no longer allowed (after the
-    // allowed devices were forgotten).
+    // Closes the served clients whose address is no longer allowed (after the
+    // allowed devices were forgotten), those served for their connection only
+    // included.
     void dropUnallowedPeers();
+
+    // The devices served whose address is not remembered: allowed when the
+    // file of allowed devices could not be written, for their connection only.
+    int connectionOnlyPeerCount() const;
 
 signals:
     void socketHelperSendData(const QVariantMap& command);
@@ -81,6 +87,11 @@ signals:
     // answerPeer answers it. A newer connection of an address that waits
     // takes the place of the older one.
     void peerApprovalRequested(const QHostAddress& peer);
+    // The device asked about left before an answer: the question is void and
+    // its waiting place free.
+    void peerApprovalWithdrawn(const QHostAddress& peer);
+    // A device was allowed, or one served for its connection only left.
+    void allowedPeersChanged(int connection_only);
 
 private:
     struct client
@@ -94,6 +105,8 @@ private:
     void newConnection();
     bool accept_client(QTcpSocket* socket);
     void greet(client& c);
+    bool still_waiting(const QHostAddress& peer);
+    void waiting_client_left(const QHostAddress& peer);
     void close_clients(const std::function<bool(const client&)>& which);
     int greeted_count() const;
     void readyRead(QTcpSocket* socket);

@@ -1159,6 +1159,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>已允许的 J9 APP 设备 : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>仅限本次连接允许的 J9 APP 设备 : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>全部忘记</translation>
     </message>

@@ -1155,6 +1155,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation type="unfinished"></translation>
     </message>

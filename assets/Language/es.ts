@@ -1159,6 +1159,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>Dispositivos de la app J9 permitidos : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>Dispositivos de la app J9 permitidos solo para esta conexión : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>OLVIDAR TODOS</translation>
     </message>

@@ -1159,6 +1159,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Appareils de l&apos;app J9 autorisés : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>Appareils de l&apos;app J9 autorisés pour cette connexion seulement : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>TOUT OUBLIER</translation>
     </message>

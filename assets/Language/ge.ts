@@ -1159,6 +1159,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Zugelassene J9-APP-Geräte : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>Nur für diese Verbindung zugelassene J9-APP-Geräte : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>ALLE VERGESSEN</translation>
     </message>

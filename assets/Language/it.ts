@@ -1159,6 +1159,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Dispositivi dell&apos;app J9 consentiti : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>Dispositivi dell&apos;app J9 consentiti solo per questa connessione : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>DIMENTICA TUTTI</translation>
     </message>

@@ -1159,6 +1159,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>許可された J9 APP デバイス : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>この接続に限り許可された J9 APP デバイス : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>すべて削除</translation>
     </message>

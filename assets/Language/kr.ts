@@ -1159,6 +1159,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>허용된 J9 APP 장치 : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>이번 연결에만 허용된 J9 APP 장치 : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>모두 지우기</translation>
     </message>

@@ -1159,6 +1159,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Dispositivos do app J9 permitidos : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>Dispositivos do app J9 permitidos só para esta conexão : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>ESQUECER TODOS</translation>
     </message>

@@ -1159,6 +1159,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>已允許的 J9 APP 裝置 : %1</translation>
     </message>
     <message>
+        <source>J9 APP devices allowed for this connection only : %1</source>
+        <translation>僅限本次連線允許的 J9 APP 裝置 : %1</translation>
+    </message>
+    <message>
         <source>FORGET ALL</source>
         <translation>全部忘記</translation>
     </message>

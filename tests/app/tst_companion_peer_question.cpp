@@ -27,17 +27,40 @@ namespace {
 const QHostAddress phone(QStringLiteral("192.168.1.20"));
 const QHostAddress as_phone(QStringLiteral("127.0.0.2"));
 
+// 127.0.1.n poses as 10.77.0.n, one more device of the local network each.
+const QPair<QHostAddress, int> as_lan_devices = QHostAddress::parseSubnet(QStringLiteral("127.0.1.0/24"));
+
+QHostAddress lan_device(int n)
+{
+    return QHostAddress(QHostAddress(QStringLiteral("10.77.0.0")).toIPv4Address() + quint32(n));
+}
+
 QHostAddress posed_address(const QTcpSocket& socket)
 {
-    return companion_peer_address(socket.peerAddress()) == as_phone ? phone : socket.peerAddress();
+    const QHostAddress peer = companion_peer_address(socket.peerAddress());
+    if (peer == as_phone)
+        return phone;
+    if (peer.isInSubnet(as_lan_devices))
+        return lan_device(int(peer.toIPv4Address() & 0xFF));
+    return socket.peerAddress();
+}
+
+std::unique_ptr<QTcpSocket> connect_from(const QHostAddress& from, quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
 }
 
 std::unique_ptr<QTcpSocket> connect_as_phone(quint16 port)
 {
-    auto socket = std::make_unique<QTcpSocket>();
-    socket->bind(as_phone);
-    socket->connectToHost(QHostAddress::LocalHost, port);
-    return socket;
+    return connect_from(as_phone, port);
+}
+
+std::unique_ptr<QTcpSocket> connect_as_lan_device(int n, quint16 port)
+{
+    return connect_from(QHostAddress(as_lan_devices.first.toIPv4Address() + quint32(n)), port);
 }
 
 QMessageBox* open_box()
@@ -49,14 +72,21 @@ QMessageBox* open_box()
     return nullptr;
 }
 
-// The device's question, shown or waiting: the one box that is not modal.
-QMessageBox* question_box()
+// The devices' questions, shown or waiting: the boxes that are not modal.
+QVector<QMessageBox*> question_boxes()
 {
+    QVector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && !box->isModal())
-            return box;
+            boxes.append(box);
     }
-    return nullptr;
+    return boxes;
+}
+
+QMessageBox* question_box()
+{
+    const QVector<QMessageBox*> boxes = question_boxes();
+    return boxes.isEmpty() ? nullptr : boxes.first();
 }
 
 QMessageBox* dialog_box()
@@ -129,6 +159,8 @@ private slots:
     void program_dialog_and_question_take_turns();
     void question_time_runs_while_shown();
     void one_question_at_a_time();
+    void shown_question_goes_with_its_device();
+    void questions_of_devices_gone_behind_a_dialog();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -507,6 +539,100 @@ void tst_companion_peer_question::one_question_at_a_time()
     QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_COMPARE(answered, (QVector<int>{ 1, 2 }));
     QTRY_COMPARE(shown(), QStringList());
+}
+
+// A device that leaves while its question is shown takes it off the screen,
+// and the next device's question comes at once; the box of the one gone
+// cannot be answered any more.
+void tst_companion_peer_question::shown_question_goes_with_its_device()
+{
+    message_box::set_question_handler({});
+    auto leaving = connect_as_lan_device(1, server_->serverPort());
+    QTRY_VERIFY(open_box() && open_box()->text().contains(lan_device(1).toString()));
+    QPointer<QMessageBox> shown = open_box();
+    auto staying = connect_as_phone(server_->serverPort());
+    QTRY_COMPARE(question_boxes().size(), 2);
+    QVERIFY(open_box() == shown);
+
+    leaving->abort();
+    QTRY_VERIFY(!shown);
+    QTRY_VERIFY(open_box() && open_box()->text().contains(phone.toString()));
+    QCOMPARE(question_boxes().size(), 1);
+    QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(staying->bytesAvailable() > 0);
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    QVERIFY(allowance.is_allowed(phone));
+    QVERIFY(!allowance.is_allowed(lan_device(1)));
+}
+
+// Devices that connect and leave while a dialog of the program is open take
+// their questions and their waiting places with them: a device connecting
+// after them is asked at once, and when the dialog closes its question is the
+// one shown, never one of a device gone.
+void tst_companion_peer_question::questions_of_devices_gone_behind_a_dialog()
+{
+    message_box::set_question_handler({});
+    QWidget window;
+    auto* reset = new QPushButton(QStringLiteral("RESET"), &window);
+    connect(reset, &QPushButton::clicked, [] { message_box::confirm_destructive(QStringLiteral("Reset all six profiles?")); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    std::vector<std::unique_ptr<QTcpSocket>> gone;
+    std::unique_ptr<QTcpSocket> device;
+    QPointer<QMessageBox> reset_box;
+    const auto none_shown = [] {
+        const QVector<QMessageBox*> boxes = question_boxes();
+        return std::none_of(boxes.begin(), boxes.end(), [](QMessageBox* box) { return box->isVisible(); });
+    };
+    script user({
+        { "the Reset question",
+          [&] {
+              reset_box = dialog_box();
+              if (!reset_box || !reset_box->isVisible())
+                  return false;
+              for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+                  gone.push_back(connect_as_lan_device(n, server_->serverPort()));
+              return true;
+          } },
+        { "every waiting place taken, no question shown",
+          [&] {
+              if (question_boxes().size() != SocketHelper::max_waiting_peers || !none_shown())
+                  return false;
+              for (const auto& socket : gone)
+                  socket->abort();
+              return true;
+          } },
+        { "the questions of the devices gone removed",
+          [&] {
+              if (!question_boxes().isEmpty())
+                  return false;
+              device = connect_as_phone(server_->serverPort());
+              return true;
+          } },
+        { "the new device asked at once, and waiting",
+          [&] {
+              if (question_boxes().size() != 1 || !none_shown()
+                  || device->state() != QAbstractSocket::ConnectedState)
+                  return false;
+              QTest::mouseClick(reset_box->button(QMessageBox::No), Qt::LeftButton);
+              return true;
+          } },
+    });
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    QVERIFY(user.finished());
+
+    QTRY_VERIFY(open_box() && open_box() == question_box());
+    QVERIFY(open_box()->text().contains(phone.toString()));
+    QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
+    QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(device->bytesAvailable() > 0);
+    QVERIFY(device->readAll().startsWith("J9RGB!"));
+    QTRY_VERIFY(!question_box());
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    QCOMPARE(allowance.count(), 1);
 }
 
 QTEST_MAIN(tst_companion_peer_question)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -133,6 +134,11 @@ private slots:
     void one_question_per_address();
     void waiting_devices_take_no_place_of_served_clients();
     void allowed_while_every_place_is_taken();
+    void leaving_frees_the_waiting_place();
+    void yes_after_the_device_left_allows_nothing_data();
+    void yes_after_the_device_left_allows_nothing();
+    void connection_only_allowance_is_counted_data();
+    void connection_only_allowance_is_counted();
     void peers_outside_the_local_network_are_not_asked();
     void forgetting_drops_network_peers();
     void allowance_file_contents_data();
@@ -558,6 +564,122 @@ void tst_socket_helper::allowed_while_every_place_is_taken()
     client back(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
     QVERIFY(back.greeted());
     QCOMPARE(questions_->count(), 1);
+}
+
+// A device that leaves before the answer takes its question and its waiting
+// place with it, so devices gone cannot keep a new one out; one reconnecting
+// keeps its question.
+void tst_socket_helper::leaving_frees_the_waiting_place()
+{
+    QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
+    std::vector<std::unique_ptr<client>> devices;
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+        devices.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(n)));
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers);
+
+    client again(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(1));
+    QVERIFY(devices.front()->closed());
+    QTRY_COMPARE(helper_->clientCount(), SocketHelper::max_waiting_peers);
+    QCOMPARE(withdrawn.count(), 0);
+
+    again.socket.abort();
+    for (auto it = devices.begin() + 1; it != devices.end(); ++it)
+        (*it)->socket.abort();
+    QTRY_COMPARE(withdrawn.count(), SocketHelper::max_waiting_peers);
+    QCOMPARE(helper_->clientCount(), 0);
+    QSet<QHostAddress> gone;
+    for (const QList<QVariant>& signal : qAsConst(withdrawn))
+        gone.insert(signal.at(0).value<QHostAddress>());
+    QCOMPARE(gone.size(), SocketHelper::max_waiting_peers);
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+        QVERIFY(gone.contains(lan_device(n)));
+
+    // Every place is free again: a new device is asked at once, and waits.
+    client phone_device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers + 1);
+    QCOMPARE(questions_->last().at(0).value<QHostAddress>(), phone);
+    QVERIFY(!phone_device.closed());
+    QVERIFY(phone_device.received.isEmpty());
+}
+
+void tst_socket_helper::yes_after_the_device_left_allows_nothing_data()
+{
+    QTest::addColumn<bool>("seen"); // the server noticed the close before the answer
+    QTest::newRow("left, then answered") << true;
+    QTest::newRow("answered as it leaves") << false;
+}
+
+// Yes on the question of a device that has gone allows nothing: not when the
+// server saw it leave, nor when the answer comes in the moment it closes,
+// before the server had a chance to notice.
+void tst_socket_helper::yes_after_the_device_left_allows_nothing()
+{
+    QFETCH(bool, seen);
+    QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
+    auto device = std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    QTRY_COMPARE(helper_->findChildren<QTcpSocket*>().size(), 1);
+    QTcpSocket* served = helper_->findChildren<QTcpSocket*>().first();
+    const int served_end = int(served->socketDescriptor());
+    device->socket.abort();
+    if (seen) {
+        QTRY_COMPARE(withdrawn.count(), 1);
+    } else {
+        // The close has reached this machine, not yet the event loop.
+        pollfd hang_up{ served_end, POLLRDHUP, 0 };
+        QCOMPARE(::poll(&hang_up, 1, 5000), 1);
+        QCOMPARE(helper_->clientCount(), 1);
+    }
+
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(!QFileInfo::exists(allowance_file()));
+    QVERIFY(!companion_peer_allowance(allowance_file()).is_allowed(phone));
+    QTRY_COMPARE(helper_->clientCount(), 0);
+    QCOMPARE(withdrawn.count(), seen ? 1 : 0);
+
+    // Coming back it is asked again: it was not let in.
+    client back(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QTRY_COMPARE(questions_->count(), 2);
+}
+
+void tst_socket_helper::connection_only_allowance_is_counted_data()
+{
+    QTest::addColumn<bool>("fifo"); // otherwise a folder stands where the file goes
+    QTest::newRow("folder in place of the file") << false;
+    QTest::newRow("FIFO in place of the file") << true;
+}
+
+// Yes when the file of allowed devices cannot be written serves the device
+// for its connection only; it is counted while it is served, and forgetting
+// the allowed devices ends it too.
+void tst_socket_helper::connection_only_allowance_is_counted()
+{
+    QFETCH(bool, fifo);
+    if (fifo)
+        QVERIFY(mkfifo(QFile::encodeName(allowance_file()).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir().mkpath(allowance_file()));
+    QSignalSpy changed(helper_.get(), &SocketHelper::allowedPeersChanged);
+    client local(helper_->serverPort());
+    QVERIFY(local.greeted());
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    QCOMPARE(helper_->connectionOnlyPeerCount(), 0);
+
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(device.greeted());
+    QCOMPARE(helper_->connectionOnlyPeerCount(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toInt(), 1);
+    QVERIFY(!companion_peer_allowance(allowance_file()).is_allowed(phone));
+
+    companion_peer_allowance(allowance_file()).forget_all();
+    helper_->dropUnallowedPeers();
+    QVERIFY(device.closed());
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).toInt(), 0);
+    QCOMPARE(helper_->connectionOnlyPeerCount(), 0);
+    QCOMPARE(local.socket.state(), QAbstractSocket::ConnectedState);
 }
 
 void tst_socket_helper::peers_outside_the_local_network_are_not_asked()

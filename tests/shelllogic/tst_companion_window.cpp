@@ -1,18 +1,26 @@
 #include "app/NIMBProRGB.h"
 #include "app/globals.h"
+#include "app/main_setting_view.h"
 #include "app/main_usb_view.h"
 #include "companion/SocketHelper.h"
+#include "companion/companion_peer_allowance.h"
+#include "companion/companion_peer_filter.h"
 #include "lighting/light_control_view.h"
 #include "lighting/light_record.h"
+#include "platform/message_box.h"
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -24,11 +32,21 @@ KeyboardEmulator& keyboard()
     return KeyboardEmulator::instance();
 }
 
-// A companion app on the loopback interface.
+// A companion app on the loopback interface, connecting from `from` when set.
 class companion_client
 {
 public:
-    explicit companion_client(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
+    explicit companion_client(quint16 port, const QHostAddress& from = QHostAddress())
+    {
+        if (!from.isNull())
+            socket.bind(from);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    bool closed()
+    {
+        return wait_for([this] { return socket.state() == QAbstractSocket::UnconnectedState; });
+    }
 
     bool greeted()
     {
@@ -153,6 +171,8 @@ private slots:
     void key_commands();
     void held_keys_released_when_the_last_client_leaves();
     void held_keys_forgotten_when_the_keyboard_goes();
+    void device_served_for_its_connection_only_is_forgotten_data();
+    void device_served_for_its_connection_only_is_forgotten();
 
 private:
     void send_and_wait(const QVariantMap& map);
@@ -195,6 +215,7 @@ void tst_companion_window::init()
 
 void tst_companion_window::cleanup()
 {
+    message_box::set_question_handler({});
     client_.reset();
     window_.reset();
     QCOMPARE(keyboard().misuse(), QStringList());
@@ -389,6 +410,60 @@ void tst_companion_window::held_keys_forgotten_when_the_keyboard_goes()
     send_and_wait(command(88, {{"key", 4}}));
     send_and_wait(command(77, {{"key", 4}}));
     QCOMPARE(live_packets(), packets({"44 00 00 00", run, "44 00 08 00  04 3C 05 00  00 FC 04 00", run}));
+}
+
+void tst_companion_window::device_served_for_its_connection_only_is_forgotten_data()
+{
+    QTest::addColumn<bool>("fifo"); // otherwise a folder stands where the file goes
+    QTest::newRow("folder in place of the file") << false;
+    QTest::newRow("FIFO in place of the file") << true;
+}
+
+// Yes when the file of allowed devices cannot be written serves the device
+// for its connection only. The settings page counts it, and FORGET ALL ends
+// it while the program's own companion app stays served.
+void tst_companion_window::device_served_for_its_connection_only_is_forgotten()
+{
+    QFETCH(bool, fifo);
+    const QString file = companion_peer_allowance::file_in(data_folder);
+    if (fifo)
+        QVERIFY(mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir().mkpath(file));
+    // Clients from 127.0.0.2 pose as a phone on the local network.
+    const QHostAddress as_phone(QStringLiteral("127.0.0.2"));
+    auto* server = window_->findChild<SocketHelper*>();
+    server->setPeerAddressSource([as_phone](const QTcpSocket& socket) {
+        return companion_peer_address(socket.peerAddress()) == as_phone ? QHostAddress(QStringLiteral("192.168.1.20"))
+                                                                         : socket.peerAddress();
+    });
+    message_box::set_question_handler(
+        [](const message_box::request&, const message_box::answer& done) { done(QMessageBox::Yes); });
+
+    auto* page = window_->findChild<main_setting_view*>();
+    window_->show();
+    page->show();
+    const auto shown = [page](const QString& text) {
+        const QList<QLabel*> labels = page->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&text](QLabel* label) { return label->text() == text; });
+    };
+    QPushButton* forget = page->findChildren<QPushButton*>().at(2);
+    QCOMPARE(forget->text(), QStringLiteral("FORGET ALL"));
+    QVERIFY(!forget->isEnabled());
+
+    companion_client phone(server->serverPort(), as_phone);
+    QVERIFY(phone.greeted());
+    QVERIFY(shown(QStringLiteral("J9 APP devices allowed : 0")));
+    QVERIFY(shown(QStringLiteral("J9 APP devices allowed for this connection only : 1")));
+    QVERIFY(forget->isEnabled());
+
+    QTest::mouseClick(forget, Qt::LeftButton);
+    QVERIFY(phone.closed());
+    QTRY_VERIFY(!forget->isEnabled());
+    QVERIFY(shown(QStringLiteral("J9 APP devices allowed : 0")));
+    QVERIFY(!shown(QStringLiteral("J9 APP devices allowed for this connection only : 1")));
+    QCOMPARE(server->clientCount(), 1);
+    send_and_wait(command(20));
 }
 
 QTEST_MAIN(tst_companion_window)
