@@ -18,6 +18,7 @@ class QSlider;
 class light_arrow_view;
 class light_control_view;
 class light_cpu_view;
+class effect_swatch_panel;
 class light_effect_color_label;
 class light_gyrate_view;
 class light_marquee_view;
@@ -188,7 +189,9 @@ private:
     void set_code_edit(rgb_color c);
     void pick_palette(const QPoint& at);
     void colour_selected_stop();
-    void show_selected_stop_colour();
+    void show_selected_colour(rgb_color c);
+    effect_swatch_panel* swatch_panel(int effect) const;
+    void show_selected_swatch_colour();
     void end_stop_selection();
     void show_colour(rgb_color c);
     void sync_markers();

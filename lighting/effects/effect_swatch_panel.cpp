@@ -79,6 +79,8 @@ void effect_swatch_panel::mousePressEvent(QMouseEvent* event)
             // A click on the selected swatch lets it go; any other swatch
             // becomes the selected one.
             select(selected_ == i ? none_selected : i);
+            if (swatch_selected())
+                emit swatch_chosen();
             return;
         }
     }
