@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lighting/colour_stop_editor.h"
+#include "lighting/effect_settings.h"
 #include "lighting/effects/colour_gradient.h"
 #include "storage/readini_map.h"
 
@@ -88,6 +89,10 @@ public:
     // The same display without the report, for a colour the lighting page
     // already holds (one the companion app set).
     void show_current_colour(int r, int g, int b);
+    // The Sound Control rows and System Temperature stages as the lighting
+    // page holds them, whoever set them (the panel, the companion app, LED
+    // RESET); sends nothing.
+    void show_swatch_colours(const six_colour_table& rows, const six_colour_table& stages);
     // Sets the current colour with every display: edits, colour code, the
     // selected stop and the Sound Control or System Temperature swatch.
     void light_effect_color_label_effect_set_color(int r, int g, int b);

@@ -362,6 +362,16 @@ void light_effect_view::show_selected_colour(rgb_color c)
     change_color_init(c.r, c.g, c.b);
 }
 
+void light_effect_view::show_swatch_colours(const six_colour_table& rows, const six_colour_table& stages)
+{
+    for (int i = 0; i < int(rows.r.size()); ++i) {
+        const rgb_color row = rows.at(i);
+        const rgb_color stage = stages.at(i);
+        music_view->show_colour(i, QColor(row.r, row.g, row.b));
+        cpu_view->show_colour(i, QColor(stage.r, stage.g, stage.b));
+    }
+}
+
 effect_swatch_panel* light_effect_view::swatch_panel(int effect) const
 {
     if (effect == effect_music)

@@ -62,6 +62,14 @@ void effect_swatch_panel::set_selected_colour(int r, int g, int b)
     send_setting_code(panel_code::colour_slot + selected_);
 }
 
+void effect_swatch_panel::show_colour(int index, const QColor& colour)
+{
+    if (index < 0 || index >= colours_.size())
+        return;
+    colours_[index] = colour;
+    redraw();
+}
+
 void effect_swatch_panel::restore_initial_colours()
 {
     colours_ = initial_colours_;

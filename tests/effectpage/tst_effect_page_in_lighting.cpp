@@ -86,6 +86,7 @@ private slots:
     void colours_for_other_effects_leave_the_pattern();
     void edited_temperature_stage_reaches_the_keyboard();
     void selected_row_or_stage_shows_in_the_editor();
+    void companion_row_colour_shows_in_the_swatch();
     void footer_line_shows_below_the_settings();
     void picture_of_the_lighting_page();
 
@@ -439,6 +440,27 @@ void tst_effect_page_in_lighting::selected_row_or_stage_shows_in_the_editor()
     choose(combo("effect_combo"), 11);
     QCOMPARE(editor_disagreements(QColor(0, 0, 255), stage(0)), QStringList());
     QVERIFY((page_->settings().temperature_color_table.at(0) == rgb_color{0, 0, 255}));
+}
+
+// The companion app gives ROW 2 its orange while ROW 3 is selected: the
+// swatch shows the orange the lighting page holds, and selecting ROW 2 then
+// shows that orange in the editor, not the blue ROW 2 had before.
+void tst_effect_page_in_lighting::companion_row_colour_shows_in_the_swatch()
+{
+    page_->resize(960, 660);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    auto* music = settings()->findChild<light_music_view*>();
+    const auto row = [music](int i) { return music->findChild<QLabel*>(QStringLiteral("swatch_%1").arg(i)); };
+    choose(combo("effect_combo"), 10);
+    QTest::mouseClick(row(2), Qt::LeftButton);
+
+    page_->socke_set_color(255, 120, 0);
+    page_->socke_change_mode_dir(10, 71);
+    QVERIFY((page_->settings().music_row_colors.at(1) == rgb_color{255, 120, 0}));
+    QCOMPARE(music->swatch_colour(1), QColor(255, 120, 0));
+    QTest::mouseClick(row(1), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(255, 120, 0), row(1)), QStringList());
 }
 
 // On the main window's background, where the window places the page, the
