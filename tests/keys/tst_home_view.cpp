@@ -136,6 +136,7 @@ private slots:
     void the_callout_names_a_missing_macro_as_the_panel();
     void key_file_holds_only_its_profile_data();
     void key_file_holds_only_its_profile();
+    void stray_name_in_a_stored_key_file();
     void retranslation_shows_default();
 };
 
@@ -1375,6 +1376,32 @@ void tst_home_view::key_file_holds_only_its_profile()
     QCOMPARE(f.stored_list("file", to), entries(108, "", { { h, "Macro 1" } }));
     QCOMPARE(f.stored_list("once", to), entries(108, "", { { h, "0" } }));
     QCOMPARE(f.stored_list("file", from), entries(108, "", { { j, "Macro 3_01" } }));
+}
+
+// A key file written before holds another profile's name at J, whose kind
+// is Default. Reading it leaves the file as it is and shows nothing for J;
+// the next write of the profile's lists holds only what the profile has.
+void tst_home_view::stray_name_in_a_stored_key_file()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 2);
+    const int j = f.key(0x0D);
+    const int h = f.key(0x0B);
+    f.put_assignments(entries(108, "0", {}), entries(108, "", { { j, "Macro 3_01" } }), entries(108, "", {}));
+    const QString file = data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini");
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytes();
+
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(bytes(), stored);
+    QCOMPARE(f.page().keyboard()->function_text_of(j), QString());
+
+    fill_and_apply(f, 0x0B, assignment{ macro, 0, "1", "Macro 1" });
+    QCOMPARE(f.stored_list("file"), entries(108, "", { { h, "Macro 1" } }));
 }
 
 void tst_home_view::retranslation_shows_default()
