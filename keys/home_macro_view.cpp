@@ -3,6 +3,7 @@
 #include "keys/function_panel_parts.h"
 #include "keys/home_log.h"
 #include "keys/home_panel_field.h"
+#include "keys/macro_caption.h"
 #include "keys/set_panel_style.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
@@ -84,7 +85,7 @@ void home_macro_view::show_assigned(const QString& name, int mode, const QString
     int index = macro_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         // The item's text says it is missing; its data is the name the key holds.
-        macro_combo->insertItem(0, tr("%1 (missing)").arg(name), name);
+        macro_combo->insertItem(0, missing_macro_caption(name), name);
         macro_combo->setItemData(0, QColor(Qt::red), Qt::ForegroundRole);
         index = 0;
     }

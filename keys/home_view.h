@@ -157,6 +157,9 @@ public slots:
     void home_launch_application_file_string_function(const QString& target);
     void home_launch_application_combox_function(int kind);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void home_view_init_view();
     void init_panels();
@@ -190,6 +193,7 @@ private:
 
     void makeMapTo_macro_Profile(const QString& profile);
     void set_key_show_view();
+    void show_function_texts();
     void show_table();
     void paint_all_keys(int r, int g, int b);
     bool confirm_key_reset(const QString& profile);

@@ -151,7 +151,7 @@ void home_view::apply_chosen(int chosen, int kind_before, int owned, int slot)
 void home_view::mark_key(int key_number)
 {
     paint_key(key_number);
-    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
+    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number, macro_entry_names()));
 }
 
 // An assigned key shows red, a Default one black.
@@ -382,9 +382,23 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
 void home_view::set_key_show_view()
 {
     qCDebug(lcHome) << "set_key_show_view()";
-    for (int key_number = 0; key_number <= last_key(); ++key_number)
-        keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number));
+    show_function_texts();
     show_selected_key();
+}
+
+void home_view::show_function_texts()
+{
+    const QStringList macro_names = macro_entry_names();
+    for (int key_number = 0; key_number <= last_key(); ++key_number)
+        keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number, macro_names));
+}
+
+// Macros may have been deleted or added on another page meanwhile: the
+// callout names them as the Macro panel will.
+void home_view::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    show_function_texts();
 }
 
 // Every key's swatch and text as the table has it.

@@ -72,19 +72,13 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
     qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
     slot_state.clear();
 
+    // Every entry is replaced, so nothing of the table read before (another
+    // profile's) stays. Slot kinds wait as Default for the keyboard's word on
+    // their slot.
     for (int k = 0; k <= last_key(); ++k) {
-        assign_table.repeat_count[k] = counts.at(k);
-        // Slot kinds wait for the keyboard's word on their slot.
-        if (key_assign_table::is_slot_kind(kind_number(types.at(k)))) {
-            assign_table.kind[k] = QStringLiteral("0");
-            continue;
-        }
-        assign_table.kind[k] = types.at(k);
-        if (kind_number(types.at(k)) != key_assign_table::kind_default) {
-            assign_table.value[k] = files.at(k);
-            assign_table.option[k] = onces.at(k);
-            qCDebug(lcHome) << "read data :: " << k << types.at(k) << files.at(k);
-        }
+        const bool waits = key_assign_table::is_slot_kind(kind_number(types.at(k)));
+        assign_table.set(k, waits ? QStringLiteral("0") : types.at(k), files.at(k), onces.at(k), counts.at(k));
+        qCDebug(lcHome) << "read data :: " << k << types.at(k) << files.at(k);
     }
 
     for (const auto& [slot, code] : macro_slots::report_entries(report)) {
@@ -159,7 +153,7 @@ void home_view::resend_key(int i, std::uint8_t f)
         const int slot = slot_state.macro_slot_count;
         if (slot >= macro_slots::slot_count) {
             qCDebug(lcHome) << "no macro slot left for key" << i;
-            assign_table.kind[i] = QStringLiteral("0");
+            assign_table.set(i, QStringLiteral("0"), QString(), QString());
             keyboard_picture->change_signle_color(i, 0, 0, 0);
             return;
         }

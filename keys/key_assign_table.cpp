@@ -1,5 +1,6 @@
 #include "keys/key_assign_table.h"
 
+#include "keys/macro_caption.h"
 #include "layouts/master_key_table.h"
 #include "storage/macro_file_values.h"
 
@@ -30,9 +31,13 @@ void key_assign_table::set(int key_number, const QString& new_kind, const QStrin
     if (!contains(key_number))
         return;
     kind[key_number] = new_kind;
-    value[key_number] = new_value;
-    option[key_number] = new_option;
-    repeat_count[key_number] = new_repeat_count;
+    // A Default key holds nothing else: a value read or kept along with it
+    // (another profile's, or a stray one in a stored file) would be written
+    // into this profile's lists.
+    const bool holds = kind_of(key_number) != kind_default;
+    value[key_number] = holds ? new_value : QString();
+    option[key_number] = holds ? new_option : QString();
+    repeat_count[key_number] = holds ? new_repeat_count : QString();
 }
 
 int key_assign_table::repeat_count_of(int key_number) const
@@ -61,14 +66,15 @@ bool key_assign_table::known_kind(const QString& kind)
     return kind.size() == 1 && kind.at(0) >= QLatin1Char('0') && kind.at(0) <= QLatin1Char('7');
 }
 
-QString key_assign_table::picture_text(int key_number) const
+QString key_assign_table::picture_text(int key_number, const QStringList& macro_names) const
 {
     if (!contains(key_number) || !known_kind(kind[key_number]))
         return QString();
     switch (kind_of(key_number)) {
     case kind_single:
-    case kind_macro:
         return value[key_number];
+    case kind_macro:
+        return macro_caption(value[key_number], macro_names);
     case kind_media:
         return QStringLiteral("media");
     case kind_key_function:

@@ -57,8 +57,9 @@ struct key_assign_table
     std::array<QString, 4> joined(int count) const;
 
     // The text the keyboard picture shows under a key of this kind; empty
-    // for a kind the table does not know.
-    QString picture_text(int key_number) const;
+    // for a kind the table does not know. A macro is named as the Macro
+    // panel names it, among the macros `macro_names` lists.
+    QString picture_text(int key_number, const QStringList& macro_names) const;
     static bool known_kind(const QString& kind);
 };
 

@@ -42,6 +42,10 @@ void key_show_img::init_view()
     };
     key_label = make_label(10, QStringLiteral("color:red; font: 12pt; font-family: Arial Unicode MS;"));
     function_label = make_label(35, QStringLiteral("color:white; font: 8pt; font-family: Arial Unicode MS;"));
+    // A text too wide for one line (a macro shown missing) breaks onto a
+    // second one within the bubble rather than being cut at both ends.
+    function_label->setWordWrap(true);
+    function_label->setGeometry(2, 34, 71, 26);
 }
 
 void key_show_img::set_key_text(const QString& text)

@@ -38,6 +38,9 @@ keyboard_view::keyboard_view(QWidget* parent)
 void keyboard_view::init_view()
 {
     key_show_view = new key_show_img(this);
+    // The callout stands over the keys above the one it names: a press or a
+    // move there belongs to the key under it, not to the callout.
+    key_show_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     key_show_view->hide();
     draw_rect_view = new keyboard_draw_rect(this);
     draw_rect_view->setGeometry(0, 0, 800, 290);
@@ -73,6 +76,9 @@ void keyboard_view::build_layout(int layout, int x, int y)
     delete keyboard_image;
 
     layout_code = layout;
+    // Key numbers of the previous layout name other keys on this one.
+    picked_key_number = key_none;
+    hover_key_number = key_none;
     const int count = keyboard_geometry::swatch_count(layout);
     for (int k = 0; k < count; ++k) {
         auto* swatch = new keyboard_key_view(this);
@@ -95,8 +101,10 @@ void keyboard_view::build_layout(int layout, int x, int y)
     }
 
     // A second run creates its widgets above the callout and the band.
-    if (key_show_view)
+    if (key_show_view) {
+        key_show_view->hide();
         key_show_view->raise();
+    }
     if (draw_rect_view)
         draw_rect_view->raise();
 }
@@ -235,6 +243,9 @@ void keyboard_view::mousePressEvent(QMouseEvent* event)
         if (!hit_is_pickable()) {
             emit keyboard_can_not_touch();
         } else {
+            picked_key_number = hit_key_number;
+            picked_caption = caption;
+            show_callout_for(hit_key_number, caption);
             emit keyboard_press_key_number(hit_key_number);
             emit keyboard_press_title(caption);
             emit keyboard_press_key_code(char(hit_fw_code));
@@ -264,14 +275,10 @@ void keyboard_view::mouseMoveEvent(QMouseEvent* event)
         const QString caption = hit_test(x, y);
         qCDebug(lcPicture) << "keyboard_mouseMoveEvent " << hit_key_number << " " << hover_key_number;
         qCDebug(lcPicture) << "keyboard_mouseMoveEvent " << hit_key_number << char(hit_fw_code);
-        if (!hit_is_pickable()) {
+        if (!hit_is_pickable())
             key_show_view->hide();
-        } else {
-            hover_key_number = hit_key_number;
-            key_show_view->set_key_text(caption);
-            key_show_view->set_function_text(callout_function_text());
-            show_callout();
-        }
+        else
+            show_callout_for(hit_key_number, caption);
     }
     if (multi_select_mode && dragging) {
         draw_rect_view->show();
@@ -293,6 +300,26 @@ QString keyboard_view::callout_function_text() const
 {
     const QString function = function_text_of(hover_key_number);
     return function.isEmpty() ? key_show_view->key_text() : function;
+}
+
+void keyboard_view::show_callout_for(int key_number, const QString& caption)
+{
+    hover_key_number = key_number;
+    key_show_view->set_key_text(caption);
+    key_show_view->set_function_text(callout_function_text());
+    show_callout();
+}
+
+// A pointer that leaves the picture leaves the callout to the picked key:
+// it never goes on naming a key the pointer merely passed.
+void keyboard_view::leaveEvent(QEvent*)
+{
+    if (!pick_mode)
+        return;
+    if (picked_key_number == key_none)
+        key_show_view->hide();
+    else
+        show_callout_for(picked_key_number, picked_caption);
 }
 
 void keyboard_view::show_callout()

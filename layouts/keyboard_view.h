@@ -88,6 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void build_layout(int layout, int x, int y);
@@ -95,6 +96,8 @@ private:
     QString hit_test(int x, int y);
     QString run_hit_test(int layout, int x, int y, const char* name);
     bool hit_is_pickable() const;
+    // The callout names `key_number` with `caption` above the key.
+    void show_callout_for(int key_number, const QString& caption);
     void show_callout();
     QString callout_function_text() const;
     void select_keys_in_band(int x, int y);
@@ -114,7 +117,10 @@ private:
     int current_b = 0;
     std::uint8_t hit_fw_code = 0;
     int hit_key_number = key_none;
+    // The key the callout names: the one under the pointer, else the picked one.
     int hover_key_number = key_none;
+    int picked_key_number = key_none;
+    QString picked_caption;
     std::array<QString, max_function_texts> key_function_text;
     int press_x = 0;
     int press_y = 0;

@@ -862,11 +862,13 @@ void light_control_view::light_control_set_music_flag(int code)
 }
 
 // Sound Control and System Temperature keep copies of the page's row and
-// stage colours; a changed colour shows at their next frame.
+// stage colours; a changed colour shows at their next frame, and in the
+// panels' swatches at once, also when the companion app set it.
 void light_control_view::share_colour_tables()
 {
     music_cmd->set_music_color(settings_.music_row_colors);
     cpu_cmd->set_temperature_color_table(settings_.temperature_color_table);
+    effect_view->show_swatch_colours(settings_.music_row_colors, settings_.temperature_color_table);
 }
 
 void light_control_view::light_control_set_cpu_flag(int code)

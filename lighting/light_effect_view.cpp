@@ -176,6 +176,9 @@ void light_effect_view::connect_sub_pages()
             &light_effect_view::effect_marquee_mode_set);
     connect(music_view, &light_music_view::effect_music_mode_change, this, &light_effect_view::effect_music_mode_set);
     connect(cpu_view, &light_cpu_view::effect_cpu_mode_change, this, &light_effect_view::effect_cpu_mode_set);
+    for (effect_swatch_panel* panel : {swatch_panel(effect_music), swatch_panel(effect_cpu)})
+        connect(panel, &effect_swatch_panel::swatch_chosen, this,
+                &light_effect_view::show_selected_swatch_colour);
 }
 
 void light_effect_view::hide_all_sub_pages()
@@ -212,6 +215,9 @@ void light_effect_view::effect_control_function()
         sub_pages[std::size_t(index)]->show();
     }
     emit effect_control_count(index);
+    // Once the lighting page has taken the effect, so the colour shown now is
+    // told to it for this effect.
+    show_selected_swatch_colour();
 }
 
 void light_effect_view::set_effect_control_count(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lighting/colour_stop_editor.h"
+#include "lighting/effect_settings.h"
 #include "lighting/effects/colour_gradient.h"
 #include "storage/readini_map.h"
 
@@ -18,6 +19,7 @@ class QSlider;
 class light_arrow_view;
 class light_control_view;
 class light_cpu_view;
+class effect_swatch_panel;
 class light_effect_color_label;
 class light_gyrate_view;
 class light_marquee_view;
@@ -87,6 +89,10 @@ public:
     // The same display without the report, for a colour the lighting page
     // already holds (one the companion app set).
     void show_current_colour(int r, int g, int b);
+    // The Sound Control rows and System Temperature stages as the lighting
+    // page holds them, whoever set them (the panel, the companion app, LED
+    // RESET); sends nothing.
+    void show_swatch_colours(const six_colour_table& rows, const six_colour_table& stages);
     // Sets the current colour with every display: edits, colour code, the
     // selected stop and the Sound Control or System Temperature swatch.
     void light_effect_color_label_effect_set_color(int r, int g, int b);
@@ -188,7 +194,9 @@ private:
     void set_code_edit(rgb_color c);
     void pick_palette(const QPoint& at);
     void colour_selected_stop();
-    void show_selected_stop_colour();
+    void show_selected_colour(rgb_color c);
+    effect_swatch_panel* swatch_panel(int effect) const;
+    void show_selected_swatch_colour();
     void end_stop_selection();
     void show_colour(rgb_color c);
     void sync_markers();

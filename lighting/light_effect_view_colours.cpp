@@ -355,12 +355,42 @@ void light_effect_view::pick_palette(const QPoint& at)
     change_color_function();
 }
 
-// A selected stop's colour is the one the editor shows, ready to be changed.
-void light_effect_view::show_selected_stop_colour()
+// A selected stop's, row's or stage's colour is the one the editor shows,
+// ready to be changed.
+void light_effect_view::show_selected_colour(rgb_color c)
 {
-    show_colour(stops_.pattern().colour(stops_.selected_stop()));
-    emit effect_color_code(current_r, current_g, current_b);
-    update();
+    change_color_init(c.r, c.g, c.b);
+}
+
+void light_effect_view::show_swatch_colours(const six_colour_table& rows, const six_colour_table& stages)
+{
+    for (int i = 0; i < int(rows.r.size()); ++i) {
+        const rgb_color row = rows.at(i);
+        const rgb_color stage = stages.at(i);
+        music_view->show_colour(i, QColor(row.r, row.g, row.b));
+        cpu_view->show_colour(i, QColor(stage.r, stage.g, stage.b));
+    }
+}
+
+effect_swatch_panel* light_effect_view::swatch_panel(int effect) const
+{
+    if (effect == effect_music)
+        return music_view;
+    if (effect == effect_cpu)
+        return cpu_view;
+    return nullptr;
+}
+
+// The colour editor edits the selected row or stage, so it shows that
+// swatch's colour: when a click selects it, and when its effect is chosen
+// again with the swatch still selected.
+void light_effect_view::show_selected_swatch_colour()
+{
+    const effect_swatch_panel* panel = swatch_panel(effect_combo->currentIndex());
+    if (!panel || !panel->swatch_selected())
+        return;
+    const QColor c = panel->swatch_colour(panel->selected_swatch());
+    show_selected_colour({c.red(), c.green(), c.blue()});
 }
 
 void light_effect_view::end_stop_selection()
@@ -385,7 +415,7 @@ void light_effect_view::mousePressEvent(QMouseEvent* event)
         return;
     sync_markers();
     if (stops_.stop_selected())
-        show_selected_stop_colour();
+        show_selected_colour(stops_.pattern().colour(stops_.selected_stop()));
 }
 
 void light_effect_view::mouseMoveEvent(QMouseEvent* event)

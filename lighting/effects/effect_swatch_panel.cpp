@@ -62,6 +62,14 @@ void effect_swatch_panel::set_selected_colour(int r, int g, int b)
     send_setting_code(panel_code::colour_slot + selected_);
 }
 
+void effect_swatch_panel::show_colour(int index, const QColor& colour)
+{
+    if (index < 0 || index >= colours_.size())
+        return;
+    colours_[index] = colour;
+    redraw();
+}
+
 void effect_swatch_panel::restore_initial_colours()
 {
     colours_ = initial_colours_;
@@ -79,6 +87,8 @@ void effect_swatch_panel::mousePressEvent(QMouseEvent* event)
             // A click on the selected swatch lets it go; any other swatch
             // becomes the selected one.
             select(selected_ == i ? none_selected : i);
+            if (swatch_selected())
+                emit swatch_chosen();
             return;
         }
     }

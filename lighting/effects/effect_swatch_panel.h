@@ -16,7 +16,15 @@ public:
     static constexpr int none_selected = 9;
 
     int selected_swatch() const { return selected_; }
+    bool swatch_selected() const { return selected_ != none_selected; }
     QColor swatch_colour(int index) const { return colours_.value(index); }
+    // The swatch shows the colour the lighting page holds for it; sends
+    // nothing. Indexes outside the panel are ignored.
+    void show_colour(int index, const QColor& colour);
+
+signals:
+    // A click selected a swatch.
+    void swatch_chosen();
 
 protected:
     // Clicks inside `deselect_area` that hit no swatch let the selection go;

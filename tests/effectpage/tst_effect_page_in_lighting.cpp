@@ -85,11 +85,14 @@ private slots:
     void one_colour_shown_and_sent();
     void colours_for_other_effects_leave_the_pattern();
     void edited_temperature_stage_reaches_the_keyboard();
+    void selected_row_or_stage_shows_in_the_editor();
+    void companion_row_colour_shows_in_the_swatch();
     void footer_line_shows_below_the_settings();
     void picture_of_the_lighting_page();
 
 private:
     light_effect_view* settings() const { return page_->settings_page(); }
+    QStringList editor_disagreements(const QColor& expected, const QLabel* swatch) const;
     QComboBox* combo(const char* name) const { return settings()->findChild<QComboBox*>(QLatin1String(name)); }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -352,6 +355,112 @@ void tst_effect_page_in_lighting::edited_temperature_stage_reaches_the_keyboard(
     for (int reading = 0; reading < 3; ++reading)
         cpu->getHwiNFO_thread_function(38);
     QCOMPARE(last_full(), QColor(255, 255, 255));
+}
+
+// Where the colour editor shows a selected row's or stage's colour: the R,
+// G, B edits, the code, the colour the lighting page holds, and in a grab
+// the ring and the swatch itself; each place that shows another colour.
+QStringList tst_effect_page_in_lighting::editor_disagreements(const QColor& expected, const QLabel* swatch) const
+{
+    QStringList wrong;
+    const auto edit = [this](const QString& name) { return settings()->findChild<QLineEdit*>(name)->text(); };
+    const QColor edits(edit(QStringLiteral("rgb_edit_0")).toInt(), edit(QStringLiteral("rgb_edit_1")).toInt(),
+                       edit(QStringLiteral("rgb_edit_2")).toInt());
+    if (edits != expected)
+        wrong << QStringLiteral("R, G, B edits ") + shown_colour::text_of(edits);
+    if (QColor(QLatin1Char('#') + edit(QStringLiteral("code_edit"))) != expected)
+        wrong << QStringLiteral("colour code ") + edit(QStringLiteral("code_edit"));
+    const rgb_color held = page_->current_color();
+    if (QColor(held.r, held.g, held.b) != expected)
+        wrong << QStringLiteral("lighting page ") + shown_colour::text_of(QColor(held.r, held.g, held.b));
+    const QImage shown = page_->grab().toImage();
+    const QColor ring = shown.pixelColor(shown_colour::ring_x, settings()->y() + shown_colour::ring_y);
+    if (ring != expected)
+        wrong << QStringLiteral("ring ") + shown_colour::text_of(ring);
+    const QColor in_swatch = shown.pixelColor(swatch->mapTo(page_.get(), swatch->rect().center()));
+    if (in_swatch != expected)
+        wrong << QStringLiteral("swatch ") + shown_colour::text_of(in_swatch);
+    return wrong;
+}
+
+// The user's steps on Sound Control and System Temperature with Static red
+// stored: a click on a row or stage shows its colour in the colour editor,
+// a colour picked then goes into it, an edit of the code starts from it, and
+// choosing the effect again shows its selected swatch's colour, never one
+// picked for the other effect.
+void tst_effect_page_in_lighting::selected_row_or_stage_shows_in_the_editor()
+{
+    page_->resize(960, 660);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    auto* music = settings()->findChild<light_music_view*>();
+    auto* cpu = settings()->findChild<light_cpu_view*>();
+    const auto row = [music](int i) { return music->findChild<QLabel*>(QStringLiteral("swatch_%1").arg(i)); };
+    const auto stage = [cpu](int i) { return cpu->findChild<QLabel*>(QStringLiteral("swatch_%1").arg(i)); };
+
+    choose(combo("effect_combo"), 10);
+    QTest::mouseClick(row(0), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(255, 0, 255), row(0)), QStringList());
+    save_picture(page_->grab().toImage(), QStringLiteral("lighting_page_row_selected.png"));
+    QTest::mouseClick(settings()->findChild<light_effect_color_label*>(QStringLiteral("preset_2")), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(0, 255, 0), row(0)), QStringList());
+    QTest::mouseClick(row(1), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(0, 0, 255), row(1)), QStringList());
+
+    // The code is edited from ROW 2's "0000ff".
+    auto* code = settings()->findChild<QLineEdit*>(QStringLiteral("code_edit"));
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClick(code, Qt::Key_End);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClicks(code, QStringLiteral("80"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(music->swatch_colour(1), QColor(0, 0, 128));
+    QVERIFY((page_->settings().music_row_colors.at(1) == rgb_color{0, 0, 128}));
+    QVERIFY((page_->settings().music_row_colors.at(0) == rgb_color{0, 255, 0}));
+    QCOMPARE(editor_disagreements(QColor(0, 0, 128), row(1)), QStringList());
+
+    // No stage selected yet: the editor goes on showing the colour the
+    // lighting page holds.
+    choose(combo("effect_combo"), 11);
+    QVERIFY((page_->current_color() == rgb_color{0, 0, 128}));
+    QCOMPARE(code->text(), QStringLiteral("000080"));
+    QTest::mouseClick(stage(1), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(0, 255, 255), stage(1)), QStringList());
+    QTest::mouseClick(stage(0), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(0, 0, 255), stage(0)), QStringList());
+    save_picture(page_->grab().toImage(), QStringLiteral("lighting_page_stage_selected.png"));
+
+    // Back on Sound Control, ROW 2 is still the selected row; then on System
+    // Temperature, TEMPERATURE 1 still the selected stage.
+    choose(combo("effect_combo"), 10);
+    QCOMPARE(music->selected_swatch(), 1);
+    QCOMPARE(editor_disagreements(QColor(0, 0, 128), row(1)), QStringList());
+    choose(combo("effect_combo"), 11);
+    QCOMPARE(editor_disagreements(QColor(0, 0, 255), stage(0)), QStringList());
+    QVERIFY((page_->settings().temperature_color_table.at(0) == rgb_color{0, 0, 255}));
+}
+
+// The companion app gives ROW 2 its orange while ROW 3 is selected: the
+// swatch shows the orange the lighting page holds, and selecting ROW 2 then
+// shows that orange in the editor, not the blue ROW 2 had before.
+void tst_effect_page_in_lighting::companion_row_colour_shows_in_the_swatch()
+{
+    page_->resize(960, 660);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    auto* music = settings()->findChild<light_music_view*>();
+    const auto row = [music](int i) { return music->findChild<QLabel*>(QStringLiteral("swatch_%1").arg(i)); };
+    choose(combo("effect_combo"), 10);
+    QTest::mouseClick(row(2), Qt::LeftButton);
+
+    page_->socke_set_color(255, 120, 0);
+    page_->socke_change_mode_dir(10, 71);
+    QVERIFY((page_->settings().music_row_colors.at(1) == rgb_color{255, 120, 0}));
+    QCOMPARE(music->swatch_colour(1), QColor(255, 120, 0));
+    QTest::mouseClick(row(1), Qt::LeftButton);
+    QCOMPARE(editor_disagreements(QColor(255, 120, 0), row(1)), QStringList());
 }
 
 // On the main window's background, where the window places the page, the

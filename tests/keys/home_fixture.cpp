@@ -150,9 +150,9 @@ void home_fixture::put_assignments(const QStringList& types, const QStringList& 
         file.setValue(QStringLiteral("Setting/count"), counts.join(','));
 }
 
-QStringList home_fixture::stored_list(const QString& key) const
+QStringList home_fixture::stored_list(const QString& key, const QString& profile) const
 {
-    const QSettings file(data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini"),
+    const QSettings file(data_folder + QStringLiteral("/PROFILE/") + profile + QStringLiteral("/macro/macro_file.ini"),
                          QSettings::IniFormat);
     return file.value(QStringLiteral("Setting/") + key).toString().split(',');
 }

@@ -63,7 +63,7 @@ public:
     // The current profile's macro_file.ini: three lists, and the repeat counts when given.
     void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
                          const QStringList& counts = {});
-    QStringList stored_list(const QString& key) const;
+    QStringList stored_list(const QString& key, const QString& profile = QStringLiteral("PROFILE 1")) const;
 
 private:
     storage_fixture storage;

@@ -131,6 +131,12 @@ private slots:
     void the_selected_key_shows_what_the_table_holds();
     void the_callout_shows_what_the_table_holds_data();
     void the_callout_shows_what_the_table_holds();
+    void the_callout_names_the_picked_key_data();
+    void the_callout_names_the_picked_key();
+    void the_callout_names_a_missing_macro_as_the_panel();
+    void key_file_holds_only_its_profile_data();
+    void key_file_holds_only_its_profile();
+    void stray_name_in_a_stored_key_file();
     void retranslation_shows_default();
 };
 
@@ -1218,6 +1224,184 @@ void tst_home_view::the_callout_shows_what_the_table_holds()
     pointer(QEvent::MouseMove, picture->key_view(f.key(0x29))->geometry().center());
     pointer(QEvent::MouseMove, on_k);
     QCOMPARE(picture->callout()->grab().toImage(), shown);
+}
+
+// Pointer events as a real pointer's: through the window, to whatever widget
+// lies on top at that point (the callout where it covers a key).
+struct window_pointer
+{
+    home_view& page;
+
+    QPoint on_key(int key_number) const
+    {
+        keyboard_view* picture = page.keyboard();
+        return picture->mapTo(&page, picture->key_view(key_number)->geometry().center());
+    }
+    void move(QPoint at) const { QTest::mouseMove(page.windowHandle(), at); }
+    void click(QPoint at) const
+    {
+        move(at);
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    // Below the picture, over the page's panels.
+    QPoint off_picture() const { return QPoint(60, page.height() - 20); }
+};
+
+void tst_home_view::the_callout_names_the_picked_key_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("between");
+    QTest::newRow("M, then K under its callout") << 0x10 << 0x0E << "K" << "";
+    QTest::newRow("K, then I under its callout") << 0x0E << 0x0C << "I" << "";
+    QTest::newRow("M, tab to another profile, then K") << 0x10 << 0x0E << "K" << "profile";
+    QTest::newRow("M, another page and back, then K") << 0x10 << 0x0E << "K" << "page";
+}
+
+// A key picked with the pointer, the pointer off the picture, then a click
+// on the key the callout covers: the panel and the callout both name the
+// key clicked last, the callout stands over it, and it keeps naming it once
+// the pointer leaves the picture.
+void tst_home_view::the_callout_names_the_picked_key()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, caption);
+    QFETCH(QString, between);
+    home_fixture f;
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    keyboard_view* picture = page.keyboard();
+    key_show_img* callout = picture->callout();
+    const window_pointer pointer{ page };
+    const int target = f.key(second);
+
+    pointer.click(pointer.on_key(f.key(first)));
+    pointer.move(pointer.off_picture());
+    if (between == "profile") {
+        current_profile_name = QStringLiteral("PROFILE 2");
+        page.home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00"));
+        f.settle();
+    } else if (between == "page") {
+        page.hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+    QVERIFY(callout->isVisible());
+    QVERIFY(callout->geometry().contains(picture->key_view(target)->geometry().center()));
+
+    pointer.click(pointer.on_key(target));
+    QCOMPARE(page.key_caption()->text(), caption);
+    QCOMPARE(callout->key_text(), caption);
+    QVERIFY(callout->isVisible());
+    QCOMPARE(callout->geometry().topLeft(), picture->key_view(target)->geometry().topLeft() + QPoint(-23, -76));
+    pointer.move(pointer.off_picture());
+    QCOMPARE(callout->key_text(), caption);
+    QVERIFY(callout->isVisible());
+    QVERIFY(picture->grab().save(QDir::temp().filePath(QStringLiteral("callout_after_%1.png").arg(caption))));
+}
+
+// K plays "Macro 2", whose file is then deleted on another page. Back on the
+// page, the callout over K names it as the Macro panel does.
+void tst_home_view::the_callout_names_a_missing_macro_as_the_panel()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 2);
+    f.put_key_macro(QStringLiteral("Macro 2"), 2);
+    fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", "Macro 2" });
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.hide();
+    QVERIFY(QFile::remove(data_folder + QStringLiteral("/macrofile/Macro 2.ini")));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const window_pointer pointer{ page };
+    pointer.click(pointer.on_key(f.key(0x0D)));
+    pointer.click(pointer.on_key(f.key(0x0E)));
+    key_show_img* callout = page.keyboard()->callout();
+    QVERIFY(callout->isVisible());
+    const QString missing = QStringLiteral("Macro 2 (missing)");
+    QCOMPARE(page.macro_panel()->macro_list()->currentText(), missing);
+    QCOMPARE(callout->function_text(), missing);
+    QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("callout_missing_macro.png"))));
+}
+
+void tst_home_view::key_file_holds_only_its_profile_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("PROFILE 1, then PROFILE 2") << "PROFILE 1" << "PROFILE 2" << false;
+    QTest::newRow("PROFILE 2, then PROFILE 1") << "PROFILE 2" << "PROFILE 1" << false;
+    QTest::newRow("PROFILE 1, then PROFILE 2 after its KEY RESET") << "PROFILE 1" << "PROFILE 2" << true;
+}
+
+// J plays "Macro 3_01" on one profile; on the next one, reached as the
+// profile tab does (the keyboard switched, the table rebuilt from its slot
+// array), H gets a macro. The second profile's lists hold H alone; the
+// first keeps J.
+void tst_home_view::key_file_holds_only_its_profile()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, reset);
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 2);
+    f.put_key_macro(QStringLiteral("Macro 3_01"), 2);
+    const auto switch_to = [&f](const QString& profile) {
+        current_profile_name = profile;
+        f.page().change_fw_profile(char(profile.right(1).toInt() - 1));
+        f.settle();
+        f.answer_slot_array();
+        f.settle();
+    };
+    switch_to(from);
+    fill_and_apply(f, 0x0D, assignment{ macro, 0, "1", "Macro 3_01" });
+    switch_to(to);
+    if (reset) {
+        message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
+        QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+        f.settle();
+        message_box::set_handler({});
+    }
+    fill_and_apply(f, 0x0B, assignment{ macro, 0, "1", "Macro 1" });
+
+    const int j = f.key(0x0D);
+    const int h = f.key(0x0B);
+    QCOMPARE(f.stored_list("type", to), entries(108, "0", { { h, "2" } }));
+    QCOMPARE(f.stored_list("file", to), entries(108, "", { { h, "Macro 1" } }));
+    QCOMPARE(f.stored_list("once", to), entries(108, "", { { h, "0" } }));
+    QCOMPARE(f.stored_list("file", from), entries(108, "", { { j, "Macro 3_01" } }));
+}
+
+// A key file written before holds another profile's name at J, whose kind
+// is Default. Reading it leaves the file as it is and shows nothing for J;
+// the next write of the profile's lists holds only what the profile has.
+void tst_home_view::stray_name_in_a_stored_key_file()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 2);
+    const int j = f.key(0x0D);
+    const int h = f.key(0x0B);
+    f.put_assignments(entries(108, "0", {}), entries(108, "", { { j, "Macro 3_01" } }), entries(108, "", {}));
+    const QString file = data_folder + QStringLiteral("/PROFILE/PROFILE 1/macro/macro_file.ini");
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytes();
+
+    f.page().change_profile();
+    f.settle();
+    QCOMPARE(bytes(), stored);
+    QCOMPARE(f.page().keyboard()->function_text_of(j), QString());
+
+    fill_and_apply(f, 0x0B, assignment{ macro, 0, "1", "Macro 1" });
+    QCOMPARE(f.stored_list("file"), entries(108, "", { { h, "Macro 1" } }));
 }
 
 void tst_home_view::retranslation_shows_default()
