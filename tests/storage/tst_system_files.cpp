@@ -11,6 +11,10 @@
 
 #include <QtTest>
 
+#include <functional>
+
+
+Q_DECLARE_METATYPE(std::function<bool(const QString&)>)
 
 class tst_system_files : public QObject
 {
@@ -31,6 +35,8 @@ private slots:
     void stored_setting_replaces_a_link_data();
     void stored_setting_replaces_a_link();
     void failed_write_reported();
+    void write_protected_file_left_alone_data();
+    void write_protected_file_left_alone();
     void write_over_damaged_file();
     void typed_forms_read_as_text_data();
     void typed_forms_read_as_text();
@@ -281,6 +287,43 @@ void tst_system_files::failed_write_reported()
     readini_map map;
     QVERIFY(!readini::write_profile_light_cmd(QStringLiteral("PROFILE 1"), map));
     QCOMPARE(fx.file("/PROFILE"), QByteArray("not a folder"));
+}
+
+void tst_system_files::write_protected_file_left_alone_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::function<bool(const QString&)>>("write");
+    QTest::newRow("stored setting") << "/system/password.ini" << std::function<bool(const QString&)>([](const QString&) {
+        return readini::write_password(QStringLiteral("1234"));
+    });
+    QTest::newRow("breadcrumb") << "/system/j9_log.ini" << std::function<bool(const QString&)>([](const QString& path) {
+        return write_breadcrumb_setting(path, QStringLiteral("k"), QStringLiteral("v"));
+    });
+    QTest::newRow("whole file") << "/export.ini" << std::function<bool(const QString&)>([](const QString& path) {
+        return write_whole_file(path, "[Setting]\nk=v\n");
+    });
+}
+
+// A file the user made read-only in a folder the program may write: the
+// save fails as on a full disk and the file stays as it was, even for root
+// (which the tests run as), who may write any file.
+void tst_system_files::write_protected_file_left_alone()
+{
+    QFETCH(QString, file);
+    QFETCH(std::function<bool(const QString&)>, write);
+    storage_fixture fx;
+    const QByteArray before = "[Setting]\npassword=0420\n";
+    fx.put(file, before);
+    const QString path = fx.path(file);
+    const QFile::Permissions read_only = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, read_only));
+    QVERIFY(!write(path));
+    QCOMPARE(fx.file(file), before);
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), read_only);
+    // Writable again, it is written.
+    QVERIFY(QFile::setPermissions(path, read_only | QFile::WriteOwner));
+    QVERIFY(write(path));
+    QVERIFY(fx.file(file) != before);
 }
 
 void tst_system_files::write_over_damaged_file()
