@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QVector>
 #include <QTemporaryFile>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +61,18 @@ bool writable_by_us(const QString& path, const struct stat& entry)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
+// Whether name is what the earlier writer named its temporary for a file
+// matching one of former_names: the file's name, a dot and six characters.
+bool is_former_temporary(const QString& name, const QVector<QRegularExpression>& former_names)
+{
+    static const QRegularExpression unique_end(QStringLiteral("\\.") + unique_part + QStringLiteral("\\z"));
+    if (!unique_end.match(name).hasMatch())
+        return false;
+    const QString file = name.chopped(7);
+    return std::any_of(former_names.cbegin(), former_names.cend(),
+                       [&](const QRegularExpression& former) { return former.match(file).hasMatch(); });
+}
+
 } // namespace
 
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync)
@@ -91,22 +103,6 @@ bool is_whole_file_temporary(const QString& name)
         QRegularExpression::anchoredPattern(QRegularExpression::escape(temporary_prefix) + unique_part));
     return pattern.match(name).hasMatch();
 }
-
-namespace {
-
-// Whether name is what the earlier writer named its temporary for a file
-// matching one of former_names: the file's name, a dot and six characters.
-bool is_former_temporary(const QString& name, const QVector<QRegularExpression>& former_names)
-{
-    static const QRegularExpression unique_end(QLatin1Char('.') + unique_part + QStringLiteral("$"));
-    if (!unique_end.match(name).hasMatch())
-        return false;
-    const QString file = name.chopped(7);
-    return std::any_of(former_names.cbegin(), former_names.cend(),
-                       [&](const QRegularExpression& former) { return former.match(file).hasMatch(); });
-}
-
-} // namespace
 
 void remove_whole_file_temporaries(const QString& folder, const QStringList& former_names)
 {

@@ -1,7 +1,6 @@
 #include "storage/folder_copy.h"
 
 #include "platform/whole_file_write.h"
-
 #include "storage/data_paths.h"
 #include "storage/storage_log.h"
 
