@@ -22,12 +22,12 @@ struct read_file
     bool too_large = false;
 };
 
-read_file bounded_document(const QString& path)
+read_file bounded_document(const QString& path, ini_written_forms forms = ini_written_forms::dropped)
 {
     const std::optional<QByteArray> content = read_regular_file(path, max_ini_file_size);
     if (!content)
         return { std::nullopt, QFileInfo(path).size() > max_ini_file_size };
-    ini_document document = parsed_ini(*content);
+    ini_document document = parsed_ini(*content, forms);
     if (document.over_bound) {
         qCDebug(lcStorage) << "keys spelling more than the reader takes, read as missing:" << path;
         return { std::nullopt, true };
@@ -100,7 +100,8 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
         qCDebug(lcStorage) << "cannot create the folder of" << path;
         return false;
     }
-    const read_file read = info.exists() ? bounded_document(path) : read_file { ini_document(), false };
+    const read_file read =
+        info.exists() ? bounded_document(path, ini_written_forms::kept) : read_file { ini_document(), false };
     const std::optional<ini_document>& document = read.document;
     if (!document && !link && !read.too_large) {
         qCDebug(lcStorage) << "cannot read, not written:" << path;

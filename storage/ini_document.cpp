@@ -366,7 +366,7 @@ bool is_ascii(const char* data, int size)
 class document_reader
 {
 public:
-    explicit document_reader(QTextCodec* codec) : codec_(codec) {}
+    document_reader(QTextCodec* codec, ini_written_forms forms) : codec_(codec), forms_(forms) {}
 
     void read_section(const QString& prefix, const QByteArray& lines)
     {
@@ -410,7 +410,8 @@ private:
         } else {
             document_.values.insert(key, text_of(value.text, document_.verbatim_forms));
         }
-        keep_written_form(key, lines, value_start, end, line.open);
+        if (forms_ == ini_written_forms::kept)
+            keep_written_form(key, lines, value_start, end, line.open);
     }
 
     // The value as the file writes it, for writing it again unchanged: not
@@ -426,6 +427,7 @@ private:
     }
 
     QTextCodec* const codec_;
+    const ini_written_forms forms_;
     qint64 key_room_ = max_ini_key_text;
     ini_document document_;
 };
@@ -487,10 +489,10 @@ QByteArray written_value(const QVariant& value, const QByteArray& written_form)
 
 } // namespace
 
-ini_document parsed_ini(const QByteArray& content)
+ini_document parsed_ini(const QByteArray& content, ini_written_forms forms)
 {
     const bool marked = content.startsWith(utf8_mark);
-    document_reader reader(marked ? QTextCodec::codecForName("UTF-8") : nullptr);
+    document_reader reader(marked ? QTextCodec::codecForName("UTF-8") : nullptr, forms);
     // Sections in order of their names, as Qt parses them all.
     const QMap<QString, QByteArray> sections = sections_of(content, marked ? utf8_mark.size() : 0);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)

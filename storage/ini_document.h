@@ -48,10 +48,12 @@ ini_map read_ini(const QByteArray& content, bool* verbatim_forms = nullptr);
 // take time and memory out of all proportion to the file.
 constexpr qint64 max_ini_key_text = 32 * 1024 * 1024;
 
-// What read_ini reads, with each value's written form: its bytes after "="
-// and the spaces there, kept for a value that reads the same when written
-// again as the line of a file without a byte-order mark. A file whose keys
-// spell more than max_ini_key_text is over_bound and holds nothing.
+// What read_ini reads and, with ini_written_forms::kept (for a file about to be
+// written again: keeping them costs time), each value's written form: its
+// bytes after "=" and the spaces there, for a value that reads the same when
+// written again as the line of a file without a byte-order mark. A file
+// whose keys spell more than max_ini_key_text is over_bound and holds
+// nothing.
 struct ini_document
 {
     ini_map values;
@@ -59,7 +61,8 @@ struct ini_document
     bool verbatim_forms = false;
     bool over_bound = false;
 };
-ini_document parsed_ini(const QByteArray& content);
+enum class ini_written_forms { dropped, kept };
+ini_document parsed_ini(const QByteArray& content, ini_written_forms forms = ini_written_forms::dropped);
 
 // The bytes Qt's INI writer writes for these values handed to a new
 // QSettings without a codec: sections in order ([General] first), keys in
