@@ -21,6 +21,7 @@
 #include "macros/macro_control_view.h"
 #include "platform/autostart_entry.h"
 #include "platform/message_box.h"
+#include "platform/whole_file_write.h"
 #include "storage/breadcrumbs.h"
 #include "storage/first_run_data.h"
 #include "storage/macro_reader.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QLabel>
@@ -77,6 +79,14 @@ QIcon program_icon(const QVector<QImage>& sizes)
     return icon;
 }
 
+// The autostart folder is the one the program writes into outside the data
+// folder; only its own entry's leftovers there are removed.
+void remove_cut_short_autostart_writes()
+{
+    const QFileInfo entry(autostart_entry::default_path());
+    remove_whole_file_temporaries(entry.path(), { entry.fileName() });
+}
+
 } // namespace
 
 NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
@@ -94,6 +104,7 @@ NIMBProRGB::NIMBProRGB(QWidget* parent, quint16 companion_port)
     qCDebug(lcMainWindow) << "location : " << data_folder;
     // A first run gets its profile folders before anything reads them.
     prepare_data_folder();
+    remove_cut_short_autostart_writes();
     init_language();
     keyboard_layout_code = readini::read_layout().toInt();
     qCDebug(lcMainWindow) << "nimb keyboard_layout : " << keyboard_layout_code;

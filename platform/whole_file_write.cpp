@@ -2,14 +2,24 @@
 
 #include "platform/file_log.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const QString temporary_prefix = QStringLiteral(".z9-ore-write-");
+// The six characters QTemporaryFile (and mkstemp) put in place of XXXXXX.
+const QString unique_part = QStringLiteral("[A-Za-z0-9]{6}");
 
 // Permissions of a file the program creates: the user writes, all may read.
 constexpr QFile::Permissions new_file_permissions =
@@ -21,7 +31,7 @@ constexpr QFile::Permissions new_file_permissions =
 bool write_beside_and_rename(const QString& path, const QByteArray& content, file_sync sync,
                              QFile::Permissions permissions)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile file(QFileInfo(path).path() + QLatin1Char('/') + temporary_prefix + QStringLiteral("XXXXXX"));
     if (!file.open()) {
         qCDebug(lcFiles) << "cannot open for writing:" << path << file.errorString();
         return false;
@@ -40,6 +50,29 @@ bool write_beside_and_rename(const QString& path, const QByteArray& content, fil
     return true;
 }
 
+// Whether the user may write the file: the rename would replace it even
+// when not, since only the folder's permission counts for that. Root may
+// write any file, so for root a file nobody may write (chmod a-w) counts as
+// protected by the user.
+bool writable_by_us(const QString& path, const struct stat& entry)
+{
+    if (::geteuid() == 0)
+        return (entry.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Whether name is what the earlier writer named its temporary for a file
+// matching one of former_names: the file's name, a dot and six characters.
+bool is_former_temporary(const QString& name, const QVector<QRegularExpression>& former_names)
+{
+    static const QRegularExpression unique_end(QStringLiteral("\\.") + unique_part + QStringLiteral("\\z"));
+    if (!unique_end.match(name).hasMatch())
+        return false;
+    const QString file = name.chopped(7);
+    return std::any_of(former_names.cbegin(), former_names.cend(),
+                       [&](const QRegularExpression& former) { return former.match(file).hasMatch(); });
+}
+
 } // namespace
 
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync)
@@ -53,9 +86,37 @@ bool write_whole_file(const QString& path, const QByteArray& content, file_sync 
         qCDebug(lcFiles) << "not a file, nothing written:" << path;
         return false;
     }
+    if (exists && S_ISREG(entry.st_mode) && !writable_by_us(path, entry)) {
+        qCDebug(lcFiles) << "write-protected, left as it is:" << path;
+        return false;
+    }
     // A file replaced keeps its permissions; a link's are the link's own,
     // and it becomes a new file.
     const QFile::Permissions permissions =
         exists && S_ISREG(entry.st_mode) ? QFile::permissions(path) : new_file_permissions;
     return write_beside_and_rename(path, content, sync, permissions);
+}
+
+bool is_whole_file_temporary(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(temporary_prefix) + unique_part));
+    return pattern.match(name).hasMatch();
+}
+
+void remove_whole_file_temporaries(const QString& folder, const QStringList& former_names)
+{
+    QVector<QRegularExpression> former;
+    for (const QString& name : former_names)
+        former.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(name)));
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        const QString name = entry.fileName();
+        if ((is_whole_file_temporary(name) || is_former_temporary(name, former)) && QFile::remove(path))
+            qCDebug(lcFiles) << "removed what a write cut short left:" << path;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Replaces the file at path with content, whole: the content goes to a
 // temporary file beside it that is then renamed into place, so a failed
@@ -9,8 +10,9 @@
 // by a regular file; what it names is never opened nor changed, so a link
 // put in the data folder cannot make the program write elsewhere. Refused
 // when path is empty or names a folder, a pipe or a device (whose opening
-// for writing could wait for a reader and freeze the window).
-// False when nothing was written.
+// for writing could wait for a reader and freeze the window), and when the
+// file is write-protected: the user may not write it (for root: nobody may),
+// though the folder would let it be replaced. False when nothing was written.
 //
 // With file_sync::disk the content is on the disk before the rename, so even
 // a power cut leaves the old or the new file; with file_sync::page_cache it
@@ -18,3 +20,15 @@
 // which spares the wait for the disk where a file is written very often.
 enum class file_sync { disk, page_cache };
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync = file_sync::disk);
+
+// Whether a folder entry is a temporary file of write_whole_file, left by a
+// write cut short (a kill between writing and renaming): hidden and named
+// after no file, so that no listing of the program takes it for data.
+bool is_whole_file_temporary(const QString& name);
+
+// Removes from folder and the folders below it (links not followed) the
+// temporaries write_whole_file left, and what the program's earlier writer
+// left: a file named after a file it wrote, matching one of former_names
+// (wildcards), with a dot and six letters or digits. Nothing else is
+// touched. Only while no other instance runs: its writes would be cut.
+void remove_whole_file_temporaries(const QString& folder, const QStringList& former_names);

@@ -1,11 +1,14 @@
 #include "storage/data_paths.h"
 
 #include "app/globals.h"
+#include "platform/whole_file_write.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString data_file_path(const QString& relative)
 {
@@ -54,8 +57,10 @@ QStringList folder_entries(const QString& folder)
 {
     if (folder.isEmpty())
         return {};
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::DirsFirst);
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                 QDir::Name | QDir::DirsFirst);
+    entries.erase(std::remove_if(entries.begin(), entries.end(), is_whole_file_temporary), entries.end());
+    return entries;
 }
 
 bool entry_exists(const QString& path)

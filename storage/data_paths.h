@@ -20,9 +20,10 @@ QString pattern_file_path(int number, const QString& profile);
 // there, so that nothing reads, plays, exports or writes through it.
 QString macro_file_path(const QString& name);
 
-// The entries of folder: files (hidden ones too) and sub-folders, sub-folders
-// first, each group sorted by name with upper case before lower case. A refused path ("") lists nothing, never
-// the current folder.
+// The entries of folder: files (hidden ones too, but no temporary a write
+// cut short left) and sub-folders, sub-folders first, each group sorted by
+// name with upper case before lower case. A refused path ("") lists nothing,
+// never the current folder.
 QStringList folder_entries(const QString& folder);
 
 // True when anything stands at path, a dangling symbolic link included, so

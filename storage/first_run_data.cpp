@@ -1,5 +1,6 @@
 #include "storage/first_run_data.h"
 
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/folder_copy.h"
 #include "storage/ini_access.h"
@@ -93,6 +94,9 @@ bool prepare_data_folder()
     const QString links = data_file_path(QStringLiteral("/system/profile_connect.ini"));
     if (template_folder.isEmpty() || links.isEmpty())
         return false;
+    // Every file the program keeps in the data folder is an INI file but the
+    // list of allowed companion devices.
+    remove_whole_file_temporaries(data_file_path(QString()), { QStringLiteral("*.ini"), QStringLiteral("*.txt") });
     bool ok = seed_template(template_folder);
     if (entry_exists(links))
         return ok;

@@ -1,5 +1,6 @@
 #include "storage/folder_copy.h"
 
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/storage_log.h"
 
@@ -16,7 +17,9 @@ bool copy_missing_files(const QString& source, const QString& target)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isSymLink()) {
+        if (is_whole_file_temporary(entry.fileName())) {
+            qCDebug(lcStorage) << "what a cut-short write left is not copied:" << entry.filePath();
+        } else if (entry.isSymLink()) {
             qCDebug(lcStorage) << "symbolic link not copied:" << entry.filePath();
         } else if (entry.isDir()) {
             ok = copy_missing_files(entry.filePath(), destination) && ok;

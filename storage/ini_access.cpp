@@ -13,18 +13,36 @@ namespace {
 
 const QString setting_prefix = QStringLiteral("Setting/");
 
-// The values of a file: nothing when it is missing, not a regular file,
-// unreadable or over the size bound.
-std::optional<ini_map> bounded_values(const QString& path)
+// A file as read: what it holds, nothing when it is missing, not a regular
+// file, unreadable, over the size bound or its keys spell more than the
+// reader takes; too_large tells the last two apart.
+struct read_file
+{
+    std::optional<ini_document> document;
+    bool too_large = false;
+};
+
+read_file bounded_document(const QString& path, ini_written_forms forms = ini_written_forms::dropped)
 {
     const std::optional<QByteArray> content = read_regular_file(path, max_ini_file_size);
     if (!content)
-        return std::nullopt;
-    bool verbatim_forms = false;
-    ini_map values = read_ini(*content, &verbatim_forms);
-    if (verbatim_forms)
+        return { std::nullopt, QFileInfo(path).size() > max_ini_file_size };
+    ini_document document = parsed_ini(*content, forms);
+    if (document.over_bound) {
+        qCDebug(lcStorage) << "keys spelling more than the reader takes, read as missing:" << path;
+        return { std::nullopt, true };
+    }
+    if (document.verbatim_forms)
         qCDebug(lcStorage) << "values in a typed form read as their text:" << path;
-    return values;
+    return { std::move(document), false };
+}
+
+std::optional<ini_map> bounded_values(const QString& path)
+{
+    std::optional<ini_document> document = bounded_document(path).document;
+    if (!document)
+        return std::nullopt;
+    return std::move(document->values);
 }
 
 QStringList texts_of(const ini_map& values, const QString& prefix, const QStringList& keys)
@@ -82,17 +100,22 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
         qCDebug(lcStorage) << "cannot create the folder of" << path;
         return false;
     }
-    std::optional<ini_map> values = info.exists() ? bounded_values(path) : ini_map();
-    if (!values && !link && info.size() <= max_ini_file_size) {
+    const read_file read =
+        info.exists() ? bounded_document(path, ini_written_forms::kept) : read_file { ini_document(), false };
+    const std::optional<ini_document>& document = read.document;
+    if (!document && !link && !read.too_large) {
         qCDebug(lcStorage) << "cannot read, not written:" << path;
         return false;
     }
-    if (!values)
+    if (!document)
         qCDebug(lcStorage) << (link ? "a link to no readable file, replaced by the values written:"
-                                    : "over 1 MiB, replaced by the values written:")
+                                    : "too large to read, replaced by the values written:")
                            << path;
-    ini_map merged = values.value_or(ini_map());
-    for (const auto& entry : entries)
-        merged.insert(setting_prefix + entry.first, entry.second);
-    return write_whole_file(path, written_ini(merged), file_sync::disk);
+    ini_document merged = document.value_or(ini_document());
+    for (const auto& entry : entries) {
+        const QString key = setting_prefix + entry.first;
+        merged.values.insert(key, entry.second);
+        merged.written_forms.remove(key);
+    }
+    return write_whole_file(path, written_ini(merged.values, merged.written_forms), file_sync::disk);
 }

@@ -25,10 +25,11 @@ QString ini_read_text(const QString& path, const QString& key);
 
 // Writes the values as texts, creating the file and its folders when needed:
 // the values are merged into what a read of the file gives (nothing for a
-// file over 1 MiB) and the file is replaced whole, synced to the disk, with
-// the bytes Qt's INI writer would write for those keys. False when the path
-// is empty, the file exists but cannot be read, or it could not be written
-// (the old content then stays).
+// file over 1 MiB) and the file is replaced whole, synced to the disk: the
+// keys written in the bytes Qt's INI writer would write, every other value
+// exactly as the file had it (Qt's own save keeps a typed value such as
+// "@ByteArray(ab)" too). False when the path is empty, the file exists but
+// cannot be read, or it could not be written (the old content then stays).
 bool ini_write_texts(const QString& path, const ini_entries& entries);
 
 // Reads keys of a file that came from outside (an import) as stored files are

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const char hex_digits[] = "0123456789ABCDEF";
@@ -30,13 +33,15 @@ int hex_value(char ch)
 }
 
 // One logical line: where it starts, how long it is (line joins and quoted
-// line breaks included, a trailing comment not) and where its first "="
-// outside quotes is (-1 for none).
+// line breaks included, a trailing comment not), where its first "="
+// outside quotes is (-1 for none) and whether the data ended inside quotes
+// or an escape of it, so that written again it would take in what follows.
 struct ini_line
 {
     int start = 0;
     int length = 0;
     int equals = -1;
+    bool open = false;
 };
 
 // Reads the line at pos and moves pos past it; false at the end of data.
@@ -44,6 +49,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
 {
     const int size = data.size();
     bool in_quotes = false;
+    bool escaped_at_end = false;
     line.equals = -1;
     line.start = pos;
     while (line.start < size && is_space(data.at(line.start)))
@@ -79,6 +85,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
                         ++i;
                 }
             }
+            escaped_at_end = i == size;
         } else if (ch == '"') {
             in_quotes = !in_quotes;
         } else if (i == line.start + 1) { // ";" starting the line: a comment
@@ -95,6 +102,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
 done:
     pos = i;
     line.length = i - line.start;
+    line.open = i == size && (in_quotes || escaped_at_end);
     return line.length > 0;
 }
 
@@ -304,13 +312,14 @@ QString text_of(const QString& text, bool& verbatim)
     return text;
 }
 
-// The section a header line names, as the prefix of its keys.
+// The section a header line names, as the prefix of its keys: up to the
+// first "]" of the line, or the whole line without one.
 QString section_prefix(const QByteArray& data, const ini_line& line)
 {
-    const int end = data.indexOf(']', line.start);
-    const bool closed = end != -1 && end < line.start + line.length;
-    const QByteArray name =
-        data.mid(line.start + 1, closed ? end - line.start - 1 : line.length - 1).trimmed();
+    const char* const first = data.constData() + line.start;
+    const char* const close = static_cast<const char*>(std::memchr(first, ']', size_t(line.length)));
+    const int name_length = close ? int(close - first) - 1 : line.length - 1;
+    const QByteArray name = data.mid(line.start + 1, name_length).trimmed();
     if (name.compare("general", Qt::CaseInsensitive) == 0)
         return QString();
     if (name.compare("%general", Qt::CaseInsensitive) == 0)
@@ -346,28 +355,83 @@ QMap<QString, QByteArray> sections_of(const QByteArray& content, int from)
     return sections;
 }
 
-void read_section(const QString& prefix, const QByteArray& lines, QTextCodec* codec, ini_map& values,
-                  bool& verbatim)
+bool is_ascii(const char* data, int size)
 {
-    int pos = 0;
-    ini_line line;
-    while (next_line(lines, pos, line)) {
-        if (lines.at(line.start) == '[' || line.equals == -1)
-            continue;
-        int key_end = line.equals;
-        while (key_end > line.start && (lines.at(key_end - 1) == ' ' || lines.at(key_end - 1) == '\t'))
-            --key_end;
-        const QString key = prefix + unescaped_key(lines, line.start, key_end);
-        unescaped_value value = value_reader(lines, line.equals + 1, line.start + line.length, codec).read();
-        if (value.list) {
-            for (QString& item : value.items)
-                item = text_of(item, verbatim);
-            values.insert(key, value.items);
-        } else {
-            values.insert(key, text_of(value.text, verbatim));
+    return std::all_of(data, data + size, [](char ch) { return uchar(ch) < 0x80; });
+}
+
+// Reads the sections into a document, every key named by its section's
+// prefix and its own name. The full names are counted as they are made: a
+// long section name before very many keys would spell far more than the
+// file holds.
+class document_reader
+{
+public:
+    document_reader(QTextCodec* codec, ini_written_forms forms) : codec_(codec), forms_(forms) {}
+
+    void read_section(const QString& prefix, const QByteArray& lines)
+    {
+        int pos = 0;
+        ini_line line;
+        while (!document_.over_bound && next_line(lines, pos, line)) {
+            if (lines.at(line.start) == '[' || line.equals == -1)
+                continue;
+            int key_end = line.equals;
+            while (key_end > line.start && (lines.at(key_end - 1) == ' ' || lines.at(key_end - 1) == '\t'))
+                --key_end;
+            key_room_ -= prefix.size() + (key_end - line.start);
+            if (key_room_ < 0) {
+                document_.over_bound = true;
+                break;
+            }
+            const QString key = prefix + unescaped_key(lines, line.start, key_end);
+            read_value(key, lines, line);
         }
     }
-}
+
+    ini_document finish()
+    {
+        if (document_.over_bound)
+            return ini_document { {}, {}, false, true };
+        return document_;
+    }
+
+private:
+    void read_value(const QString& key, const QByteArray& lines, const ini_line& line)
+    {
+        const int end = line.start + line.length;
+        int value_start = line.equals + 1;
+        while (value_start < end && (lines.at(value_start) == ' ' || lines.at(value_start) == '\t'))
+            ++value_start;
+        unescaped_value value = value_reader(lines, value_start, end, codec_).read();
+        if (value.list) {
+            for (QString& item : value.items)
+                item = text_of(item, document_.verbatim_forms);
+            document_.values.insert(key, value.items);
+        } else {
+            document_.values.insert(key, text_of(value.text, document_.verbatim_forms));
+        }
+        if (forms_ == ini_written_forms::kept)
+            keep_written_form(key, lines, value_start, end, line.open);
+    }
+
+    // The value as the file writes it, for writing it again unchanged: not
+    // when it runs to the end of the data inside quotes or an escape (the
+    // next line written would join it), nor bytes decoded as UTF-8 (a file
+    // written has no byte-order mark).
+    void keep_written_form(const QString& key, const QByteArray& lines, int from, int to, bool open)
+    {
+        if (open || (codec_ && !is_ascii(lines.constData() + from, to - from)))
+            document_.written_forms.remove(key);
+        else
+            document_.written_forms.insert(key, lines.mid(from, to - from));
+    }
+
+    QTextCodec* const codec_;
+    const ini_written_forms forms_;
+    qint64 key_room_ = max_ini_key_text;
+    ini_document document_;
+};
 
 void append_escaped_key(const QString& key, QByteArray& result)
 {
@@ -415,30 +479,43 @@ QByteArray escaped_list(const QStringList& items)
     return result;
 }
 
+// A value kept in its written form goes out as it came in.
+QByteArray written_value(const QVariant& value, const QByteArray& written_form)
+{
+    if (!written_form.isNull())
+        return written_form;
+    return value.type() == QVariant::StringList ? escaped_list(value.toStringList())
+                                                : ini_escaped_value(value.toString());
+}
+
 } // namespace
 
-ini_map read_ini(const QByteArray& content, bool* verbatim_forms)
+ini_document parsed_ini(const QByteArray& content, ini_written_forms forms)
 {
     const int mark = utf8_mark_length(content);
-    QTextCodec* const codec = mark > 0 ? QTextCodec::codecForName("UTF-8") : nullptr;
-    ini_map values;
-    bool verbatim = false;
+    document_reader reader(mark > 0 ? QTextCodec::codecForName("UTF-8") : nullptr, forms);
     // Sections in order of their names, as Qt parses them all.
     const QMap<QString, QByteArray> sections = sections_of(content, mark);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        read_section(it.key(), it.value(), codec, values, verbatim);
-    if (verbatim_forms)
-        *verbatim_forms = verbatim;
-    return values;
+        reader.read_section(it.key(), it.value());
+    return reader.finish();
 }
 
-QByteArray written_ini(const ini_map& values)
+ini_map read_ini(const QByteArray& content, bool* verbatim_forms)
 {
-    QMap<QString, QVector<QPair<QString, QVariant>>> sections;
+    const ini_document document = parsed_ini(content);
+    if (verbatim_forms)
+        *verbatim_forms = document.verbatim_forms;
+    return document.values;
+}
+
+QByteArray written_ini(const ini_map& values, const QMap<QString, QByteArray>& written_forms)
+{
+    QMap<QString, QVector<QPair<QString, QString>>> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int slash = it.key().indexOf(QLatin1Char('/'));
         const QString section = slash == -1 ? QString() : it.key().left(slash);
-        sections[section].append({ it.key().mid(slash + 1), it.value() });
+        sections[section].append({ it.key().mid(slash + 1), it.key() });
     }
     QByteArray result;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
@@ -448,8 +525,7 @@ QByteArray written_ini(const ini_map& values)
         for (const auto& entry : section.value()) {
             append_escaped_key(entry.first, result);
             result += '=';
-            result += entry.second.type() == QVariant::StringList ? escaped_list(entry.second.toStringList())
-                                                                   : ini_escaped_value(entry.second.toString());
+            result += written_value(values.value(entry.second), written_forms.value(entry.second));
             result += '\n';
         }
     }

@@ -43,10 +43,33 @@ using ini_map = QMap<QString, QVariant>;
 // set when there was one.
 ini_map read_ini(const QByteArray& content, bool* verbatim_forms = nullptr);
 
+// The most characters the full names of a file's keys may spell together:
+// only a long section name before very many keys comes near it, which would
+// take time and memory out of all proportion to the file.
+constexpr qint64 max_ini_key_text = 32 * 1024 * 1024;
+
+// What read_ini reads and, with ini_written_forms::kept (for a file about to be
+// written again: keeping them costs time), each value's written form: its
+// bytes after "=" and the spaces there, for a value that reads the same when
+// written again as the line of a file without a byte-order mark. A file
+// whose keys spell more than max_ini_key_text is over_bound and holds
+// nothing.
+struct ini_document
+{
+    ini_map values;
+    QMap<QString, QByteArray> written_forms;
+    bool verbatim_forms = false;
+    bool over_bound = false;
+};
+enum class ini_written_forms { dropped, kept };
+ini_document parsed_ini(const QByteArray& content, ini_written_forms forms = ini_written_forms::dropped);
+
 // The bytes Qt's INI writer writes for these values handed to a new
 // QSettings without a codec: sections in order ([General] first), keys in
-// order, a blank line between sections, "\n" line ends.
-QByteArray written_ini(const ini_map& values);
+// order, a blank line between sections, "\n" line ends. A key in
+// written_forms has that value written as it is instead, so a value the
+// program did not change stays as the file had it.
+QByteArray written_ini(const ini_map& values, const QMap<QString, QByteArray>& written_forms = {});
 
 // The bytes Qt's INI writer puts after "=" for a text value: a leading "@"
 // doubled, a text holding NUL as "@String(...)", escapes, \x escapes for

@@ -1,8 +1,11 @@
 #include "app/globals.h"
 #include "storage/ini_document.h"
+#include "storage/ini_access.h"
 #include "storage/readini.h"
+#include "tests/support/ini_shapes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +52,40 @@ void write_key_assignments(benchmark::State& state)
         benchmark::DoNotOptimize(written_ini(values));
 }
 BENCHMARK(write_key_assignments);
+
+// A plain file at the size bound, the measure for the shapes below.
+void parse_plain_file_at_size_bound(benchmark::State& state)
+{
+    const QByteArray content = plain_ini_text(int(max_ini_file_size));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_ini(content));
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(parse_plain_file_at_size_bound)->Unit(benchmark::kMillisecond);
+
+// Every shape that could make the reader search or rescan past the line it
+// reads, at the same size: each should take about as long as the plain file
+// (the counter "plain" is the time over the plain file's).
+void parse_shape_at_size_bound(benchmark::State& state)
+{
+    const ini_shape& shape = ini_shapes().at(int(state.range(0)));
+    state.SetLabel(shape.name);
+    const QByteArray content = ini_shape_text(shape, int(max_ini_file_size));
+    const QByteArray plain = plain_ini_text(int(max_ini_file_size));
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(read_ini(plain));
+    const double plain_time = double(timer.nsecsElapsed());
+    qint64 shape_time = 0;
+    for (auto _ : state) {
+        timer.restart();
+        benchmark::DoNotOptimize(read_ini(content));
+        shape_time += timer.nsecsElapsed();
+    }
+    state.counters["plain"] = double(shape_time) / double(state.iterations()) / plain_time;
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(parse_shape_at_size_bound)->DenseRange(0, ini_shapes().size() - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

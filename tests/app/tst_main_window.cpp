@@ -149,6 +149,7 @@ private slots:
     void tray_brings_the_window_back();
     void autostart_label_tells_the_truth_data();
     void autostart_label_tells_the_truth();
+    void start_removes_cut_short_autostart_writes();
     void drag_band_data();
     void drag_band();
 
@@ -840,6 +841,29 @@ void tst_main_window::autostart_label_tells_the_truth()
     autostart->trigger();
     QCOMPARE(autostart->text(), after_click);
     QCOMPARE(QFile::exists(entry), after_click.startsWith(QString::fromUtf8("■")));
+}
+
+// The autostart folder is shared with other programs: only what a kill
+// during a write of the program's own entry left there is removed.
+void tst_main_window::start_removes_cut_short_autostart_writes()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/autostart");
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList removed { ".z9-ore-write-AbCdEf", "Z9 ORE.desktop.Xy12Zw" };
+    const QStringList kept { "other.desktop.Xy12Zw", "Z9 ORE.desktop.Xy12Z", "other.desktop" };
+    for (const QString& name : removed + kept) {
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    keyboard().unplug();
+    build_window();
+    for (const QString& name : removed)
+        QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+    for (const QString& name : kept) {
+        QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+        QFile::remove(folder + QLatin1Char('/') + name);
+    }
 }
 
 void tst_main_window::drag_band_data()

@@ -103,6 +103,7 @@ private slots:
     void add_without_template_links_nothing();
     void add_and_copy_limits();
     void copy_links_the_copy();
+    void copy_leaves_out_what_a_cut_short_write_left();
     void empty_or_unsafe_link_touches_nothing_data();
     void empty_or_unsafe_link_touches_nothing();
     void copy_never_follows_a_linked_folder();
@@ -208,6 +209,20 @@ void tst_main_left_profile::copy_links_the_copy()
     p.press("copy_button");
     QCOMPARE(current_links().at(0), QString("Work_02"));
     QCOMPARE(p.folder("Work_02"), p.folder("Work"));
+}
+
+// A temporary that a kill during a save left in the profile is no data of
+// it: the copy is made without it.
+void tst_main_left_profile::copy_leaves_out_what_a_cut_short_write_left()
+{
+    panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
+    const QString leftover = QStringLiteral("/lightfile/pattern/.z9-ore-write-AbCdEf");
+    p.fx.put("/PROFILE/Work" + leftover, "[Setting]\n");
+    p.press("copy_button");
+    QCOMPARE(current_links().at(0), QString("Work_01"));
+    QMap<QString, QByteArray> without_leftover = p.folder("Work");
+    QVERIFY(without_leftover.remove(leftover) == 1);
+    QCOMPARE(p.folder("Work_01"), without_leftover);
 }
 
 void tst_main_left_profile::empty_or_unsafe_link_touches_nothing_data()

@@ -8,6 +8,7 @@
 #include "lighting/light_control_view.h"
 #include "lighting/light_record.h"
 #include "platform/message_box.h"
+#include "storage/data_paths.h"
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
 
@@ -312,6 +313,10 @@ void tst_companion_window::replies()
     QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
     QCOMPARE(client_->received, names.toBase64() + '&');
 
+    // A temporary that a kill during a save left is no pattern.
+    QFile leftover(profile_file_path(current_profile_name, QStringLiteral("/lightfile/pattern/.z9-ore-write-AbCdEf")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
     client_->received.clear();
     client_->send(command(30));
     const QByteArray count = "{ \"Data\": { \"Pattern_count\": 6 } }";

@@ -26,6 +26,8 @@ private slots:
     void existing_files_are_kept();
     void renamed_profiles_are_not_brought_back();
     void relative_data_folder_refused();
+    void cut_short_writes_removed_data();
+    void cut_short_writes_removed();
 };
 
 void tst_first_run::empty_folder_is_filled()
@@ -111,6 +113,42 @@ void tst_first_run::relative_data_folder_refused()
     QDir::setCurrent(saved_cwd);
     data_folder = saved_folder;
     QVERIFY(QDir(work.path()).isEmpty());
+}
+
+void tst_first_run::cut_short_writes_removed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("temporary") << "/PROFILE/PROFILE 1/lightfile/pattern/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary with digits") << "/system/.z9-ore-write-a1B2c3" << true;
+    QTest::newRow("earlier temporary") << "/PROFILE/PROFILE 2/lightfile/light_apply.ini.Xy12Zw" << true;
+    QTest::newRow("earlier temporary of a former file") << "/macrofile/Gone.ini.qWeRtY" << true;
+    QTest::newRow("earlier temporary of the device list") << "/system/companion_peers.txt.AbCdEf" << true;
+    QTest::newRow("five characters") << "/system/.z9-ore-write-AbCdE" << false;
+    QTest::newRow("seven characters") << "/system/language.ini.AbCdEfG" << false;
+    QTest::newRow("other punctuation") << "/system/language.ini.Ab-dEf" << false;
+    QTest::newRow("no stored file") << "/system/notes.doc.AbCdEf" << false;
+    QTest::newRow("a macro") << "/macrofile/Gone.ini.qWeRtY.ini" << false;
+    QTest::newRow("a pattern") << "/PROFILE/PROFILE 1/lightfile/pattern/pattern1.ini" << false;
+    QTest::newRow("other hidden file") << "/system/.z9-ore-writer-AbCdEf" << false;
+}
+
+// At start the temporaries that kills during saves left are removed,
+// wherever they are in the data folder, and nothing else.
+void tst_first_run::cut_short_writes_removed()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, removed);
+    storage_fixture fx;
+    QVERIFY(prepare_data_folder());
+    fx.put(file, "[Setting]\nlanguage=7\n");
+    // A folder or link of such a name is not what a write left.
+    QVERIFY(QDir().mkpath(fx.path(file + ".folder/.z9-ore-write-AbCdEf")));
+    QVERIFY(QFile::link(fx.path(file), fx.path("/system/.z9-ore-write-LiNkEd")));
+    QVERIFY(prepare_data_folder());
+    QCOMPARE(QFileInfo::exists(fx.path(file)), !removed);
+    QVERIFY(QFileInfo(fx.path("/system/.z9-ore-write-LiNkEd")).isSymLink());
+    QVERIFY(QFileInfo(fx.path(file + ".folder")).isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_first_run)

@@ -1,5 +1,7 @@
+#include "storage/ini_access.h"
 #include "storage/ini_document.h"
 #include "storage_fixture.h"
+#include "tests/support/ini_shapes.h"
 #include "tests/support/qt_ini_reference.h"
 
 #include <QtTest>
@@ -7,6 +9,25 @@
 namespace {
 
 const QByteArray mark = "\xEF\xBB\xBF";
+
+// What the shape reads as at the size bound, from what its small version
+// reads as.
+ini_map full_size_values(const ini_shape& shape)
+{
+    ini_map values = read_ini(small_ini_shape_text(shape));
+    const QString unit = QString::fromUtf8(shape.unit_text);
+    const QString small = unit.repeated(8);
+    const QString full = unit.repeated(ini_shape_units(shape, int(max_ini_file_size)));
+    const QString key = QString::fromUtf8(shape.key);
+    if (shape.in_key) {
+        values.insert(key + full, values.take(key + small));
+    } else if (!key.isEmpty()) {
+        const QString value = values.value(key).toString();
+        if (value.endsWith(small))
+            values.insert(key, value.chopped(small.size()) + full);
+    }
+    return values;
+}
 
 } // namespace
 
@@ -21,6 +42,8 @@ class tst_ini_document : public QObject
 private slots:
     void reader_equals_qt_reader_data();
     void reader_equals_qt_reader();
+    void shapes_read_in_linear_time_data();
+    void shapes_read_in_linear_time();
     void typed_forms_stay_text_data();
     void typed_forms_stay_text();
     void writer_equals_qt_writer_data();
@@ -73,6 +96,8 @@ h=a \t
     QTest::newRow("spaces around keys") << QByteArray("[s]\n  a b \t=  c\n\t d=e\n");
     QTest::newRow("lines without equals") << QByteArray("[s]\nnothing\na=1\n=2\nb==3\n");
     QTest::newRow("equals in a key") << QByteArray("[s]\nk\\=a=1\n\"k=b\"=2\n");
+    for (const ini_shape& shape : ini_shapes())
+        QTest::addRow("small: %s", shape.name) << small_ini_shape_text(shape);
 }
 
 void tst_ini_document::reader_equals_qt_reader()
@@ -83,6 +108,25 @@ void tst_ini_document::reader_equals_qt_reader()
     QVERIFY(!verbatim_forms);
     const QStringList differences = ini_read_differences(ours, qt_read_ini(content));
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+void tst_ini_document::shapes_read_in_linear_time_data()
+{
+    QTest::addColumn<int>("shape");
+    for (int i = 0; i < ini_shapes().size(); ++i)
+        QTest::addRow("%s", ini_shapes().at(i).name) << i;
+}
+
+// Each shape at the size bound reads as its small version does (which reads
+// as Qt reads it, above), in time of the order of a plain file; Qt itself
+// takes minutes over some of them.
+void tst_ini_document::shapes_read_in_linear_time()
+{
+    QFETCH(int, shape);
+    const ini_shape& tested = ini_shapes().at(shape);
+    const ini_document document = parsed_ini(ini_shape_text(tested, int(max_ini_file_size)));
+    QCOMPARE(document.over_bound, tested.over_bound);
+    QCOMPARE(document.values, tested.over_bound ? ini_map() : full_size_values(tested));
 }
 
 void tst_ini_document::typed_forms_stay_text_data()

@@ -397,8 +397,8 @@ void tst_macro_files::typed_forms_and_over_size()
     QCOMPARE(read_key_macro(QStringLiteral("Shared")).key_names.size(), 2);
     QVERIFY(readini::write_macro_user_del_time(QStringLiteral("Shared"), 20));
     QCOMPARE(readini::read_macro_file_del_time(QStringLiteral("Shared")), QStringLiteral("20"));
-    // Written again as Qt writes a text holding NUL, which Qt too reads as text.
-    QVERIFY(fx.file("/macrofile/Shared.ini").contains("macro_key=@String(@Variant("));
+    // A value not written stays as the file had it, never decoded.
+    QVERIFY(fx.file("/macrofile/Shared.ini").contains("\nmacro_key=" + huge_list + "\n"));
 
     // Over the bound the file reads as a missing macro, however it goes on.
     fx.put("/macrofile/Big.ini", macro + "macro_key=" + QByteArray(1024 * 1024, 'a') + "\n");

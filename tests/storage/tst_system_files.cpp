@@ -2,6 +2,7 @@
 #include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
 #include "storage/ini_access.h"
+#include "storage/ini_document.h"
 #include "storage/readini.h"
 #include "storage_fixture.h"
 #include "tests/support/link_targets.h"
@@ -10,6 +11,10 @@
 
 #include <QtTest>
 
+#include <functional>
+
+
+Q_DECLARE_METATYPE(std::function<bool(const QString&)>)
 
 class tst_system_files : public QObject
 {
@@ -30,10 +35,15 @@ private slots:
     void stored_setting_replaces_a_link_data();
     void stored_setting_replaces_a_link();
     void failed_write_reported();
+    void write_protected_file_left_alone_data();
+    void write_protected_file_left_alone();
     void write_over_damaged_file();
     void typed_forms_read_as_text_data();
     void typed_forms_read_as_text();
     void write_over_typed_forms();
+    void values_not_written_stay_as_written_data();
+    void values_not_written_stay_as_written();
+    void save_keeps_what_qt_save_keeps();
     void over_size_file_reads_as_missing();
     void profile_links_written_in_order();
     void text_readers_data();
@@ -279,6 +289,43 @@ void tst_system_files::failed_write_reported()
     QCOMPARE(fx.file("/PROFILE"), QByteArray("not a folder"));
 }
 
+void tst_system_files::write_protected_file_left_alone_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::function<bool(const QString&)>>("write");
+    QTest::newRow("stored setting") << "/system/password.ini" << std::function<bool(const QString&)>([](const QString&) {
+        return readini::write_password(QStringLiteral("1234"));
+    });
+    QTest::newRow("breadcrumb") << "/system/j9_log.ini" << std::function<bool(const QString&)>([](const QString& path) {
+        return write_breadcrumb_setting(path, QStringLiteral("k"), QStringLiteral("v"));
+    });
+    QTest::newRow("whole file") << "/export.ini" << std::function<bool(const QString&)>([](const QString& path) {
+        return write_whole_file(path, "[Setting]\nk=v\n");
+    });
+}
+
+// A file the user made read-only in a folder the program may write: the
+// save fails as on a full disk and the file stays as it was, even for root
+// (which the tests run as), who may write any file.
+void tst_system_files::write_protected_file_left_alone()
+{
+    QFETCH(QString, file);
+    QFETCH(std::function<bool(const QString&)>, write);
+    storage_fixture fx;
+    const QByteArray before = "[Setting]\npassword=0420\n";
+    fx.put(file, before);
+    const QString path = fx.path(file);
+    const QFile::Permissions read_only = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, read_only));
+    QVERIFY(!write(path));
+    QCOMPARE(fx.file(file), before);
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), read_only);
+    // Writable again, it is written.
+    QVERIFY(QFile::setPermissions(path, read_only | QFile::WriteOwner));
+    QVERIFY(write(path));
+    QVERIFY(fx.file(file) != before);
+}
+
 void tst_system_files::write_over_damaged_file()
 {
     storage_fixture fx;
@@ -330,16 +377,87 @@ void tst_system_files::write_over_typed_forms()
     fx.put("/system/password.ini", "\xEF\xBB\xBF[Setting]\nlanguage=" + huge_list + "\nother=1\npassword=" + huge_list
                                        + "\n");
     QVERIFY(readini::write_password(QStringLiteral("0420")));
-    // The text is kept, written as Qt writes a text holding NUL.
+    // A value not written stays as the file had it, never decoded.
     QCOMPARE(fx.file("/system/password.ini"),
-             QByteArray(R"([Setting]
-language=@String(@Variant(\0\0\0\v\x7f\xff\xff\xff))
-other=1
-password=0420
-)"));
+             "[Setting]\nlanguage=" + huge_list + "\nother=1\npassword=0420\n");
     QCOMPARE(readini::read_password(), QStringLiteral("0420"));
     QCOMPARE(readini::read_language(), QString());
     QCOMPARE(ini_read_text(fx.path("/system/password.ini"), QStringLiteral("language")), huge_list_text());
+}
+
+void tst_system_files::values_not_written_stay_as_written_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray password = "password=0420\n";
+    // Typed forms Qt writes stay exactly, never decoded.
+    QTest::newRow("byte array") << QByteArray("[Setting]\nbytes=@ByteArray(ab)\n")
+                                << "[Setting]\nbytes=@ByteArray(ab)\n" + password;
+    QTest::newRow("empty list") << QByteArray("[Setting]\nempty_list=@Invalid()\n")
+                                << "[Setting]\nempty_list=@Invalid()\n" + password;
+    QTest::newRow("size") << QByteArray("[Setting]\nsize=@Size(3 4)\n") << "[Setting]\n" + password + "size=@Size(3 4)\n";
+    QTest::newRow("variant holding NUL") << "[Setting]\nv=" + huge_list + "\n"
+                                         << "[Setting]\n" + password + "v=" + huge_list + "\n";
+    // Texts as others write them keep their quotes, escapes and spacing.
+    QTest::newRow("quoted and escaped") << QByteArray("[s]\nq = \"a, b\"  \ne=x\\ty\\\\z\nl=1, 2 ,3\n")
+                                        << "[Setting]\n" + password + "\n[s]\ne=x\\ty\\\\z\nl=1, 2 ,3\nq=\"a, b\"  \n";
+    QTest::newRow("quoted line break") << QByteArray("[s]\nq=\"a\nb\"\nj=1\\\n2\n")
+                                       << "[Setting]\n" + password + "\n[s]\nj=1\\\n2\nq=\"a\nb\"\n";
+    QTest::newRow("comment after a value") << QByteArray("[s]\nc=x ;note\n")
+                                           << "[Setting]\n" + password + "\n[s]\nc=x \n";
+    // Values that would take in the line after them, or read otherwise
+    // without the byte-order mark, are written as Qt writes their text.
+    QTest::newRow("quote open at the end") << QByteArray("[s]\nq=\"x") << "[Setting]\n" + password + "\n[s]\nq=x\n";
+    QTest::newRow("backslash at the end") << QByteArray("[s]\nq=x\\") << "[Setting]\n" + password + "\n[s]\nq=x\n";
+    QTest::newRow("line join by CR at the end")
+        << QByteArray("[s]\nq=x\\\r") << "[Setting]\n" + password + "\n[s]\nq=x\n";
+    QTest::newRow("UTF-8 after a mark") << mark + "[s]\nu=\xC3\xA4, b\n"
+                                        << "[Setting]\n" + password + "\n[s]\nu=\\xe4, b\n";
+    QTest::newRow("ASCII after a mark") << mark + "[s]\nu=\"a;b\"\n" << "[Setting]\n" + password + "\n[s]\nu=\"a;b\"\n";
+}
+
+// One key saved; every other value is written as the file had it (and so
+// reads the same), except where those bytes would read otherwise.
+void tst_system_files::values_not_written_stay_as_written()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    storage_fixture fx;
+    fx.put("/system/password.ini", before);
+    QVERIFY(readini::write_password(QStringLiteral("0420")));
+    QCOMPARE(fx.file("/system/password.ini"), after);
+    ini_map expected = read_ini(before);
+    expected.insert(QStringLiteral("Setting/password"), QStringLiteral("0420"));
+    QCOMPARE(read_ini(after), expected);
+}
+
+// A file Qt wrote with typed values, one key saved by Qt and by the
+// program: the same bytes.
+void tst_system_files::save_keeps_what_qt_save_keeps()
+{
+    storage_fixture fx;
+    const QString path = fx.path("/system/password.ini");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QSettings qt(path, QSettings::IniFormat);
+        qt.setValue("Setting/bytes", QByteArray("ab"));
+        qt.setValue("Setting/empty_list", QStringList());
+        qt.setValue("Setting/size", QSize(3, 4));
+        qt.setValue("Setting/date", QDate(2024, 5, 6));
+        qt.setValue("Setting/text", "a, \"b\"");
+        qt.setValue("Other/list", QStringList { "1", "@x" });
+    }
+    const QByteArray fixture = fx.file("/system/password.ini");
+    QVERIFY(fixture.contains("date=@Variant(\\0"));
+    const QString qt_path = fx.path("/qt.ini");
+    fx.put("/qt.ini", fixture);
+    {
+        QSettings qt(qt_path, QSettings::IniFormat);
+        qt.setValue("Setting/password", "0420");
+    }
+    QVERIFY(readini::write_password(QStringLiteral("0420")));
+    QCOMPARE(fx.file("/system/password.ini"), fx.file("/qt.ini"));
 }
 
 void tst_system_files::over_size_file_reads_as_missing()
