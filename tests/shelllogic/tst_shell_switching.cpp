@@ -813,10 +813,6 @@ void tst_shell_switching::reset_taken_in_part()
             keyboard().set_writes_stalled(false);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
-        QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
-        QCOMPARE(page<home_view>()->assignments().kind[c], QStringLiteral("7"));
-        QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices.first().contains(QStringLiteral("did not take the Reset")), qPrintable(notices.first()));
     }
     for (auto f = folders.cbegin(); f != folders.cend(); ++f)
         QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
@@ -824,6 +820,10 @@ void tst_shell_switching::reset_taken_in_part()
         QCOMPARE(keyboard_against_files(), QString());
     if (then == "quit")
         return;
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
+    QCOMPARE(page<home_view>()->assignments().kind[c], QStringLiteral("7"));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().contains(QStringLiteral("did not take the Reset")), qPrintable(notices.first()));
 
     apply_to_key(0x05, key_assign_table::kind_disable);
     QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
@@ -842,7 +842,8 @@ void tst_shell_switching::panel_link_while_a_switch_is_retried_data()
     QTest::newRow("Reset") << "reset" << 0;
 }
 
-// While the switch to `slot` is retried, the user links MINE (A disabled)
+// The window is on PROFILE 3, no key assigned anywhere. While the switch
+// to `slot` is retried, the user links MINE (A disabled)
 // to it in the profile panel. The switch is refused and the window goes
 // back to PROFILE 3; the link stays, and once the keyboard takes output
 // again its profile `slot` gets MINE's assignments: the window, the link
@@ -854,7 +855,9 @@ void tst_shell_switching::panel_link_while_a_switch_is_retried()
 
     QStringList notices;
     answer_yes_noting_notices(notices);
-    build_window_on_profile_3();
+    build_window();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
     make_folder_with_a_disabled();
     const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
 
