@@ -505,7 +505,8 @@ void NIMBProRGB::set_win_lock_type_cmd()
 // goodbye. A key-assignment sequence under way is let finish first, for a
 // few seconds at most: the goodbye must not fall into a pause the keyboard
 // needs after a flash save. What was issued behind it goes before the
-// goodbye too.
+// goodbye too. What the keyboard does not take now is not started over: a
+// Reset begun again could not end within the wait.
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
@@ -514,6 +515,7 @@ void NIMBProRGB::quit_function()
     leaving_ = true;
     hide();
     light_control_view_->all_timer_stop();
+    home_view_->wind_down();
     if (!home_view_->sending()) {
         say_goodbye();
         return;

@@ -4,6 +4,7 @@
 #include "keys/key_assign_table.h"
 #include "keys/key_command_queue.h"
 #include "keys/macro_slots.h"
+#include "storage/profile_folders.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -102,6 +104,9 @@ public:
     // taken (the page shows what it held before and tells the user), and
     // nothing of what waits reaches the next keyboard.
     void keyboard_gone();
+    // The program is ending: nothing is started over or told from now on,
+    // but what the keyboard is owed to agree with the files goes last.
+    void wind_down();
     // The program ends: what waits is dropped, with nobody left to tell.
     void drop_key_commands();
     // The keyboard came (after keyboard_gone): its handshake put it on
@@ -189,7 +194,7 @@ private:
     // The bind and content of a macro slot, for APPLY and the re-send.
     void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode, int count);
     void send_function(int kind, int code);
-    void resend_key(int key_number, std::uint8_t fw_code);
+    void resend_key(key_assign_table& table, macro_slots& book, int key_number, std::uint8_t fw_code);
 
     void makeMapTo_macro_Profile(const QString& profile);
     void set_key_show_view();
@@ -202,11 +207,15 @@ private:
     // The commands sent by `fill` form one batch of the queue; `fill` runs
     // when the batch's turn comes.
     void run_batch(std::function<void(key_command_batch&)> fill);
+    // A batch not taken owes the profiles it wrote to.
+    void follow_writes(key_command_batch& batch);
+    void note_destination(const keyboard_command& command);
     // The table and slot book as they are now come back when the keyboard
     // refuses the batch; what the batch leaves is stored in the profile once
     // the keyboard holds it.
     void store_when_sent(key_command_batch& batch, const QString& profile);
-    void restore_when_refused(key_command_batch& batch);
+    enum class refusal;
+    void restore_when_refused(key_command_batch& batch, refusal what);
     void send(const keyboard_command& command);
     // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
@@ -214,14 +223,23 @@ private:
     // Selects and reads one profile, gives the keyboard its while on it,
     // then resets it.
     void reset_steps(int profile);
+    void select_for_reset(int profile);
+    // Puts the keyboard's hardware profile back to what the folder linked
+    // to it holds.
+    void restore_profile(int profile);
+    // Clears the selected hardware profile and writes the folder's
+    // assignments into it, as `table` and `book` hold them then.
+    void resend_profile(const QString& profile, key_assign_table& table, macro_slots& book);
+    void note_refused(refusal what);
     void tell_refused();
     // A profile switch to `slot` (the window shows it from now on) settles
     // where keyboard and window agree when `batch` is taken, or sends the
     // window back when it is not; the number tells the latest switch.
     int begin_switch(int slot);
     void settle_switch(key_command_batch& batch, int slot, int number);
-    // The keyboard may stand on another profile than the window.
-    void owe_window_profile();
+    // The keyboard may stand on another profile than the window, or its
+    // `profiles` may hold something else than their folders.
+    void owe_window_profile(std::bitset<profile_slot_count> profiles = {});
 
     std::uint8_t fw_code_of(int key_number) const;
     int last_key() const;
@@ -249,10 +267,19 @@ private:
     key_command_queue* command_queue = nullptr;
     key_command_batch* building = nullptr;
     bool write_failed = false;
-    // What the keyboard did not take, told once the stream is idle; a key
-    // assignment (a Reset holds its own switch) outranks a profile switch.
-    enum class refusal { none, profile_switch, key_assignment };
+    // What the keyboard did not take, told when the window goes back or once
+    // the stream is idle; a Reset outranks a key assignment, which outranks a
+    // profile switch.
+    enum class refusal { none, profile_switch, key_assignment, reset };
     refusal refused = refusal::none;
+    bool telling = false;
+    bool winding_down = false;
+    // The hardware profile the packets written now go to, the profiles the
+    // batch under way wrote to (each may hold part of it), and the profiles
+    // owed their folder's assignments anew.
+    int wire_profile = 0;
+    std::bitset<profile_slot_count> touched;
+    std::bitset<profile_slot_count> owed;
     // The window's hardware profile, the one it goes back to when a switch
     // is not taken (the last the keyboard took, or the window's when the
     // keyboard came), and the number of the latest switch.

@@ -7,6 +7,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 void home_view::run_batch(std::function<void(key_command_batch&)> fill)
@@ -16,8 +17,41 @@ void home_view::run_batch(std::function<void(key_command_batch&)> fill)
         building = &batch;
         fill(batch);
         building = nullptr;
+        follow_writes(batch);
         return batch;
     });
+}
+
+// Any packet written may have been taken, so a batch cut short may have left
+// part of itself in every profile it wrote to: those are put back from their
+// folders, which did not change, when the keyboard next takes output. One
+// that went out whole and was cut in the hold after stays as the keyboard
+// has it. The batch starts where the keyboard stands, or with a select.
+void home_view::follow_writes(key_command_batch& batch)
+{
+    wire_profile = agreed_slot;
+    touched.reset();
+    batch.on_sent = [this, then = std::move(batch.on_sent)] {
+        touched.reset();
+        if (then)
+            then();
+    };
+    batch.on_refused = [this, then = std::move(batch.on_refused)] {
+        const std::bitset<profile_slot_count> cut = std::exchange(touched, {});
+        if (cut.any() && !command_queue->written_whole())
+            owe_window_profile(cut);
+        if (then)
+            then();
+    };
+}
+
+void home_view::note_destination(const keyboard_command& command)
+{
+    const int profile = selected_profile(command);
+    if (profile >= 0 && profile < profile_slot_count)
+        wire_profile = profile;
+    else if (changes_assignments(command))
+        touched.set(std::size_t(wire_profile));
 }
 
 void home_view::send_in_order(const unsigned char* command)
@@ -31,6 +65,15 @@ void home_view::keyboard_gone()
     command_queue->drop_all();
 }
 
+// An empty batch last: it carries what puts the keyboard back, when that is
+// owed by then, and ends at once otherwise.
+void home_view::wind_down()
+{
+    winding_down = true;
+    command_queue->stop_retrying();
+    run_batch([](key_command_batch&) {});
+}
+
 void home_view::drop_key_commands()
 {
     const QSignalBlocker quiet(command_queue);
@@ -41,16 +84,16 @@ void home_view::drop_key_commands()
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
 {
     batch.on_sent = [this, profile] { makeMapTo_macro_Profile(profile); };
-    restore_when_refused(batch);
+    restore_when_refused(batch, refusal::key_assignment);
 }
 
-void home_view::restore_when_refused(key_command_batch& batch)
+void home_view::restore_when_refused(key_command_batch& batch, refusal what)
 {
-    batch.on_refused = [this, table = assign_table, book = slot_state] {
+    batch.on_refused = [this, what, table = assign_table, book = slot_state] {
         assign_table = table;
         slot_state = book;
         show_table();
-        refused = refusal::key_assignment;
+        note_refused(what);
     };
 }
 
@@ -74,6 +117,7 @@ void home_view::pause(int milliseconds)
 // The link reports a failed write while the signal is delivered.
 bool home_view::write_command(const keyboard_command& command)
 {
+    note_destination(command);
     write_failed = false;
     keyboard_command buffer = command;
     emit home_view_sand_cmd(buffer.data());
@@ -85,12 +129,34 @@ void home_view::keyboard_write_failed()
     write_failed = true;
 }
 
+void home_view::note_refused(refusal what)
+{
+    refused = std::max(refused, what);
+}
+
+// A refusal noted while a notice shows is told when it closes. Nobody is
+// told once the program is ending.
 void home_view::tell_refused()
 {
-    const refusal what = std::exchange(refused, refusal::none);
-    message_box::warn(what == refusal::key_assignment
-                          ? tr("The keyboard did not take the key assignment. Please check the connection and try again.")
-                          : tr("The keyboard did not take the profile switch. Please check the connection and try again."));
+    if (telling || winding_down)
+        return;
+    telling = true;
+    while (refused != refusal::none) {
+        switch (std::exchange(refused, refusal::none)) {
+        case refusal::reset:
+            message_box::warn(tr("The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again."));
+            break;
+        case refusal::key_assignment:
+            message_box::warn(tr("The keyboard did not take the key assignment. Please check the connection and try again."));
+            break;
+        case refusal::profile_switch:
+            message_box::warn(tr("The keyboard did not take the profile switch. Please check the connection and try again."));
+            break;
+        case refusal::none:
+            break;
+        }
+    }
+    telling = false;
 }
 
 void home_view::set_fw_signal_key(std::uint8_t key, std::uint8_t value)

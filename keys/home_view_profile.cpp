@@ -106,7 +106,9 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 
 // The folder belongs to the hardware profile the window shows now. A switch
 // to that profile issued before, which the keyboard did not take, sent the
-// window back to another: the folder's assignments are not written there.
+// window back to another: the folder's assignments go to that profile when
+// the keyboard next takes output, so the link made stays true on the
+// keyboard too (a link cannot always go back: its folder may be gone).
 void home_view::change_profile()
 {
     qCDebug(lcHome) << "change_profile()";
@@ -114,66 +116,66 @@ void home_view::change_profile()
     const int slot = shown_slot;
     run_batch([this, profile, slot](key_command_batch& batch) {
         if (slot != agreed_slot) {
-            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, not re-sent:" << profile;
+            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, re-sent later:" << profile;
+            owe_window_profile(std::bitset<profile_slot_count>().set(std::size_t(slot)));
             return;
         }
-        batch.on_refused = [this] { refused = refusal::key_assignment; };
-        set_fw_key_reset();
-        slot_state.clear();
-        const std::array<QStringList, 4> lists = stored_lists(profile);
-        qCDebug(lcHome) << "read_macro_setting_file_set finish" << profile;
-        for (int i = 0; i <= last_key(); ++i) {
-            assign_table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i), lists[3].at(i));
-            resend_key(i, fw_code_of(i));
-        }
+        batch.on_refused = [this] { note_refused(refusal::key_assignment); };
+        resend_profile(profile, assign_table, slot_state);
+        for (int i = 0; i <= last_key(); ++i)
+            paint_key(i);
         set_key_show_view();
     });
 }
 
-void home_view::resend_key(int i, std::uint8_t f)
+void home_view::resend_profile(const QString& profile, key_assign_table& table, macro_slots& book)
 {
-    const int kind = assign_table.kind_of(i);
-    if (kind == key_assign_table::kind_default) {
-        keyboard_picture->change_signle_color(i, 0, 0, 0);
-        return;
+    set_fw_key_reset();
+    book.clear();
+    const std::array<QStringList, 4> lists = stored_lists(profile);
+    qCDebug(lcHome) << "read_macro_setting_file_set finish" << profile;
+    for (int i = 0; i <= last_key(); ++i) {
+        table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i), lists[3].at(i));
+        resend_key(table, book, i, fw_code_of(i));
     }
-    if (kind < 0 || kind >= key_assign_table::kind_codes)
+}
+
+void home_view::resend_key(key_assign_table& table, macro_slots& book, int i, std::uint8_t f)
+{
+    const int kind = table.kind_of(i);
+    if (kind == key_assign_table::kind_default || kind < 0 || kind >= key_assign_table::kind_codes)
         return;
     if (f == fw_code_none) {
         qCDebug(lcHome) << "key without a firmware code, not sent:" << i;
         return;
     }
-    if (kind == key_assign_table::kind_macro && assign_table.value[i] == no_name)
+    if (kind == key_assign_table::kind_macro && table.value[i] == no_name)
         return;
     if (key_assign_table::is_slot_kind(kind)) {
         // A file not written by APPLY may hold more slot keys than the
         // keyboard has slots; those beyond are left out, and the page shows
         // them as the keyboard has them, unassigned, as the slot-array
         // rebuild does.
-        const int slot = slot_state.macro_slot_count;
+        const int slot = book.macro_slot_count;
         if (slot >= macro_slots::slot_count) {
             qCDebug(lcHome) << "no macro slot left for key" << i;
-            assign_table.set(i, QStringLiteral("0"), QString(), QString());
-            keyboard_picture->change_signle_color(i, 0, 0, 0);
+            table.set(i, QStringLiteral("0"), QString(), QString());
             return;
         }
         if (kind == key_assign_table::kind_macro) {
-            qCDebug(lcHome) << "change_profile_acro" << i << assign_table.kind[i] << assign_table.value[i]
-                            << assign_table.option[i];
-            send_macro(f, slot, assign_table.value[i], kind_number(assign_table.option[i]),
-                       assign_table.repeat_count_of(i));
+            qCDebug(lcHome) << "change_profile_acro" << i << table.kind[i] << table.value[i] << table.option[i];
+            send_macro(f, slot, table.value[i], kind_number(table.option[i]), table.repeat_count_of(i));
         } else {
             set_fw_macro_choose(f, slot, bind_once, 0);
-            send_function(kind, number_from_text(assign_table.value[i]));
+            send_function(kind, number_from_text(table.value[i]));
         }
-        slot_state.take(slot, f);
+        book.take(slot, f);
     } else if (kind == key_assign_table::kind_single) {
-        set_fw_signal_key(f, std::uint8_t(number_from_text(assign_table.option[i]) & 0xFF));
+        set_fw_signal_key(f, std::uint8_t(number_from_text(table.option[i]) & 0xFF));
     } else {
         set_fw_signal_key(f, remap_nothing);
     }
     set_fw_save_flash();
-    keyboard_picture->change_signle_color(i, 255, 0, 0);
 }
 
 void home_view::change_fw_profile(char profile)
@@ -206,7 +208,7 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
 {
     const int number = begin_switch(0);
     run_batch([this, folders, stored, number](key_command_batch& batch) {
-        restore_when_refused(batch);
+        restore_when_refused(batch, refusal::reset);
         batch.on_sent = [this, folders, stored] {
             for (const QString& folder : folders)
                 makeMapTo_macro_Profile(folder);
@@ -247,40 +249,73 @@ void home_view::settle_switch(key_command_batch& batch, int slot, int number)
         if (number != last_switch)
             return;
         qCDebug(lcHome) << "profile switch not taken, the window goes back to" << agreed_slot;
-        if (refused == refusal::none)
-            refused = refusal::profile_switch;
+        note_refused(refusal::profile_switch);
         shown_slot = agreed_slot;
         show_table();
         emit home_view_profile_kept(agreed_slot);
+        // Told as the window goes back, not behind what follows in the
+        // stream; shown from the event loop, outside the stream's own step.
+        QMetaObject::invokeMethod(this, &home_view::tell_refused, Qt::QueuedConnection);
     };
 }
 
-// The profile is the window's when the lead-in's turn comes.
-void home_view::owe_window_profile()
+// The profile is the window's when the lead-in's turn comes. The profiles
+// owed then are cleared and written from the folders linked to them then,
+// the window's own last, and its slot array read again for the page.
+void home_view::owe_window_profile(std::bitset<profile_slot_count> profiles)
 {
+    owed |= profiles;
     command_queue->owe_lead_in([this] {
-        qCDebug(lcHome) << "keyboard put back on the window's profile" << shown_slot;
-        return QVector<key_command_batch::step>{ { profile_select_command(shown_slot), 0 },
-                                                 { profile_read_command(), 0 } };
+        qCDebug(lcHome) << "keyboard put back on the window's profile" << shown_slot << "and" << owed.to_ulong();
+        key_command_batch lead_in;
+        const std::bitset<profile_slot_count> restored = owed;
+        building = &lead_in;
+        for (int profile = 0; profile < profile_slot_count; ++profile)
+            if (restored.test(std::size_t(profile)) && profile != shown_slot)
+                restore_profile(profile);
+        if (restored.test(std::size_t(shown_slot)))
+            restore_profile(shown_slot);
+        set_fw_d_profile(char(shown_slot));
+        set_fw_read_profile();
+        if (restored.test(std::size_t(shown_slot)))
+            set_fw_read_marco_array();
+        building = nullptr;
+        lead_in.on_sent = [this, restored] { owed &= ~restored; };
+        return lead_in;
     });
+}
+
+void home_view::restore_profile(int profile)
+{
+    const QString folder = readini::readini_profile_connect()[std::size_t(profile)];
+    qCDebug(lcHome) << "profile" << profile << "put back to" << folder;
+    select_for_reset(profile);
+    key_assign_table table;
+    macro_slots book;
+    resend_profile(folder, table, book);
 }
 
 void home_view::keyboard_came(int slot)
 {
     shown_slot = slot;
     agreed_slot = slot;
-    if (slot != 0)
+    if (slot != 0 || owed.any())
         owe_window_profile();
 }
 
-// The keyboard needs a while on the selected profile before it takes the reset.
 void home_view::reset_steps(int profile)
 {
     qCDebug(lcHome) << "reset_steps()" << profile;
+    select_for_reset(profile);
+    set_fw_key_reset();
+}
+
+// The keyboard needs a while on the selected profile before it takes the reset.
+void home_view::select_for_reset(int profile)
+{
     set_fw_d_profile(char(profile));
     set_fw_read_profile();
     pause(reset_pause_ms);
-    set_fw_key_reset();
 }
 
 void home_view::home_start_function_by_key(int row, int column)

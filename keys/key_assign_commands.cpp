@@ -75,6 +75,25 @@ keyboard_command macro_slot_array_request()
     return make_keyboard_command(0x40, 0x61);
 }
 
+int selected_profile(const keyboard_command& command)
+{
+    return command[0] == 0x51 && command[1] == 0x00 ? command[4] : -1;
+}
+
+bool changes_assignments(const keyboard_command& command)
+{
+    switch (command[0]) {
+    case 0x50:
+        return command[1] == 0x10 || command[1] == 0x55;
+    case 0x51:
+        return command[1] == 0x20 || command[1] == 0x18;
+    case 0x53:
+        return true;
+    default:
+        return false;
+    }
+}
+
 wire_event recorded_wire_event(const std::array<std::uint8_t, 4>& stored)
 {
     return { stored[3], stored[0], stored[2], stored[1] };

@@ -43,6 +43,13 @@ keyboard_command flash_save_command();
 keyboard_command key_reset_command();
 keyboard_command macro_slot_array_request();
 
+// The hardware profile a profile select chooses; -1 for any other command.
+int selected_profile(const keyboard_command& command);
+// The command changes what the selected profile makes of the keys, in its
+// working copy or its flash: a remap, a slot bind, slot content, the key
+// reset, the flash save.
+bool changes_assignments(const keyboard_command& command);
+
 // A stored event (type, delay high, delay low, key) on the wire, with its own
 // delay or with a fixed one (0..65535 ms; larger values are cut to 65535).
 wire_event recorded_wire_event(const std::array<std::uint8_t, 4>& stored);

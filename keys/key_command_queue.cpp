@@ -43,9 +43,14 @@ void key_command_queue::enqueue_command(const keyboard_command& command)
     }
 }
 
-void key_command_queue::owe_lead_in(std::function<QVector<key_command_batch::step>()> lead_in)
+void key_command_queue::owe_lead_in(builder lead_in)
 {
     lead_in_ = std::move(lead_in);
+}
+
+void key_command_queue::stop_retrying()
+{
+    retrying_ = false;
 }
 
 void key_command_queue::drop_oldest_command()
@@ -102,10 +107,14 @@ void key_command_queue::start_next()
 void key_command_queue::start_batch(const builder& build)
 {
     current_ = build();
+    lead_in_alone_ = lead_in_ && current_.steps.isEmpty();
     if (lead_in_) {
-        current_.steps = lead_in_() + current_.steps;
-        current_.on_sent = [this, then = std::move(current_.on_sent)] {
+        key_command_batch lead_in = lead_in_();
+        current_.steps = lead_in.steps + current_.steps;
+        current_.on_sent = [this, taken = std::move(lead_in.on_sent), then = std::move(current_.on_sent)] {
             lead_in_ = {};
+            if (taken)
+                taken();
             if (then)
                 then();
         };
@@ -148,12 +157,12 @@ void key_command_queue::finish()
 
 void key_command_queue::retry_or_refuse()
 {
-    if (attempt_ < attempts) {
+    if (attempt_ < attempts && may_retry()) {
         qCDebug(lcHome) << "keyboard took no command, batch sent again later; attempt" << attempt_;
         ++attempt_;
         next_step_ = 0;
         paused_ = false;
-        wait(recovery_ms, &key_command_queue::go_on);
+        wait(recovery_ms, &key_command_queue::retry);
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";
@@ -161,11 +170,26 @@ void key_command_queue::retry_or_refuse()
     start_next();
 }
 
+bool key_command_queue::may_retry() const
+{
+    return retrying_ || lead_in_alone_;
+}
+
+// Retrying may have stopped while the keyboard recovered.
+void key_command_queue::retry()
+{
+    if (may_retry())
+        go_on();
+    else
+        retry_or_refuse();
+}
+
 // The batch is gone before its outcome runs, so an outcome that issues work
 // or drops everything finds no batch under way. Outside a batch current_ is
 // empty (every end empties it), so nothing is called then.
 void key_command_queue::end_current(std::function<void()> key_command_batch::*outcome)
 {
+    written_whole_ = next_step_ >= current_.steps.size();
     const std::function<void()> then = std::exchange(current_, {}).*outcome;
     if (then)
         then();

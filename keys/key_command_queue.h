@@ -52,6 +52,10 @@ struct key_command_batch
 // batch carries them at its front while they are owed, and other commands
 // wait behind a batch of the lead-in alone, until one batch carrying them
 // has been taken; when that batch is refused, the commands behind it go.
+//
+// Once the program is ending, a batch the keyboard does not take is refused
+// at once: it is not started over from its first packet. A batch of the
+// lead-in alone, which only puts the keyboard back, keeps its attempts.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -83,11 +87,17 @@ public:
     // waiting is dropped unsent, no pause of it runs on, and no lead-in is
     // owed any more. Work that the refusal issues goes with it.
     void drop_all();
-    // Until a batch carrying them is taken, the steps `lead_in` gives when a
-    // batch starts go before anything else.
-    void owe_lead_in(std::function<QVector<key_command_batch::step>()> lead_in);
+    // Until a batch carrying them is taken, the steps of the batch `lead_in`
+    // builds when a batch starts go before anything else; its on_sent runs
+    // when they are taken.
+    void owe_lead_in(builder lead_in);
+    // No batch is sent again after this.
+    void stop_retrying();
 
     bool busy() const { return busy_; }
+    // While a batch's outcome runs: the keyboard was given every packet of
+    // it (a batch refused or dropped in the hold after its last packet).
+    bool written_whole() const { return written_whole_; }
     int waiting_commands() const { return waiting_commands_; }
 
 signals:
@@ -106,6 +116,8 @@ private:
     void go_on();
     void finish();
     void retry_or_refuse();
+    void retry();
+    bool may_retry() const;
     // Ends the batch under way and runs the given outcome of it.
     void end_current(std::function<void()> key_command_batch::*outcome);
     void wait(int milliseconds, void (key_command_queue::*then)());
@@ -125,6 +137,9 @@ private:
     bool busy_ = false;
     QTimer* timer_ = nullptr;
     void (key_command_queue::*after_wait_)() = nullptr;
+    bool retrying_ = true;
+    bool lead_in_alone_ = false;   // the batch under way
+    bool written_whole_ = false;   // the batch whose outcome runs
     // Empty while no lead-in is owed.
-    std::function<QVector<key_command_batch::step>()> lead_in_;
+    builder lead_in_;
 };

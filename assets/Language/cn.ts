@@ -1193,6 +1193,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>键盘未接受配置文件切换。请检查连接后重试。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>键盘未接受重置。各配置文件保留其按键分配和颜色。请检查连接后重试。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按键设定</translation>
     </message>

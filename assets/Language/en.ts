@@ -1189,6 +1189,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation type="unfinished"></translation>
     </message>

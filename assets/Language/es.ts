@@ -1193,6 +1193,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>El teclado no aceptó el cambio de perfil. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>El teclado no aceptó el restablecimiento. Los perfiles conservan sus asignaciones de teclas y sus colores. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASIGNACIÓN DE TECLAS</translation>
     </message>

@@ -1193,6 +1193,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Le clavier n'a pas accepté le changement de profil. Vérifiez la connexion et réessayez.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>Le clavier n'a pas accepté la réinitialisation. Les profils conservent leurs attributions de touches et leurs couleurs. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>AFFECTATION DES TOUCHES</translation>
     </message>

@@ -1193,6 +1193,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Die Tastatur hat den Profilwechsel nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>Die Tastatur hat das Zurücksetzen nicht übernommen. Die Profile behalten ihre Tastenbelegungen und Farben. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>TASTENBELEGUNG</translation>
     </message>

@@ -1193,6 +1193,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>La tastiera non ha accettato il cambio di profilo. Controllare il collegamento e riprovare.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>La tastiera non ha accettato il ripristino. I profili mantengono le assegnazioni dei tasti e i colori. Controllare il collegamento e riprovare.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ASSEGNAZIONE TASTI</translation>
     </message>

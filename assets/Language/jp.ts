@@ -1193,6 +1193,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>キーボードがプロファイルの切り替えを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>キーボードがリセットを受け付けませんでした。各プロファイルのキー割り当てと色はそのままです。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>キー割り当て</translation>
     </message>

@@ -1193,6 +1193,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>키보드가 프로필 전환을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>키보드가 초기화를 받지 않았습니다. 프로필의 키 할당과 색상은 그대로 유지됩니다. 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>키 할당</translation>
     </message>

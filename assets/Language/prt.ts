@@ -1193,6 +1193,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>O teclado não aceitou a mudança de perfil. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>O teclado não aceitou a reposição. Os perfis mantêm as atribuições de teclas e as cores. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>ATRIBUIÇÃO DE TECLAS</translation>
     </message>

@@ -1193,6 +1193,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>鍵盤未接受設定檔切換。請檢查連線後再試一次。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.</source>
+        <translation>鍵盤未接受重設。各設定檔保留其按鍵指派與顏色。請檢查連線後再試一次。</translation>
+    </message>
+    <message>
         <source>KEY ASSIGNMENT</source>
         <translation>按鍵設定</translation>
     </message>

@@ -152,6 +152,41 @@ void answer_yes_noting_notices(QStringList& notices)
     });
 }
 
+// A folder MINE no slot links, with A disabled.
+void make_folder_with_a_disabled()
+{
+    QSettings file(data_folder + QStringLiteral("/PROFILE/MINE/macro/macro_file.ini"), QSettings::IniFormat);
+    QStringList types;
+    for (int k = 0; k < 108; ++k)
+        types << QStringLiteral("0");
+    types[key_table::key_from_fw_code(keyboard_layout_code, 0x04)] = QStringLiteral("7");
+    file.setValue(QStringLiteral("Setting/type"), types.join(','));
+}
+
+// The first hardware profile whose working copy or flash does not remap the
+// keys as the folder linked to it says (these tests disable keys only: 0x00
+// for a disabled key, 0xFF for every other one), or "" when all agree.
+QString keyboard_against_files()
+{
+    const KeyboardFirmware firmware = keyboard().firmware();
+    const std::array<QString, 6> links = readini::readini_profile_connect();
+    for (int p = 0; p < KeyboardFirmware::profile_count; ++p) {
+        std::array<quint8, 256> expected;
+        expected.fill(0xFF);
+        const QStringList types = readini::readini_macro_system_file(links[p])[0].split(',');
+        for (int k = 0; k < types.size(); ++k) {
+            const quint8 code = key_table::fw_code_from_key(keyboard_layout_code, k);
+            if (types[k] == QLatin1String("7") && code != 0)
+                expected[code] = 0x00;
+        }
+        if (firmware.profiles[p].remap != expected)
+            return QStringLiteral("profile %1 (%2) in its working copy").arg(p + 1).arg(links[p]);
+        if (firmware.flash[p].remap != expected)
+            return QStringLiteral("profile %1 (%2) in flash").arg(p + 1).arg(links[p]);
+    }
+    return {};
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -187,6 +222,12 @@ private slots:
     void profile_switch_not_taken_data();
     void profile_switch_not_taken();
     void factory_reset_question_takes_no_letter();
+    void reset_taken_in_part_data();
+    void reset_taken_in_part();
+    void panel_link_while_a_switch_is_retried_data();
+    void panel_link_while_a_switch_is_retried();
+    void notice_comes_as_the_window_goes_back_data();
+    void notice_comes_as_the_window_goes_back();
     void keyboard_comes_back_on_the_window_profile_data();
     void keyboard_comes_back_on_the_window_profile();
     void key_assignment_outlasts_a_stalled_keyboard();
@@ -208,6 +249,9 @@ private:
     // Picks the key of the usage on the key page, chooses the kind and
     // presses APPLY.
     void apply_to_key(int usage, int kind);
+    // The window on PROFILE 3 with C disabled, as on the keyboard and in
+    // the file; PROFILE 1 with A disabled.
+    void build_window_on_profile_3();
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
 
@@ -449,15 +493,7 @@ void tst_shell_switching::switching_during_a_reset()
     message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
     build_window();
     const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
-    // A folder no slot links, with A disabled.
-    {
-        QSettings file(data_folder + QStringLiteral("/PROFILE/MINE/macro/macro_file.ini"), QSettings::IniFormat);
-        QStringList types;
-        for (int k = 0; k < 108; ++k)
-            types << QStringLiteral("0");
-        types[a] = QStringLiteral("7");
-        file.setValue(QStringLiteral("Setting/type"), types.join(','));
-    }
+    make_folder_with_a_disabled();
     emit page<main_control_view>()->main_control_re_btn();
     QVERIFY(page<home_view>()->sending());
     QComboBox* panel_list = page<main_left_profile>()->findChild<QComboBox*>();
@@ -657,7 +693,7 @@ void tst_shell_switching::profile_switch_not_taken()
     // switch was taken.
     QCOMPARE(notices.size(), how == "two tabs" ? 0 : 1);
     if (how == "reset" || how == "unplug")
-        QVERIFY(notices.value(0).contains(QStringLiteral("key assignment")));
+        QVERIFY(notices.value(0).contains(QStringLiteral("did not take the Reset")));
     else if (how != "two tabs")
         QVERIFY(notices.value(0).contains(QStringLiteral("profile switch")));
     for (auto f = folders.cbegin(); f != folders.cend(); ++f)
@@ -683,6 +719,234 @@ void tst_shell_switching::profile_switch_not_taken()
     for (auto f = folders.cbegin(); f != folders.cend(); ++f)
         if (f.key() != folder)
             QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
+}
+
+void tst_shell_switching::build_window_on_profile_3()
+{
+    build_window();
+    apply_to_key(0x04, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    page<main_menu>()->hot_key_change_profile_number(2);
+    // The page shows PROFILE 3 once the slot array has come.
+    const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+    QTRY_COMPARE_WITH_TIMEOUT(page<home_view>()->assignments().kind[a], QStringLiteral("0"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    apply_to_key(0x06, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard_against_files(), QString());
+}
+
+void tst_shell_switching::reset_taken_in_part_data()
+{
+    QTest::addColumn<QByteArray>("taken");   // the keyboard stalls once it has taken `count` reports starting so
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("resets");         // key resets (0x50 0x10) taken before it stalls
+    // "unstall" once refused, "again" (it stalls again while the profiles are
+    // put back), "unplug" or "quit" while it waits
+    QTest::addColumn<QString>("then");
+    const QByteArray key_reset = QByteArray::fromHex("5010");
+    const QByteArray select = QByteArray::fromHex("5100");
+    QTest::newRow("stalled before the first packet") << QByteArray() << 0 << 0 << "unstall";
+    QTest::newRow("stalls after the 1st key reset") << key_reset << 1 << 1 << "unstall";
+    QTest::newRow("stalls after the 3rd key reset") << key_reset << 3 << 3 << "unstall";
+    QTest::newRow("stalls after the last key reset") << key_reset << 6 << 6 << "unstall";
+    QTest::newRow("stalls in the closing select and read") << select << 7 << 6 << "unstall";
+    QTest::newRow("stalls again while the profiles are put back") << key_reset << 3 << 3 << "again";
+    QTest::newRow("unplugged after the 3rd key reset") << key_reset << 3 << 3 << "unplug";
+    QTest::newRow("quit while the Reset waits") << QByteArray() << 0 << 0 << "quit";
+    QTest::newRow("quit after the 3rd key reset") << key_reset << 3 << 3 << "quit";
+}
+
+// The window is on PROFILE 3 with C disabled, PROFILE 1 has A disabled. A
+// Reset the keyboard takes only part of, refused, cut by an unplug or by
+// quitting, leaves every profile of the keyboard, in its working copy and
+// its flash, as the files say once it takes output again: the profiles it
+// cleared get their folders' assignments back. It is never started over
+// after the quit. The window stays on PROFILE 3 and the next APPLY lands
+// there.
+void tst_shell_switching::reset_taken_in_part()
+{
+    QFETCH(QByteArray, taken);
+    QFETCH(int, count);
+    QFETCH(int, resets);
+    QFETCH(QString, then);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window_on_profile_3();
+    const int b = key_table::key_from_fw_code(keyboard_layout_code, 0x05);
+    const int c = key_table::key_from_fw_code(keyboard_layout_code, 0x06);
+    QMap<QString, QMap<QString, QByteArray>> folders;
+    for (int n = 1; n <= 6; ++n)
+        folders.insert(QStringLiteral("PROFILE %1").arg(n), folder_bytes(QStringLiteral("PROFILE %1").arg(n)));
+
+    keyboard().stall_after(taken, count);
+    emit page<main_control_view>()->main_control_re_btn();
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > 0, 10000);
+    QCOMPARE(keyboard().count_commands(0x50, 0x10), resets);
+    if (then == "quit") {
+        QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+        window_->quit_function();
+        keyboard().set_writes_stalled(false);
+        QVERIFY(done.wait(NIMBProRGB::quit_wait_ms + 3000));
+        if (resets == 0)
+            QCOMPARE(keyboard().count_commands(0x50, 0x10), 0);
+        QCOMPARE(keyboard().commands().last().left(2), QByteArray::fromHex("4100"));
+        QVERIFY(notices.isEmpty());
+    } else {
+        if (then == "unplug") {
+            keyboard().unplug();
+            QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
+            keyboard().set_writes_stalled(false);
+            keyboard().plug();
+            QTRY_VERIFY_WITH_TIMEOUT(!page<main_menu>()->isHidden(), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!notices.isEmpty(), 20000);
+            keyboard().set_writes_stalled(false);
+        }
+        if (then == "again") {
+            // The first profile put back is cleared once more, then nothing
+            // is taken: the next output puts every one back.
+            keyboard().stall_after(QByteArray::fromHex("5010"), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+            QVERIFY(!keyboard_against_files().isEmpty());
+            keyboard().set_writes_stalled(false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+    }
+    for (auto f = folders.cbegin(); f != folders.cend(); ++f)
+        QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
+    if (then != "again")
+        QCOMPARE(keyboard_against_files(), QString());
+    if (then == "quit")
+        return;
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
+    QCOMPARE(page<home_view>()->assignments().kind[c], QStringLiteral("7"));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().contains(QStringLiteral("did not take the Reset")), qPrintable(notices.first()));
+
+    apply_to_key(0x05, key_assign_table::kind_disable);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard().firmware().profile, 2);
+    const QStringList types = readini::readini_macro_system_file(QStringLiteral("PROFILE 3"))[0].split(',');
+    QCOMPARE(types.value(b), QStringLiteral("7"));
+    QCOMPARE(types.value(c), QStringLiteral("7"));
+    QCOMPARE(keyboard_against_files(), QString());
+}
+
+void tst_shell_switching::panel_link_while_a_switch_is_retried_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("slot");   // the hardware profile the window shows while the keyboard stalls
+    QTest::newRow("tab click to PROFILE 5") << "tab" << 4;
+    QTest::newRow("Reset") << "reset" << 0;
+}
+
+// The window is on PROFILE 3, no key assigned anywhere. While the switch
+// to `slot` is retried, the user links MINE (A disabled)
+// to it in the profile panel. The switch is refused and the window goes
+// back to PROFILE 3; the link stays, and once the keyboard takes output
+// again its profile `slot` gets MINE's assignments: the window, the link
+// file and the keyboard agree, then and after a tab click to that profile.
+void tst_shell_switching::panel_link_while_a_switch_is_retried()
+{
+    QFETCH(QString, how);
+    QFETCH(int, slot);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    make_folder_with_a_disabled();
+    const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
+
+    keyboard().set_writes_stalled(true);
+    if (how == "tab")
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    else
+        emit page<main_control_view>()->main_control_re_btn();
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > 0, 10000);
+    QComboBox* panel_list = page<main_left_profile>()->findChild<QComboBox*>();
+    QCOMPARE(panel_list->itemText(0), QStringLiteral("PROFILE %1").arg(slot + 1));
+    panel_list->setCurrentIndex(panel_list->findText(QStringLiteral("MINE")));
+    QCOMPARE(readini::readini_profile_connect()[std::size_t(slot)], QStringLiteral("MINE"));
+    QTRY_VERIFY_WITH_TIMEOUT(!notices.isEmpty(), 20000);
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
+    keyboard().set_writes_stalled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+
+    QCOMPARE(readini::readini_profile_connect()[std::size_t(slot)], QStringLiteral("MINE"));
+    QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
+    QCOMPARE(keyboard_against_files(), QString());
+
+    button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(slot + 1))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+    QCOMPARE(current_profile_name, QStringLiteral("MINE"));
+    QCOMPARE(profile_panel_folder(), QStringLiteral("MINE"));
+    QTRY_COMPARE_WITH_TIMEOUT(page<home_view>()->assignments().kind[a], QStringLiteral("7"), 10000);
+    QCOMPARE(keyboard().firmware().profile, slot);
+    QCOMPARE(keyboard().firmware().profiles[slot].remap[0x04], 0x00);
+    QCOMPARE(keyboard().firmware().flash[slot].remap[0x04], 0x00);
+    QCOMPARE(keyboard_against_files(), QString());
+    QCOMPARE(notices.size(), 1);
+}
+
+void tst_shell_switching::notice_comes_as_the_window_goes_back_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("told");   // what the notice says was not taken
+    QTest::newRow("tab click") << "tab" << "did not take the profile switch";
+    QTest::newRow("Reset") << "reset" << "did not take the Reset";
+    QTest::newRow("tab click again after the notice") << "again" << "did not take the profile switch";
+}
+
+// The keyboard stalls on PROFILE 3 and a tab click or Reset is refused: the
+// notice shows as the window goes back, naming what the user did, before
+// the keyboard is tried with anything else (the slot-array read and the
+// lighting of the refused switch wait behind it). A second click, refused
+// too, is told as its own window goes back.
+void tst_shell_switching::notice_comes_as_the_window_goes_back()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+
+    build_window();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QStringList events;
+    connect(page<home_view>(), &home_view::home_view_profile_kept, [&events] { events << QStringLiteral("back"); });
+    message_box::set_handler([&](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        const bool back = button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked();
+        events << QStringLiteral("notice %1 back %2 timeouts %3 sending %4")
+                      .arg(box.text.contains(told))
+                      .arg(back)
+                      .arg(keyboard().timed_out_writes())
+                      .arg(page<home_view>()->sending());
+        return QMessageBox::Ok;
+    });
+
+    keyboard().set_writes_stalled(true);
+    if (how == "reset")
+        emit page<main_control_view>()->main_control_re_btn();
+    else
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 20000);
+    QCOMPARE(events, (QStringList{"back", "notice 1 back 1 timeouts 3 sending 1"}));
+    if (how == "again") {
+        const int timeouts = keyboard().timed_out_writes();
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 4, 30000);
+        QCOMPARE(events.at(2), QStringLiteral("back"));
+        QVERIFY2(events.at(3).startsWith(QStringLiteral("notice 1 back 1 timeouts")), qPrintable(events.at(3)));
+        QVERIFY(keyboard().timed_out_writes() > timeouts);
+    }
+    keyboard().set_writes_stalled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+    QCOMPARE(events.size(), how == "again" ? 4 : 2);
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
 }
 
 void tst_shell_switching::keyboard_comes_back_on_the_window_profile_data()

@@ -103,6 +103,8 @@ void KeyboardEmulator::clear_locked()
     open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
+    stall_prefix_.clear();
+    stall_countdown_ = 0;
     callbacks_outlive_deregistration_ = false;
     out_log_.reset();
     out_log_times_ = false;
@@ -222,6 +224,15 @@ void KeyboardEmulator::set_writes_stalled(bool stalled)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     writes_stalled_ = stalled;
+    changed_.notify_all();
+}
+
+void KeyboardEmulator::stall_after(const QByteArray& prefix, int count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    stall_prefix_ = prefix;
+    stall_countdown_ = count;
+    writes_stalled_ = count <= 0;
     changed_.notify_all();
 }
 
@@ -721,6 +732,8 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
     }
 
     const QByteArray command(reinterpret_cast<const char*>(data), length);
+    if (stall_countdown_ > 0 && command.startsWith(stall_prefix_) && --stall_countdown_ == 0)
+        writes_stalled_ = true;
     const auto now = clock_type::now();
     if (keeps_out_reports_)
         out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });

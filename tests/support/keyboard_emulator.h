@@ -51,6 +51,8 @@
 //   set_claim_error(e)   claiming the keyboard's interface returns e (0: works),
 //                        as LIBUSB_ERROR_BUSY while another program holds it
 //   set_writes_stalled() OUT transfers wait for their time-out and fail
+//   stall_after(p, n)    writes stall (as set_writes_stalled(true)) once n
+//                        more reports starting with the bytes p were taken
 //   set_hotplug_callbacks_outlive_deregistration()  a hot-plug callback that
 //                        reads the device's descriptor is held there until its
 //                        registration is gone, as a callback libusb began on
@@ -124,6 +126,7 @@ public:
     void set_open_error(int error);
     void set_claim_error(int error);
     void set_writes_stalled(bool stalled);
+    void stall_after(const QByteArray& prefix, int count);
     void set_hotplug_callbacks_outlive_deregistration(bool outlive);
 
     KeyboardFirmware firmware() const;
@@ -257,6 +260,8 @@ private:
     int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
+    QByteArray stall_prefix_;
+    int stall_countdown_ = 0;
     bool callbacks_outlive_deregistration_ = false;
     int hotplug_callbacks_running_ = 0;
     // Kept open: opening the file for every report would weigh on the CPU
