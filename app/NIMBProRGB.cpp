@@ -45,6 +45,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <iterator>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "z9.app", QtInfoMsg)
@@ -300,6 +302,7 @@ void NIMBProRGB::init_connect()
     connect(home_view_, &home_view::home_view_other_cmd, this, &NIMBProRGB::connect_key_sequence_cmd_function);
     connect(home_view_, &home_view::home_view_profile_kept, this, &NIMBProRGB::keep_profile);
     connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
+    connect(sand_cmd_, &sand_cmd::return_usb_output_catch_up, light_control_view_, &light_control_view::resend_lighting);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
@@ -513,6 +516,7 @@ void NIMBProRGB::quit_function()
     if (leaving_)
         return;
     leaving_ = true;
+    quit_deadline_.setRemainingTime(quit_wait_ms);
     hide();
     light_control_view_->all_timer_stop();
     home_view_->wind_down();
@@ -527,17 +531,29 @@ void NIMBProRGB::quit_function()
     QTimer::singleShot(quit_wait_ms, this, &NIMBProRGB::say_goodbye);
 }
 
+// The goodbye is the last command. A keyboard that has just let a write time
+// out, or takes no output yet, gets it as soon as it takes output again
+// within what is left of the quit's wait; the program ends once it is taken
+// or the time is up.
 void NIMBProRGB::say_goodbye()
 {
     if (quitting_)
         return;
+    quitting_ = true;
     home_view_->drop_key_commands();
     // The end of a reset under way applies the lighting again.
     light_control_view_->all_timer_stop();
-    const keyboard_command goodbye = make_keyboard_command(0x41, 0x00);
-    connect_sand_cmd_function(goodbye.data());
+    if (!keyboard_connected) {
+        end_quit();
+        return;
+    }
+    connect(sand_cmd_, &sand_cmd::return_usb_goodbye_done, this, &NIMBProRGB::end_quit);
+    sand_cmd_->say_goodbye(std::chrono::milliseconds(std::max<qint64>(quit_deadline_.remainingTime(), goodbye_wait_ms)));
+}
+
+void NIMBProRGB::end_quit()
+{
     stop_threads();
-    quitting_ = true;
     close();
     emit quit_done();
 }

@@ -5,6 +5,7 @@
 #include "platform/device_watcher.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
@@ -61,8 +62,12 @@ public:
     // How long an arriving keyboard is given to settle before it is opened.
     static constexpr int arrival_settle_ms = 2000;
     // Quitting waits at most this long for a key-assignment sequence under
-    // way (the six-profile reset takes about three seconds).
+    // way (the six-profile reset takes about three seconds), and for the
+    // keyboard to take the goodbye.
     static constexpr int quit_wait_ms = 4000;
+    // The goodbye is given at least this long, also when the sequence has
+    // used up the wait.
+    static constexpr int goodbye_wait_ms = 1000;
 
     bool isRegist() const;
     bool isAutoRunEXE(bool on);
@@ -134,6 +139,7 @@ private:
     void keyboard_removed();
     void reset_profile_lighting(const QStringList& folders);
     void say_goodbye();
+    void end_quit();
     bool confirm_reset();
     void show_firmware_page(int version);
     void hide_settings_under_cover();
@@ -197,7 +203,8 @@ private:
     bool fn_held = false;
     bool autostart_on = false;
     bool leaving_ = false;     // quit asked for
-    bool quitting_ = false;    // the goodbye is said
+    bool quitting_ = false;    // the goodbye is under way: nothing else goes out
+    QDeadlineTimer quit_deadline_;
     QPoint press_position_;
     // Keys the companion app holds down; released when the last companion
     // client leaves, forgotten with the connection, since a new or vanished

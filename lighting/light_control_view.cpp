@@ -203,10 +203,26 @@ void light_control_view::connect_engine(light_effect_cmd* engine, bool mirrored)
 
 void light_control_view::send_packet(const lighting_packet& packet)
 {
+    sent_frame_.note(packet);
+    emit_packet(packet);
+}
+
+void light_control_view::emit_packet(const lighting_packet& packet)
+{
     // The keyboard link writes the command before the emit returns, so a
     // local copy outlives every use of the pointer.
     lighting_packet copy = packet;
     emit effect_control_cmd(copy.data());
+}
+
+// Not noted again: a frame a streaming effect is sending meanwhile stays
+// the one that comes whole next.
+void light_control_view::resend_lighting()
+{
+    qCDebug(lcLighting) << "resend_lighting()" << sent_frame_.packets().size();
+    const std::vector<lighting_packet> frame = sent_frame_.packets();
+    for (const lighting_packet& packet : frame)
+        emit_packet(packet);
 }
 
 void light_control_view::connect_cmd_sand_cmd_function(const QByteArray& packet)
@@ -251,6 +267,7 @@ void light_control_view::all_timer_stop()
 {
     qCDebug(lcLighting) << "all_timer_stop()";
     streaming_ = nullptr;
+    sent_frame_.forget();
     pulse_timer->stop();
     music_timer->stop();
     wave_cmd->mode_wave_stop();

@@ -4,6 +4,7 @@
 #include "lighting/effects/effect_frame.h"
 #include "lighting/effects/key_color_table.h"
 #include "lighting/effect_settings.h"
+#include "lighting/last_lighting_frame.h"
 #include "lighting/light_effect_view.h"
 #include "lighting/light_record.h"
 #include "lighting/effects/lighting_packet.h"
@@ -49,8 +50,13 @@ public:
     // keyboard in one colour followed by a flush.
     void set_led_flush();
     void set_led_full(int r, int g, int b);
-    // Stops every effect, forgets the key-driven flags; sends nothing.
+    // Stops every effect, forgets the key-driven flags and the lighting last
+    // sent; sends nothing.
     void all_timer_stop();
+    // Sends the last whole lighting frame again (nothing when there is none
+    // since the last stop): a keyboard that missed it shows what the window
+    // shows. A streaming effect's next frame replaces it anyway.
+    void resend_lighting();
     void change_language_light_ctrl();
 
     // Applying effects and the lighting record.
@@ -154,6 +160,7 @@ private:
     void notify_fans_if(bool link);
     void share_colour_tables();
     void send_packet(const lighting_packet& packet);
+    void emit_packet(const lighting_packet& packet);
 
     void apply_effect(int effect);
     void write_light_record(int effect);
@@ -198,6 +205,7 @@ private:
     light_static_cmd* static_cmd = nullptr;
     light_hello_zq_cmd* hello_cmd = nullptr;
     const QObject* streaming_ = nullptr;
+    last_lighting_frame sent_frame_;
 
     int pattern_index = 0;
     int current_effect = effect_static;

@@ -159,8 +159,29 @@ void USB_drive::report_not_found()
 void USB_drive::sand_cmd_to_keyboard(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_cmd_to_keyboard()" << Qt::hex << command[0] << command[1];
+    const bool was_lost = writer_->output_lost();
     if (writer_->write_to_keyboard(command) < 0)
         emit usb_drive_write_failed();
+    report_output_change(was_lost);
+}
+
+int USB_drive::sand_last_cmd_to_keyboard(const unsigned char* command, unsigned timeout_ms)
+{
+    qCDebug(lcLink) << "sand_last_cmd_to_keyboard()" << Qt::hex << command[0] << command[1];
+    const bool was_lost = writer_->output_lost();
+    const int result = writer_->write_last(command, timeout_ms);
+    report_output_change(was_lost);
+    return result;
+}
+
+void USB_drive::report_output_change(bool was_lost)
+{
+    if (writer_->output_lost() == was_lost)
+        return;
+    if (was_lost)
+        emit usb_drive_output_taken_again();
+    else
+        emit usb_drive_output_lost();
 }
 
 void USB_drive::stop_usb_timer()

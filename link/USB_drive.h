@@ -37,6 +37,9 @@ public:
     // Writes one 64-byte command; a failed write is dropped and reported by
     // usb_drive_write_failed before this returns.
     void sand_cmd_to_keyboard(const unsigned char* command);
+    // Writes the last command of the program, see usb_drive_write::write_last;
+    // returns libusb's result.
+    int sand_last_cmd_to_keyboard(const unsigned char* command, unsigned timeout_ms);
 
     // The keyboard was removed: let go of its handle so it is closed as soon
     // as the reader's current read returns.
@@ -52,6 +55,11 @@ signals:
     void usb_drive_fw_is_death();
     void usb_drive_key_fn_type(bool down);
     void usb_drive_write_failed();
+    // The keyboard stopped taking output (a command was dropped, timed out
+    // or failed), and took output again: each emitted while the write that
+    // found it out runs.
+    void usb_drive_output_lost();
+    void usb_drive_output_taken_again();
 
 public slots:
     void return_read_key_code(int code);
@@ -68,6 +76,7 @@ private:
     void note_refusal(int libusb_result);
     void forget_handle();
     void report_not_found();
+    void report_output_change(bool was_lost);
 
     usb_drive_read* reader_;
     usb_drive_write* writer_;

@@ -3,7 +3,9 @@
 #include "app/globals.h"
 #include "link/USB_drive.h"
 #include "link/keyboard_command.h"
+#include "link/keyboard_goodbye.h"
 #include "link/link_log.h"
+#include "link/output_catch_up.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ constexpr handshake_step connect_handshake[] = {
 sand_cmd::sand_cmd(QObject* parent)
     : QObject(parent)
     , usb_drive_(new USB_drive(this))
+    , catch_up_(new output_catch_up(this))
+    , goodbye_(new keyboard_goodbye(
+          [this](const keyboard_command& command, unsigned timeout_ms) {
+              return usb_drive_->sand_last_cmd_to_keyboard(command.data(), timeout_ms);
+          },
+          this))
 {
     connect(usb_drive_, &USB_drive::usb_drive_read_keyboard_data, this, &sand_cmd::return_keyboard_cmd);
     connect(usb_drive_, &USB_drive::usb_drive_read_macro_data, this, &sand_cmd::return_macro_array_cmd);
@@ -41,6 +49,10 @@ sand_cmd::sand_cmd(QObject* parent)
     connect(usb_drive_, &USB_drive::usb_drive_read_win_lock_type, this, &sand_cmd::return_win_lock_type);
     connect(usb_drive_, &USB_drive::usb_drive_key_fn_type, this, &sand_cmd::return_key_fn_type);
     connect(usb_drive_, &USB_drive::usb_drive_write_failed, this, &sand_cmd::return_usb_write_failed);
+    connect(usb_drive_, &USB_drive::usb_drive_output_lost, catch_up_, &output_catch_up::output_lost);
+    connect(usb_drive_, &USB_drive::usb_drive_output_taken_again, catch_up_, &output_catch_up::output_taken_again);
+    connect(catch_up_, &output_catch_up::due, this, &sand_cmd::return_usb_output_catch_up);
+    connect(goodbye_, &keyboard_goodbye::done, this, &sand_cmd::return_usb_goodbye_done);
 }
 
 void sand_cmd::sand_data(const unsigned char* command)
@@ -59,13 +71,23 @@ void sand_cmd::test_data()
     }
 }
 
+void sand_cmd::say_goodbye(std::chrono::milliseconds within)
+{
+    qCDebug(lcLink) << "say_goodbye()";
+    catch_up_->forget();
+    goodbye_->start(within);
+}
+
+// A keyboard opened anew is sent everything it should hold as it connects.
 void sand_cmd::init_lib_usb()
 {
+    catch_up_->forget();
     usb_drive_->init_lib_usb();
 }
 
 void sand_cmd::stop_usb_timer()
 {
+    catch_up_->forget();
     usb_drive_->stop_usb_timer();
 }
 

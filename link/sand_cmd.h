@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <chrono>
+
 class USB_drive;
+class keyboard_goodbye;
+class output_catch_up;
 
 // The keyboard relay the main window owns: every command goes out through
 // sand_data, every report and status of the link comes back as one of its
@@ -30,6 +34,13 @@ public:
     // firmware version, the game mode and the Windows-key lock.
     void test_data();
 
+    // The goodbye to the keyboard as the program ends: written at once, also
+    // right after a write has timed out, and again until the keyboard takes
+    // it or `within` has passed (see keyboard_goodbye). Nothing is owed to
+    // the keyboard after it. return_usb_goodbye_done follows, also without a
+    // keyboard.
+    void say_goodbye(std::chrono::milliseconds within);
+
     void init_lib_usb();
     void stop_usb_timer();
 
@@ -47,6 +58,11 @@ signals:
     void return_usb_key_fn_type(bool down);
     void return_usb_drive_fw_is_death();
     void return_usb_write_failed();
+    // The keyboard takes no output, or has just taken output again after
+    // some was lost: the commands that set what it shows (the lighting) are
+    // to be sent again. Never emitted inside a write.
+    void return_usb_output_catch_up();
+    void return_usb_goodbye_done(bool taken);
 
 public slots:
     void return_keyboard_cmd(int code);
@@ -60,4 +76,6 @@ public slots:
 
 private:
     USB_drive* usb_drive_;
+    output_catch_up* catch_up_;
+    keyboard_goodbye* goodbye_;
 };

@@ -14,6 +14,7 @@ void usb_drive_write::set_device_handle(shared_usb_handle handle)
 {
     handle_ = std::move(handle);
     stalled_ = false;
+    lost_ = false;
 }
 
 int usb_drive_write::write_to_keyboard(const unsigned char* command)
@@ -24,10 +25,23 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
     if (stalled_) {
         if (clock::now() - stalled_at_ < stalled_back_off) {
             qCDebug(lcLink) << "write_to_keyboard() dropped: the keyboard takes no output";
+            lost_ = true;
             return LIBUSB_ERROR_TIMEOUT;
         }
         timeout_ms = stalled_retry_timeout_ms;
     }
+    return transfer(command, timeout_ms);
+}
+
+int usb_drive_write::write_last(const unsigned char* command, unsigned timeout_ms)
+{
+    if (!handle_)
+        return LIBUSB_ERROR_NO_DEVICE;
+    return transfer(command, timeout_ms);
+}
+
+int usb_drive_write::transfer(const unsigned char* command, unsigned timeout_ms)
+{
     // libusb takes a non-const buffer for both directions; an OUT transfer
     // only reads it. A private copy keeps the caller's buffer untouched anyway.
     keyboard_command data = keyboard_command_from(command);
@@ -37,10 +51,13 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
     stalled_ = result == LIBUSB_ERROR_TIMEOUT;
     if (stalled_)
         stalled_at_ = clock::now();
+    lost_ = result < 0;
     if (result < 0) {
         qCDebug(lcLink) << "write_to_keyboard()" << libusb_error_name(result) << "after" << written << "bytes";
-        if (result == LIBUSB_ERROR_NO_DEVICE)
+        if (result == LIBUSB_ERROR_NO_DEVICE) {
             handle_.reset();
+            lost_ = false;
+        }
     }
     return result;
 }

@@ -33,10 +33,23 @@ public:
     // the keyboard has gone, later writes are dropped until a new handle.
     int write_to_keyboard(const unsigned char* command);
 
+    // The same transfer, also while writes are dropped after a time-out, and
+    // waiting up to timeout_ms for the keyboard to take it: for the last
+    // command the program writes, which no stream behind it could wait for.
+    int write_last(const unsigned char* command, unsigned timeout_ms);
+
+    // A command of this handle was not taken (dropped, timed out or failed)
+    // and none has been taken since. A keyboard that has gone counts as
+    // taking none rather than as losing output: the next one is set up anew.
+    bool output_lost() const { return lost_; }
+
 private:
     using clock = std::chrono::steady_clock;
 
+    int transfer(const unsigned char* command, unsigned timeout_ms);
+
     shared_usb_handle handle_;
     bool stalled_ = false;
+    bool lost_ = false;
     clock::time_point stalled_at_;
 };

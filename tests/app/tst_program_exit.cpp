@@ -1,5 +1,6 @@
 #include "app/NIMBProRGB.h"
 #include "app/program_exit.h"
+#include "lighting/light_control_view.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,8 @@ private slots:
     void outside_requests_end_through_quit_path_data();
     void outside_requests_end_through_quit_path();
     void session_save_leaves_the_window_alone();
+    void goodbye_follows_a_timed_out_write_data();
+    void goodbye_follows_a_timed_out_write();
 
 private:
     // Runs the event loop until the program ends or give_up_ms pass; true
@@ -145,6 +148,34 @@ void tst_program_exit::outside_requests_end_through_quit_path()
 void tst_program_exit::session_save_leaves_the_window_alone()
 {
     QVERIFY(!QGuiApplication::isFallbackSessionManagementEnabled());
+}
+
+void tst_program_exit::goodbye_follows_a_timed_out_write_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("session ends") << "session";
+}
+
+// The keyboard let a lighting packet time out and takes output again just
+// before the program is asked to end, while the link still drops writes: it
+// gets the goodbye all the same, as the last command.
+void tst_program_exit::goodbye_follows_a_timed_out_write()
+{
+    QFETCH(QString, request);
+    keyboard().set_writes_stalled(true);
+    window_->findChild<light_control_view*>()->set_led_full(10, 200, 30);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > 0, give_up_ms);
+    keyboard().set_writes_stalled(false);
+    QTimer::singleShot(0, qApp, [request] {
+        if (request == QStringLiteral("session"))
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        else
+            std::raise(SIGTERM);
+    });
+    QVERIFY(run_until_the_end());
+    QVERIFY(goodbye_was_last());
+    QCOMPARE(keyboard().firmware().link_command, 0x00);
 }
 
 QTEST_MAIN(tst_program_exit)

@@ -1,6 +1,7 @@
 // The lighting page's plain logic: packet builders, brightness scaling,
 // setting codes, the lighting record and the custom-colour lists.
 #include "lighting/customized_colors.h"
+#include "lighting/last_lighting_frame.h"
 #include "lighting/effect_settings.h"
 #include "lighting/light_record.h"
 #include "lighting/effects/lighting_packet.h"
@@ -22,6 +23,8 @@ class tst_lighting_logic : public QObject
 private slots:
     void full_colour_packet_takes_low_bytes();
     void flush_packet();
+    void last_whole_frame_data();
+    void last_whole_frame();
     void brightness_scaling_data();
     void brightness_scaling();
 
@@ -447,6 +450,50 @@ void tst_lighting_logic::custom_view_keys_per_layout()
     }
     for (int k : left_out)
         QVERIFY(std::find(keys.begin(), keys.end(), k) == keys.end());
+}
+
+void tst_lighting_logic::last_whole_frame_data()
+{
+    // Packets by name: r, g, b whole-keyboard colours, k a per-key packet,
+    // f the flush, x forget().
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("not flushed yet") << "r" << "";
+    QTest::newRow("one colour") << "rf" << "rf";
+    QTest::newRow("the newest whole frame") << "rfgf" << "gf";
+    QTest::newRow("per-key packets with their flush") << "rfkkkf" << "kkkf";
+    QTest::newRow("a frame under way keeps the last whole one") << "rfkk" << "rf";
+    QTest::newRow("a bare flush keeps the frame before") << "rfff" << "rf";
+    QTest::newRow("forgotten") << "rfx" << "";
+    QTest::newRow("forgotten, then a new frame") << "rfkxgf" << "gf";
+}
+
+// What is sent again when the keyboard missed it: the newest frame sent
+// whole, from after one flush up to its own.
+void tst_lighting_logic::last_whole_frame()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, frame);
+    const auto packet = [](QChar name) {
+        lighting_packet p = name == QLatin1Char('f') ? lighting_packets::flush()
+                          : name == QLatin1Char('g') ? lighting_packets::full_color(0, 255, 0)
+                                                     : lighting_packets::full_color(255, 0, 0);
+        if (name == QLatin1Char('k'))
+            p[1] = 0x01;
+        return p;
+    };
+    last_lighting_frame last;
+    for (const QChar name : sent) {
+        if (name == QLatin1Char('x'))
+            last.forget();
+        else
+            last.note(packet(name));
+    }
+    std::vector<lighting_packet> expected;
+    for (const QChar name : frame)
+        expected.push_back(packet(name));
+    QVERIFY(last.packets() == expected);
 }
 
 QTEST_APPLESS_MAIN(tst_lighting_logic)

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(open_refusal)
 
@@ -41,6 +43,9 @@ private slots:
     void writes_after_removal_dropped_until_reopen();
     void stalled_write_returns();
     void caller_may_reuse_its_buffer();
+    void goodbye_is_written_until_taken_data();
+    void goodbye_is_written_until_taken();
+    void lost_output_is_caught_up_once_taken_again();
     void destroying_the_link_joins_the_reader_data();
     void destroying_the_link_joins_the_reader();
 
@@ -435,6 +440,76 @@ void tst_link::caller_may_reuse_its_buffer()
     link->sand_data(buffer.data());
     buffer[4] = 0x22;
     QCOMPARE(keyboard.commands(), QVector<QByteArray>{ command("c0 00 00 00 11") });
+}
+
+void tst_link::goodbye_is_written_until_taken_data()
+{
+    QTest::addColumn<int>("unstall_after_ms");   // -1: before the goodbye; 0: never
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("taken again right after a timed-out write") << -1 << true;
+    QTest::newRow("taken again while the goodbye waits") << 1500 << true;
+    QTest::newRow("never taken again") << 0 << false;
+}
+
+// A write has just timed out, so the link drops writes for a while. The
+// goodbye does not wait for that: the keyboard gets it as soon as it takes
+// output within the time given, and only then does the goodbye end; a
+// keyboard that never does ends it when the time is up.
+void tst_link::goodbye_is_written_until_taken()
+{
+    QFETCH(int, unstall_after_ms);
+    QFETCH(bool, taken);
+
+    auto link = link_fixture::open_link();
+    keyboard.set_writes_stalled(true);
+    const QByteArray lost = command("c0 f0");
+    link->sand_data(reinterpret_cast<const unsigned char*>(lost.constData()));
+    QCOMPARE(keyboard.timed_out_writes(), 1);
+    keyboard.clear_out_reports();
+    if (unstall_after_ms < 0)
+        keyboard.set_writes_stalled(false);
+    // The keyboard does not wait for the program's event loop, which a write
+    // waiting for it holds.
+    std::thread keyboard_side;
+    if (unstall_after_ms > 0)
+        keyboard_side = std::thread([this, unstall_after_ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(unstall_after_ms));
+            keyboard.set_writes_stalled(false);
+        });
+
+    QSignalSpy done(link.get(), &sand_cmd::return_usb_goodbye_done);
+    const std::chrono::milliseconds within(3000);
+    link->say_goodbye(within);
+    QVERIFY(done.count() == 1 || done.wait(int(within.count()) + 2000));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), taken);
+    if (keyboard_side.joinable())
+        keyboard_side.join();
+    QCOMPARE(keyboard.commands(), taken ? QVector<QByteArray>{ command("41 00") } : QVector<QByteArray>{});
+    keyboard.set_writes_stalled(false);
+}
+
+// While the keyboard takes no output, the link asks now and then for what it
+// should hold to be sent again; once a write is taken again it asks once
+// more, and then no more.
+void tst_link::lost_output_is_caught_up_once_taken_again()
+{
+    auto link = link_fixture::open_link();
+    QTRY_VERIFY(keyboard.count_commands(0x52, 0x10) > 0);
+    const QByteArray frame = command("c0 00 00 00 0a c8 1e");
+    QSignalSpy asks(link.get(), &sand_cmd::return_usb_output_catch_up);
+    connect(link.get(), &sand_cmd::return_usb_output_catch_up, link.get(), [&link, &frame] {
+        link->sand_data(reinterpret_cast<const unsigned char*>(frame.constData()));
+    });
+    keyboard.set_writes_stalled(true);
+    link->sand_data(reinterpret_cast<const unsigned char*>(frame.constData()));
+    QVERIFY(asks.wait(3000));
+    keyboard.clear_out_reports();
+    keyboard.set_writes_stalled(false);
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard.commands().size(), 2, 3000);
+    QCOMPARE(keyboard.commands(), (QVector<QByteArray>{ frame, frame }));
+    QVERIFY(!asks.wait(2500));
+    QCOMPARE(keyboard.commands().size(), 2);
 }
 
 void tst_link::destroying_the_link_joins_the_reader_data()

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -187,6 +188,16 @@ QString keyboard_against_files()
     return {};
 }
 
+// The colour every LED of the keyboard shows, or no colour when they differ.
+QColor keyboard_shows()
+{
+    const KeyboardFirmware::LedFrame shown = keyboard().firmware().shown;
+    const KeyboardFirmware::Rgb first = shown.front();
+    if (std::any_of(shown.cbegin(), shown.cend(), [first](const KeyboardFirmware::Rgb& led) { return led != first; }))
+        return QColor();
+    return QColor(first.r, first.g, first.b);
+}
+
 bool has_label(QWidget* parent, const QString& text)
 {
     for (QLabel* label : parent->findChildren<QLabel*>())
@@ -236,6 +247,10 @@ private slots:
     void quitting_during_a_reset_lets_it_finish();
     void quitting_waits_a_bounded_time_for_a_stalled_keyboard_data();
     void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
+    void lighting_changed_while_stalled_reaches_the_keyboard_data();
+    void lighting_changed_while_stalled_reaches_the_keyboard();
+    void goodbye_reaches_a_keyboard_that_takes_output_again_data();
+    void goodbye_reaches_a_keyboard_that_takes_output_again();
     void language_change_data();
     void language_change();
     void language_without_translation_keeps_texts();
@@ -252,6 +267,11 @@ private:
     // The window on PROFILE 3 with C disabled, as on the keyboard and in
     // the file; PROFILE 1 with A disabled.
     void build_window_on_profile_3();
+    // Static in `colour`, from the lighting page or the companion app.
+    void choose_static(const QColor& colour, bool companion);
+    // The window on PROFILE 3, which shows red; then the keyboard stalls, and
+    // when `refused_tab`, a tab click to PROFILE 5 is refused while it does.
+    void stall_on_profile_3(bool refused_tab, QStringList& notices);
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     QString profile_panel_folder() const { return page<main_left_profile>()->findChild<QComboBox*>()->itemText(0); }
 
@@ -1209,6 +1229,136 @@ void tst_shell_switching::quitting_waits_a_bounded_time_for_a_stalled_keyboard()
     QVERIFY(!page<home_view>()->sending());
     QVERIFY(notices.isEmpty());
     keyboard().set_writes_stalled(false);
+}
+
+void tst_shell_switching::choose_static(const QColor& colour, bool companion)
+{
+    if (companion) {
+        const QVariantMap data{{"RColor", colour.red()}, {"GColor", colour.green()}, {"BColor", colour.blue()}};
+        window_->socketHelperReceiveData({{QStringLiteral("command"), 2}, {QStringLiteral("Data"), data}});
+        return;
+    }
+    auto* lighting = page<light_control_view>();
+    QTest::mouseClick(button_with_text(page<main_menu>(), QStringLiteral("LIGHTING")), Qt::LeftButton);
+    auto* code = lighting->settings_page()->findChild<QLineEdit*>(QStringLiteral("code_edit"));
+    code->setText(colour.name().mid(1));
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::mouseClick(button_with_text(lighting, QStringLiteral("APPLY")), Qt::LeftButton);
+}
+
+void tst_shell_switching::stall_on_profile_3(bool refused_tab, QStringList& notices)
+{
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QTRY_COMPARE(keyboard_shows(), QColor(255, 0, 0));
+    keyboard().set_writes_stalled(true);
+    if (!refused_tab)
+        return;
+    button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(notices.size() == 1 && !page<home_view>()->sending(), 20000);
+    QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
+}
+
+void tst_shell_switching::lighting_changed_while_stalled_reaches_the_keyboard_data()
+{
+    QTest::addColumn<bool>("refused_tab");   // a tab click was refused before the change
+    QTest::addColumn<bool>("companion");     // the change comes from the companion app
+    QTest::addColumn<QString>("then");       // what happens before the keyboard takes output again
+    QTest::newRow("lighting page") << false << false << "";
+    QTest::newRow("companion colour") << false << true << "";
+    QTest::newRow("lighting page after a refused tab click") << true << false << "";
+    QTest::newRow("companion colour after a refused tab click") << true << true << "";
+    QTest::newRow("lighting page after a refused tab click, then a replug") << true << false << "replug";
+}
+
+// The window is on PROFILE 3 in red, and the keyboard takes no output. Static
+// in another colour chosen meanwhile reaches the keyboard once it takes
+// output again, without anything more from the user: the keyboard shows what
+// the window and PROFILE 3's record show, on the window's profile.
+void tst_shell_switching::lighting_changed_while_stalled_reaches_the_keyboard()
+{
+    QFETCH(bool, refused_tab);
+    QFETCH(bool, companion);
+    QFETCH(QString, then);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    stall_on_profile_3(refused_tab, notices);
+    const QColor colour(10, 200, 30);
+    choose_static(colour, companion);
+    // Whatever waited for the keyboard has been given up.
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > (refused_tab ? 3 : 0), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 15000);
+
+    if (then == "replug") {
+        keyboard().unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
+        keyboard().set_writes_stalled(false);
+        keyboard().plug();
+    } else {
+        keyboard().set_writes_stalled(false);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard_shows(), colour, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(keyboard().firmware().profile, 2);
+    QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
+    QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 3")), colour);
+    QCOMPARE(shown_colour::disagreements(*page<light_control_view>(), colour), QStringList());
+    QCOMPARE(notices.size(), refused_tab ? 1 : 0);
+}
+
+void tst_shell_switching::goodbye_reaches_a_keyboard_that_takes_output_again_data()
+{
+    QTest::addColumn<bool>("refused_tab");     // the timed-out write is a refused tab click's, else lighting's
+    QTest::addColumn<int>("unstall_after_ms"); // after the quit; -1 before it, at once
+    QTest::newRow("taken again right before the quit") << false << -1;
+    QTest::newRow("taken again after a refused tab click, right before the quit") << true << -1;
+    QTest::newRow("taken again a second and a half into the quit") << false << 1500;
+    QTest::newRow("taken again three seconds into the quit, after a refused tab click") << true << 3000;
+}
+
+// A write has just timed out, so the link drops writes for a while; the
+// keyboard takes output again before the quit, or later within its bound:
+// it gets the goodbye, and nothing after it.
+void tst_shell_switching::goodbye_reaches_a_keyboard_that_takes_output_again()
+{
+    QFETCH(bool, refused_tab);
+    QFETCH(int, unstall_after_ms);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    stall_on_profile_3(refused_tab, notices);
+    if (!refused_tab)
+        choose_static(QColor(10, 200, 30), false);
+    QVERIFY(keyboard().timed_out_writes() > 0);
+    keyboard().clear_out_reports();
+
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    if (unstall_after_ms < 0)
+        keyboard().set_writes_stalled(false);
+    // The keyboard does not wait for the program's event loop, which a write
+    // waiting for it holds.
+    std::thread keyboard_side;
+    if (unstall_after_ms >= 0)
+        keyboard_side = std::thread([unstall_after_ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(unstall_after_ms));
+            keyboard().set_writes_stalled(false);
+        });
+    window_->quit_function();
+    QVERIFY(!window_->isVisible());
+
+    const bool ended = done.count() == 1 || done.wait(NIMBProRGB::quit_wait_ms + 2000);
+    if (keyboard_side.joinable())
+        keyboard_side.join();
+    QVERIFY(ended);
+    const QVector<QByteArray> after_quit = keyboard().commands();
+    QVERIFY(!after_quit.isEmpty());
+    QCOMPARE(after_quit.last().left(2), QByteArray::fromHex("4100"));
+    QCOMPARE(keyboard().firmware().link_command, 0x00);
+    QCOMPARE(keyboard().count_commands(0x41, 0x00), 1);
 }
 
 void tst_shell_switching::language_change_data()

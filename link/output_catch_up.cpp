@@ -1,0 +1,42 @@
+#include "link/output_catch_up.h"
+
+#include "link/usb_drive_write.h"
+
+#include <QTimer>
+
+static_assert(output_catch_up::interval > usb_drive_write::stalled_back_off,
+              "an ask within the back-off would be dropped unwritten");
+
+output_catch_up::output_catch_up(QObject* parent)
+    : QObject(parent)
+    , timer_(new QTimer(this))
+{
+    connect(timer_, &QTimer::timeout, this, &output_catch_up::ask);
+}
+
+void output_catch_up::output_lost()
+{
+    lost_ = true;
+    timer_->start(interval);
+}
+
+void output_catch_up::output_taken_again()
+{
+    if (!lost_)
+        return;
+    lost_ = false;
+    timer_->start(0);
+}
+
+void output_catch_up::forget()
+{
+    lost_ = false;
+    timer_->stop();
+}
+
+void output_catch_up::ask()
+{
+    if (!lost_)
+        timer_->stop();
+    emit due();
+}
