@@ -1,10 +1,13 @@
 #include "storage/ini_access.h"
 #include "storage/ini_document.h"
 #include "storage_fixture.h"
+#include "tests/support/heap_reading.h"
 #include "tests/support/ini_shapes.h"
 #include "tests/support/qt_ini_reference.h"
 
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void typed_forms_stay_text();
     void writer_equals_qt_writer_data();
     void writer_equals_qt_writer();
+    void qt_reference_keeps_nothing();
 };
 
 void tst_ini_document::reader_equals_qt_reader_data()
@@ -204,6 +208,32 @@ void tst_ini_document::writer_equals_qt_writer()
         if (it.value().type() == QVariant::String && !it.key().startsWith(QLatin1String("general/")))
             QCOMPARE(read.value(it.key()), it.value());
     }
+}
+
+// The differential fuzz target calls Qt's reader and writer once per input
+// under a leak check that wants every input to free all it allocated, and a
+// file Qt parsed once must never stand in for another: after small files, a
+// large one read or written leaves the heap as it was.
+void tst_ini_document::qt_reference_keeps_nothing()
+{
+    const auto large = [] {
+        ini_map values;
+        for (int i = 0; i < 300; ++i)
+            values.insert(QStringLiteral("s/k%1").arg(i), QString(1000, QLatin1Char('x')));
+        return values;
+    };
+    const auto kept_by = [](const std::function<void()>& call) {
+        const ini_map small { { "s/a", "1" } };
+        qt_read_ini(written_ini(small));
+        qt_written_ini(small);
+        const long long before = heap_in_use_bytes();
+        call();
+        return heap_in_use_bytes() - before;
+    };
+    const long long kept_by_reader = kept_by([&] { qt_read_ini(written_ini(large())); });
+    QVERIFY2(kept_by_reader < 64 * 1024, qPrintable(QStringLiteral("the reader kept %1 bytes").arg(kept_by_reader)));
+    const long long kept_by_writer = kept_by([&] { qt_written_ini(large()); });
+    QVERIFY2(kept_by_writer < 64 * 1024, qPrintable(QStringLiteral("the writer kept %1 bytes").arg(kept_by_writer)));
 }
 
 QTEST_GUILESS_MAIN(tst_ini_document)

@@ -26,6 +26,17 @@ QString new_path()
     return folder.filePath(QStringLiteral("%1.ini").arg(++calls));
 }
 
+// QSettings keeps what it parsed of a file in a process-wide cache after the
+// object is gone, unless the file was empty when it last looked. With the
+// file removed, a sync() looks again and finds it empty, so nothing of this
+// call outlives it: the fuzz target's leak check needs every input to free
+// all it allocates.
+void forget(QSettings& settings, QFile& file)
+{
+    file.remove();
+    settings.sync();
+}
+
 } // namespace
 
 ini_map qt_read_ini(const QByteArray& content)
@@ -37,30 +48,29 @@ ini_map qt_read_ini(const QByteArray& content)
     file.close();
     ini_map values;
     {
-        const QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(path, QSettings::IniFormat);
         for (const QString& key : settings.allKeys()) {
             // value() normalises the key, so it would find another key's value.
             const QVariant value = is_normalised_ini_key(key) ? settings.value(key) : QVariant();
             values.insert(key, value.type() == QVariant::List ? QVariant(value.toStringList()) : value);
         }
+        forget(settings, file);
     }
-    file.remove();
     return values;
 }
 
 QByteArray qt_written_ini(const ini_map& values)
 {
-    const QString path = new_path();
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        // The same bytes, without waiting for the disk on every call.
-        settings.setAtomicSyncRequired(false);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            settings.setValue(it.key(), it.value());
-    }
-    QFile file(path);
+    QSettings settings(new_path(), QSettings::IniFormat);
+    // The same bytes, without waiting for the disk on every call.
+    settings.setAtomicSyncRequired(false);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    QFile file(settings.fileName());
     const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.remove();
+    file.close();
+    forget(settings, file);
     return written;
 }
 

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // Qt's INI settings format as the reference for the program's reader and
-// writer. Each call works on a file of a new name in a temporary folder, so
-// Qt's settings cache never hands back an earlier parse.
+// writer. Each call works on a file of a new name in a temporary folder and
+// leaves nothing in Qt's settings cache: no call sees an earlier parse, and
+// none keeps memory after it returns.
 
 // What QSettings reads from content: every key allKeys() lists (which
 // parses every section, in order of section name, later duplicates winning)
