@@ -66,6 +66,11 @@ home_view::home_view(QWidget* parent)
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
+        // A button that loses the focus by being disabled hands it to the
+        // page, not on to the next field: ASSIGN would take it as the user's
+        // click, start a capture and grab the keyboard.
+        if (busy && (apply_btn->hasFocus() || reset_btn->hasFocus()))
+            setFocus(Qt::OtherFocusReason);
         apply_btn->setEnabled(!busy);
         reset_btn->setEnabled(!busy);
         if (!busy && refused != refusal::none)

@@ -190,8 +190,9 @@ void home_view::apply_by_single_key(int kind_before, int owned_slot)
                      QString::number(qint8(captured_usage)));
     set_fw_signal_key(selected_fw_code, captured_usage);
     set_fw_save_flash();
-    // A second APPLY needs a new capture.
-    signle_view->home_signle_change_set_text();
+    // CURRENT names the key applied, as when the key is picked again; a
+    // second APPLY needs a new capture.
+    show_single_current(selected_key_number);
     signle_view->home_signle_newkey_set_text_clear();
     captured_usage = 0;
     panel_ready = false;

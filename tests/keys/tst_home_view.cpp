@@ -93,6 +93,7 @@ private slots:
     void apply_sends_the_kind_commands();
     void apply_stores_the_table();
     void apply_needs_a_selected_key_and_a_ready_panel();
+    void single_key_apply_shows_the_key_as_current();
     void values_holding_a_comma_are_refused();
     void macro_panel_shows_the_key_macro_data();
     void macro_panel_shows_the_key_macro();
@@ -1301,6 +1302,38 @@ void tst_home_view::the_callout_names_the_picked_key()
     QCOMPARE(callout->key_text(), caption);
     QVERIFY(callout->isVisible());
     QVERIFY(picture->grab().save(QDir::temp().filePath(QStringLiteral("callout_after_%1.png").arg(caption))));
+}
+
+// E picked, Single Key chosen, ASSIGN clicked, q typed, APPLY clicked, as a
+// user does it: CURRENT names q at once, as when E is picked again.
+void tst_home_view::single_key_apply_shows_the_key_as_current()
+{
+    home_fixture f;
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const window_pointer pointer{ page };
+    pointer.click(pointer.on_key(f.key(0x08)));
+    f.choose_kind(single);
+    home_signle_view* panel = page.signle_panel();
+    QLineEdit* assign = panel->findChild<QLineEdit*>();
+    QTest::mouseClick(assign, Qt::LeftButton);
+    QTRY_COMPARE(QWidget::keyboardGrabber(), panel);
+    QTest::keyClick(panel, Qt::Key_Q, Qt::NoModifier);
+    QCOMPARE(panel->assign_text(), QStringLiteral("q"));
+    QTest::mouseClick(page.apply_button(), Qt::LeftButton);
+    f.settle();
+    QCOMPARE(f.page().assignments().value[f.key(0x08)], QStringLiteral("q"));
+    QCOMPARE(panel->current_text(), QStringLiteral("q"));
+    QCOMPARE(panel->assign_text(), QString());
+    // Nothing started a capture behind the user's back.
+    QVERIFY(!panel->capturing());
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("single_key_after_apply.png"))));
+
+    pointer.click(pointer.on_key(f.key(0x09)));
+    pointer.click(pointer.on_key(f.key(0x08)));
+    QCOMPARE(panel->current_text(), QStringLiteral("q"));
 }
 
 // K plays "Macro 2", whose file is then deleted on another page. Back on the
