@@ -14,6 +14,8 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace function_panel_parts;
 
@@ -28,6 +30,7 @@ home_macro_view::home_macro_view(QWidget* parent)
     set_panel_background(this, QRect(0, 0, 340, 235));
     set_panel_style(label_style, button_style);
     init_tkey_view();
+    caption_fits_ = [this](const QString& text) { return shows_whole(text); };
 }
 
 void home_macro_view::init_tkey_view()
@@ -85,7 +88,7 @@ void home_macro_view::show_assigned(const QString& name, int mode, const QString
     int index = macro_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         // The item's text says it is missing; its data is the name the key holds.
-        macro_combo->insertItem(0, missing_macro_caption(name), name);
+        macro_combo->insertItem(0, ::macro_caption(name, true, caption_fits_), name);
         macro_combo->setItemData(0, QColor(Qt::red), Qt::ForegroundRole);
         index = 0;
     }
@@ -96,6 +99,18 @@ void home_macro_view::show_assigned(const QString& name, int mode, const QString
         repeat_combo->setCurrentIndex(mode);
     if (mode == repeat_multiple && !count.isEmpty())
         count_edit->setText(count);
+}
+
+bool home_macro_view::shows_whole(const QString& text) const
+{
+    macro_combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(macro_combo);
+    option.editable = false;
+    option.frame = macro_combo->hasFrame();
+    const QRect field = macro_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, macro_combo);
+    return macro_combo->fontMetrics().horizontalAdvance(text) <= field.width();
 }
 
 void home_macro_view::home_macro_macro_combo_function(int index)

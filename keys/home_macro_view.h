@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keys/macro_caption.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +30,13 @@ public:
     void read_mult_time_count();
     void retranslate_view();
 
+    // Whether the list shows `text` whole as its chosen entry.
+    bool shows_whole(const QString& text) const;
+    // What decides that a missing macro's caption shows whole: this list
+    // alone, until the page makes it this list and the picture's callout,
+    // which name the key's macro alike.
+    void set_caption_fits(caption_fits fits) { caption_fits_ = std::move(fits); }
+
     QComboBox* macro_list() const { return macro_combo; }
     QComboBox* repeat_list() const { return repeat_combo; }
     QLineEdit* count_field() const { return count_edit; }
@@ -55,4 +64,5 @@ private:
     QLabel* repeat_caption = nullptr;
     QComboBox* repeat_combo = nullptr;
     QLineEdit* count_edit = nullptr;
+    caption_fits caption_fits_;
 };

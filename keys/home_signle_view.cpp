@@ -123,12 +123,6 @@ void home_signle_view::home_signle_newkey_set_text_function()
     stop_capture();
 }
 
-void home_signle_view::home_signle_change_set_text()
-{
-    qCDebug(lcHome) << "home_signle_change_set_text()";
-    current_field->setText(assign_field->text());
-}
-
 void home_signle_view::home_signle_newkey_set_text_clear()
 {
     qCDebug(lcHome) << "home_signle_newkey_set_text_clear()";

@@ -15,7 +15,6 @@ class home_signle_view : public QWidget
 public:
     explicit home_signle_view(QWidget* parent = nullptr);
 
-    void home_signle_change_set_text();
     void home_signle_newkey_set_text_clear();
     void home_signle_newkey_set_text_function();
     void home_signle_oldkey_set_text(const QString& text);

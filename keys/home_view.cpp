@@ -12,6 +12,7 @@
 #include "keys/home_os_hotkey_view.h"
 #include "keys/home_signle_view.h"
 #include "layouts/key_table.h"
+#include "layouts/key_show_img.h"
 #include "layouts/keyboard_view.h"
 #include "storage/ini_values.h"
 
@@ -66,6 +67,11 @@ home_view::home_view(QWidget* parent)
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
+        // A button that loses the focus by being disabled hands it to the
+        // page, not on to the next field: ASSIGN would take it as the user's
+        // click, start a capture and grab the keyboard.
+        if (busy && (apply_btn->hasFocus() || reset_btn->hasFocus()))
+            setFocus(Qt::OtherFocusReason);
         apply_btn->setEnabled(!busy);
         reset_btn->setEnabled(!busy);
         if (!busy && refused != refusal::none)
@@ -123,6 +129,7 @@ void home_view::init_panels()
             &home_view::home_macro_repeat_combo_count_function);
     connect(macro_view, QOverload<int>::of(&home_macro_view::read_mult_time_count), this,
             &home_view::read_mult_time_count_function);
+    macro_view->set_caption_fits([this](const QString& caption) { return caption_shows_whole(caption); });
 
     os_hotkey_view = new home_os_hotkey_view(this);
     os_hotkey_view->move(520, 310);
@@ -151,6 +158,13 @@ void home_view::init_panels()
             &home_view::custumize_key_combo_function);
     for (QWidget* panel : panels())
         panel->hide();
+}
+
+// A key's macro is named alike in the callout and in the Macro panel, so
+// its caption must show whole in both.
+bool home_view::caption_shows_whole(const QString& caption) const
+{
+    return keyboard_picture->callout()->shows_whole(caption) && macro_view->shows_whole(caption);
 }
 
 std::uint8_t home_view::fw_code_of(int key_number) const

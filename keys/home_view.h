@@ -189,6 +189,8 @@ private:
     void apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after);
     void mark_key(int key_number);
     void paint_key(int key_number);
+    bool caption_shows_whole(const QString& caption) const;
+    QString picture_text(int key_number, const QStringList& macro_names) const;
     void apply_chosen(int chosen, int kind_before, int owned, int slot);
 
     // The bind and content of a macro slot, for APPLY and the re-send.

@@ -151,7 +151,7 @@ void home_view::apply_chosen(int chosen, int kind_before, int owned, int slot)
 void home_view::mark_key(int key_number)
 {
     paint_key(key_number);
-    keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number, macro_entry_names()));
+    keyboard_picture->set_key_function_text(key_number, picture_text(key_number, macro_entry_names()));
 }
 
 // An assigned key shows red, a Default one black.
@@ -190,8 +190,9 @@ void home_view::apply_by_single_key(int kind_before, int owned_slot)
                      QString::number(qint8(captured_usage)));
     set_fw_signal_key(selected_fw_code, captured_usage);
     set_fw_save_flash();
-    // A second APPLY needs a new capture.
-    signle_view->home_signle_change_set_text();
+    // CURRENT names the key applied, as when the key is picked again; a
+    // second APPLY needs a new capture.
+    show_single_current(selected_key_number);
     signle_view->home_signle_newkey_set_text_clear();
     captured_usage = 0;
     panel_ready = false;
@@ -390,7 +391,13 @@ void home_view::show_function_texts()
 {
     const QStringList macro_names = macro_entry_names();
     for (int key_number = 0; key_number <= last_key(); ++key_number)
-        keyboard_picture->set_key_function_text(key_number, assign_table.picture_text(key_number, macro_names));
+        keyboard_picture->set_key_function_text(key_number, picture_text(key_number, macro_names));
+}
+
+QString home_view::picture_text(int key_number, const QStringList& macro_names) const
+{
+    return assign_table.picture_text(key_number, macro_names,
+                                     [this](const QString& caption) { return caption_shows_whole(caption); });
 }
 
 // Macros may have been deleted or added on another page meanwhile: the

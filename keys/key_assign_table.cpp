@@ -66,7 +66,7 @@ bool key_assign_table::known_kind(const QString& kind)
     return kind.size() == 1 && kind.at(0) >= QLatin1Char('0') && kind.at(0) <= QLatin1Char('7');
 }
 
-QString key_assign_table::picture_text(int key_number, const QStringList& macro_names) const
+QString key_assign_table::picture_text(int key_number, const QStringList& macro_names, const caption_fits& fits) const
 {
     if (!contains(key_number) || !known_kind(kind[key_number]))
         return QString();
@@ -74,7 +74,7 @@ QString key_assign_table::picture_text(int key_number, const QStringList& macro_
     case kind_single:
         return value[key_number];
     case kind_macro:
-        return macro_caption(value[key_number], macro_names);
+        return macro_caption(value[key_number], !macro_names.contains(value[key_number]), fits);
     case kind_media:
         return QStringLiteral("media");
     case kind_key_function:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keys/macro_caption.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,8 +60,9 @@ struct key_assign_table
 
     // The text the keyboard picture shows under a key of this kind; empty
     // for a kind the table does not know. A macro is named as the Macro
-    // panel names it, among the macros `macro_names` lists.
-    QString picture_text(int key_number, const QStringList& macro_names) const;
+    // panel names it, among the macros `macro_names` lists, shortened to
+    // show whole where `fits` says.
+    QString picture_text(int key_number, const QStringList& macro_names, const caption_fits& fits) const;
     static bool known_kind(const QString& kind);
 };
 

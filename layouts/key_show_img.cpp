@@ -4,8 +4,12 @@
 #include "layouts/picture_log.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 const QSize fallback_size(75, 75);
@@ -42,10 +46,38 @@ void key_show_img::init_view()
     };
     key_label = make_label(10, QStringLiteral("color:red; font: 12pt; font-family: Arial Unicode MS;"));
     function_label = make_label(35, QStringLiteral("color:white; font: 8pt; font-family: Arial Unicode MS;"));
-    // A text too wide for one line (a macro shown missing) breaks onto a
-    // second one within the bubble rather than being cut at both ends.
-    function_label->setWordWrap(true);
+    // A text too wide for one line (a macro shown missing) breaks onto the
+    // next within the bubble rather than being cut at both ends.
     function_label->setGeometry(2, 34, 71, 26);
+    set_function_text(function_label->text());
+}
+
+QStringList key_show_img::function_lines(const QString& text) const
+{
+    function_label->ensurePolished();
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, function_label->font());
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(function_label->contentsRect().width());
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool key_show_img::shows_whole(const QString& text) const
+{
+    const QFontMetrics metrics(function_label->font());
+    const int room = function_label->contentsRect().height() / std::max(1, metrics.lineSpacing());
+    const QStringList lines = function_lines(text);
+    return lines.size() <= room
+        && std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+               return metrics.horizontalAdvance(line) <= function_label->contentsRect().width();
+           });
 }
 
 void key_show_img::set_key_text(const QString& text)
@@ -55,7 +87,8 @@ void key_show_img::set_key_text(const QString& text)
 
 void key_show_img::set_function_text(const QString& text)
 {
-    function_label->setText(text);
+    function_text_ = text;
+    function_label->setText(function_lines(text).join(QLatin1Char('\n')));
 }
 
 QString key_show_img::key_text() const
@@ -65,5 +98,5 @@ QString key_show_img::key_text() const
 
 QString key_show_img::function_text() const
 {
-    return function_label->text();
+    return function_text_;
 }

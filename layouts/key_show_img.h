@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -19,9 +20,16 @@ public:
     QString key_text() const;
     QString function_text() const;
 
+    // Whether the function line shows `text` whole within the bubble: it
+    // breaks between words, and inside a word only where the word alone is
+    // wider than the bubble, into no more lines than the bubble holds.
+    bool shows_whole(const QString& text) const;
+
 private:
     void init_view();
+    QStringList function_lines(const QString& text) const;
 
     QLabel* key_label = nullptr;
     QLabel* function_label = nullptr;
+    QString function_text_;
 };

@@ -20,6 +20,7 @@
 #include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -347,6 +348,8 @@ void light_control_view::apply_effect(int effect)
 
 void light_control_view::write_light_record(int effect)
 {
+    if (restoring_)
+        return;
     readini::write_profile_light_cmd(current_profile_name,
                                      make_light_record(settings_, effect, current_color(), pattern_index)
                                          .to_profile_map());
@@ -655,10 +658,9 @@ void light_control_view::hot_key_change_light_effect()
 void light_control_view::read_light_apply()
 {
     qCDebug(lcLighting) << "read_light_apply()";
-    // A profile change that skipped reading the custom colours must not
-    // apply, and then store, the previous profile's colours.
-    if (custom_profile_ != current_profile_name)
-        read_customized_color();
+    // The keyboard gets the custom colours the profile's file holds, never
+    // the previous profile's nor keys painted but not applied.
+    read_customized_color();
     const auto values = readini::readini_profile_light_cmd(current_profile_name);
     const light_record rec = light_record::from_strings(QStringList(values.begin(), values.end()));
     qCDebug(lcLighting) << "read_light_apply_data " << rec.effect << rec.mode << rec.mode2 << rec.color.r
@@ -668,15 +670,15 @@ void light_control_view::read_light_apply()
     // covers of the stop and colour editors for the mode it then holds.
     restore_light_record(settings_, rec);
     effect_view->set_effect_control_count(rec.effect);
-    // Effects without a remembered colour of their own take the page's
-    // colour: the record's colour becomes it, or the re-apply below would
-    // send and store whatever colour the editor held before.
-    if (record_colour_is_current(rec.effect))
-        effect_view->change_color_init(rec.color.r, rec.color.g, rec.color.b);
+    // The record's colour is the profile's: the page shows and sends it
+    // whatever the effect, never the colour the editor held before.
+    effect_view->change_color_init(rec.color.r, rec.color.g, rec.color.b);
     restore_settings_page(rec);
     keyboard->set_multi_select_mode(false);
-    // The restored effect shows on the picture as after an apply.
+    // The restored effect shows on the picture as after an apply. Showing
+    // what the profile holds changes none of its files: they stay as stored.
     keyview_mirror_flag = true;
+    const QScopedValueRollback<bool> restoring(restoring_, true);
     socke_change_mode(rec.effect);
 }
 
@@ -1080,7 +1082,6 @@ void light_control_view::read_customized_color()
     qCDebug(lcLighting) << "read_customized_color();";
     const auto lists = readini::readini_light_system_color_file(current_profile_name);
     custom_.read_lists(lists[0], lists[1], lists[2], keyboard_layout_code);
-    custom_profile_ = current_profile_name;
     qCDebug(lcLighting) << "read_customized_color(); finish";
 }
 
@@ -1090,14 +1091,14 @@ void light_control_view::save_customized_color()
     const auto lists = custom_.to_lists();
     qCDebug(lcLighting) << "save_customized_color()" << current_profile_name << lists[0] << lists[1] << lists[2];
     readini::writeini_light_customized_color(current_profile_name, lists[0], lists[1], lists[2]);
-    custom_profile_ = current_profile_name;
 }
 
 // Every apply that uses the custom colours stores them, so the record it
 // writes and the profile's colours always agree after a restart.
 key_color_table light_control_view::custom_colours_for_apply()
 {
-    save_customized_color();
+    if (!restoring_)
+        save_customized_color();
     return key_color_table::from_lists(custom_.r, custom_.g, custom_.b);
 }
 

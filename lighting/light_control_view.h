@@ -213,14 +213,14 @@ private:
     int current_color_g = 0;
     int current_color_b = 0;
     customized_colors custom_;
-    // The profile folder the custom colours were read from or saved to, so a
-    // profile change never stores one profile's colours in another's folder.
-    QString custom_profile_;
     colour_stop_arrays stops_ = default_stops();
     bool reactive_key_flag = false;
     bool arrow_key_flag = false;
     bool ripple_key_flag = false;
     bool keyview_mirror_flag = true;
+    // While a profile's stored lighting is shown again, applies send but
+    // store nothing.
+    bool restoring_ = false;
     effect_settings settings_;
 
     static colour_stop_arrays default_stops();

@@ -58,9 +58,8 @@ namespace {
 
 // Where each record field of an effect lives in its settings; null where the
 // record holds a fixed value (mode 0, mode2 0, speed 4, brightness 4, no
-// fan link). `color` is the colour a restore brings back; the stored colour
-// is always the page's current one. `colour_is_current` marks the effects
-// that send the page's current colour without remembering one.
+// fan link). `color` is the colour the effect remembers; the stored colour
+// is always the page's current one.
 struct record_fields {
     int effect_settings::*mode;
     int effect_settings::*mode2;
@@ -69,24 +68,23 @@ struct record_fields {
     bool effect_settings::*sync;
     rgb_color effect_settings::*color;
     bool stores_pattern;
-    bool colour_is_current;
 };
 
 using S = effect_settings;
 
 const std::array<record_fields, effect_count> record_table = {{
-    {&S::static_mode, nullptr, nullptr, &S::static_bir, &S::static_link, &S::static_color, false, false},
-    {&S::pulse_mode, nullptr, &S::pulse_speed, &S::pulse_bir, &S::pulse_link, &S::pulse_color, false, false},
-    {&S::wave_direction, nullptr, &S::wave_speed, &S::wave_bir, &S::wave_link, nullptr, true, false},
-    {&S::gyrate_direction, nullptr, &S::gyrate_speed, &S::gyrate_bir, &S::gyrate_link, nullptr, true, false},
-    {nullptr, nullptr, &S::spectrum_speed, &S::spectrum_bir, &S::spectrum_link, nullptr, false, false},
-    {&S::reactive_mode, nullptr, &S::reactive_speed, &S::reactive_bir, nullptr, &S::reactive_color, false, false},
-    {&S::arrow_mode, nullptr, &S::arrow_speed, &S::arrow_bir, nullptr, nullptr, true, true},
-    {&S::ripple_mode, nullptr, &S::ripple_speed, &S::ripple_bir, nullptr, nullptr, true, true},
-    {&S::rain_mode, nullptr, &S::rain_speed, &S::rain_bir, nullptr, nullptr, false, true},
-    {&S::marquee_mode, &S::marquee_direction, &S::marquee_speed, &S::marquee_bir, nullptr, nullptr, false, true},
-    {&S::music_mode, nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {&S::static_mode, nullptr, nullptr, &S::static_bir, &S::static_link, &S::static_color, false},
+    {&S::pulse_mode, nullptr, &S::pulse_speed, &S::pulse_bir, &S::pulse_link, &S::pulse_color, false},
+    {&S::wave_direction, nullptr, &S::wave_speed, &S::wave_bir, &S::wave_link, nullptr, true},
+    {&S::gyrate_direction, nullptr, &S::gyrate_speed, &S::gyrate_bir, &S::gyrate_link, nullptr, true},
+    {nullptr, nullptr, &S::spectrum_speed, &S::spectrum_bir, &S::spectrum_link, nullptr, false},
+    {&S::reactive_mode, nullptr, &S::reactive_speed, &S::reactive_bir, nullptr, &S::reactive_color, false},
+    {&S::arrow_mode, nullptr, &S::arrow_speed, &S::arrow_bir, nullptr, nullptr, true},
+    {&S::ripple_mode, nullptr, &S::ripple_speed, &S::ripple_bir, nullptr, nullptr, true},
+    {&S::rain_mode, nullptr, &S::rain_speed, &S::rain_bir, nullptr, nullptr, false},
+    {&S::marquee_mode, &S::marquee_direction, &S::marquee_speed, &S::marquee_bir, nullptr, nullptr, false},
+    {&S::music_mode, nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false},
 }};
 
 const record_fields* fields_of(int effect)
@@ -136,12 +134,8 @@ void restore_light_record(effect_settings& s, const light_record& rec)
         s.*f->bir = rec.bir;
     if (f->sync)
         s.*f->sync = rec.sync;
-    if (f->color)
-        s.*f->color = rec.color;
-}
-
-bool record_colour_is_current(int effect)
-{
-    const record_fields* f = fields_of(effect);
-    return f && f->colour_is_current;
+    for (const record_fields& each : record_table) {
+        if (each.color)
+            s.*each.color = rec.color;
+    }
 }

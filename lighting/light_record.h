@@ -36,13 +36,9 @@ struct light_record {
 light_record make_light_record(const effect_settings& settings, int effect, rgb_color current,
                                int pattern_index);
 
-// Takes the record's values back into the settings of its effect (a record
-// of System Temperature or an unknown effect restores nothing). The colour
-// becomes the effect's remembered colour; the page's current colour is the
-// lighting page's to set (see record_colour_is_current).
+// Takes the record's values back into the settings of its effect (an
+// unknown effect restores nothing). The record's colour is the profile's one
+// colour: every effect that remembers a colour takes it, so none keeps one
+// another profile left; the page's current colour is the lighting page's to
+// set.
 void restore_light_record(effect_settings& settings, const light_record& record);
-
-// Whether `effect` sends the page's current colour without remembering a
-// colour of its own (Flow, Ripple, Randrop, Snake Marquee): a restore makes
-// the record's colour the current colour again.
-bool record_colour_is_current(int effect);

@@ -32,7 +32,10 @@ QString macro_button_style(button_look look)
 {
     const QString caption = QStringLiteral("; color:") + caption_colour(look) + QStringLiteral("; font-size:11px; font-family:")
                             + ui_font_family + QStringLiteral(";}");
+    // A button that cannot be clicked (RECORD with no macro open, the file
+    // buttons during a take) shows its caption dimmed whatever look it has.
     return QStringLiteral("QPushButton{border-image: ") + style_text::picture_url(QStringLiteral("Image/macro/macro_button.png"))
            + caption + QStringLiteral("QPushButton:pressed{border-image: ")
-           + style_text::picture_url(QStringLiteral("Image/macro/macro_button_pressed.png")) + caption;
+           + style_text::picture_url(QStringLiteral("Image/macro/macro_button_pressed.png")) + caption
+           + QStringLiteral("QPushButton:disabled{color:") + caption_colour(button_look::dimmed) + QStringLiteral(";}");
 }

@@ -1292,7 +1292,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation>%1 (manquante)</translation>
+        <translation>%1 (absente)</translation>
     </message>
 </context>
 <context>

@@ -1292,7 +1292,7 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation>%1 (見つかりません)</translation>
+        <translation>%1 (見つからず)</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "app/globals.h"
 #include "keys/home_gameing_view.h"
 #include "keys/home_launch_application_view.h"
 #include "keys/home_media_view.h"
@@ -21,8 +22,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QTranslator>
+#include <QStyleOptionComboBox>
+#include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -93,6 +99,7 @@ private slots:
     void apply_sends_the_kind_commands();
     void apply_stores_the_table();
     void apply_needs_a_selected_key_and_a_ready_panel();
+    void single_key_apply_shows_the_key_as_current();
     void values_holding_a_comma_are_refused();
     void macro_panel_shows_the_key_macro_data();
     void macro_panel_shows_the_key_macro();
@@ -134,6 +141,8 @@ private slots:
     void the_callout_names_the_picked_key_data();
     void the_callout_names_the_picked_key();
     void the_callout_names_a_missing_macro_as_the_panel();
+    void long_missing_names_keep_their_mark_data();
+    void long_missing_names_keep_their_mark();
     void key_file_holds_only_its_profile_data();
     void key_file_holds_only_its_profile();
     void stray_name_in_a_stored_key_file();
@@ -1303,31 +1312,163 @@ void tst_home_view::the_callout_names_the_picked_key()
     QVERIFY(picture->grab().save(QDir::temp().filePath(QStringLiteral("callout_after_%1.png").arg(caption))));
 }
 
+namespace {
+
+// K plays the macro, whose file is then deleted while the page is hidden
+// (on another page); back on the page, the user clicks J, then K.
+void show_k_with_its_macro_deleted(home_fixture& f, const QString& name)
+{
+    f.put_key_macro(QStringLiteral("Macro 1"), 2);
+    f.put_key_macro(name, 2);
+    fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", name });
+    QCOMPARE(f.page().assignments().value[f.key(0x0E)], name);
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.hide();
+    QVERIFY(QFile::remove(data_folder + QStringLiteral("/macrofile/") + name + QStringLiteral(".ini")));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const window_pointer pointer{ page };
+    pointer.click(pointer.on_key(f.key(0x0D)));
+    pointer.click(pointer.on_key(f.key(0x0E)));
+}
+
+} // namespace
+
 // K plays "Macro 2", whose file is then deleted on another page. Back on the
 // page, the callout over K names it as the Macro panel does.
 void tst_home_view::the_callout_names_a_missing_macro_as_the_panel()
 {
     home_fixture f;
-    f.put_key_macro(QStringLiteral("Macro 1"), 2);
-    f.put_key_macro(QStringLiteral("Macro 2"), 2);
-    fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", "Macro 2" });
+    show_k_with_its_macro_deleted(f, QStringLiteral("Macro 2"));
+    if (QTest::currentTestFailed())
+        return;
     home_view& page = f.page();
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    page.hide();
-    QVERIFY(QFile::remove(data_folder + QStringLiteral("/macrofile/Macro 2.ini")));
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-
-    const window_pointer pointer{ page };
-    pointer.click(pointer.on_key(f.key(0x0D)));
-    pointer.click(pointer.on_key(f.key(0x0E)));
     key_show_img* callout = page.keyboard()->callout();
     QVERIFY(callout->isVisible());
     const QString missing = QStringLiteral("Macro 2 (missing)");
     QCOMPARE(page.macro_panel()->macro_list()->currentText(), missing);
     QCOMPARE(callout->function_text(), missing);
     QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("callout_missing_macro.png"))));
+}
+
+// E picked, Single Key chosen, ASSIGN clicked, q typed, APPLY clicked, as a
+// user does it: CURRENT names q at once, as when E is picked again.
+void tst_home_view::single_key_apply_shows_the_key_as_current()
+{
+    home_fixture f;
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const window_pointer pointer{ page };
+    pointer.click(pointer.on_key(f.key(0x08)));
+    f.choose_kind(single);
+    home_signle_view* panel = page.signle_panel();
+    QLineEdit* assign = panel->findChild<QLineEdit*>();
+    QTest::mouseClick(assign, Qt::LeftButton);
+    QTRY_COMPARE(QWidget::keyboardGrabber(), panel);
+    QTest::keyClick(panel, Qt::Key_Q, Qt::NoModifier);
+    QCOMPARE(panel->assign_text(), QStringLiteral("q"));
+    QTest::mouseClick(page.apply_button(), Qt::LeftButton);
+    f.settle();
+    QCOMPARE(f.page().assignments().value[f.key(0x08)], QStringLiteral("q"));
+    QCOMPARE(panel->current_text(), QStringLiteral("q"));
+    QCOMPARE(panel->assign_text(), QString());
+    // Nothing started a capture behind the user's back.
+    QVERIFY(!panel->capturing());
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("single_key_after_apply.png"))));
+
+    pointer.click(pointer.on_key(f.key(0x09)));
+    pointer.click(pointer.on_key(f.key(0x08)));
+    QCOMPARE(panel->current_text(), QStringLiteral("q"));
+}
+
+void tst_home_view::long_missing_names_keep_their_mark_data()
+{
+    QTest::addColumn<QString>("language");   // a translation in build/Language, or none
+    QTest::addColumn<QString>("name");
+    const QStringList names{ QStringLiteral("Build and run"), QStringLiteral("Photo export all lay"),
+                             QStringLiteral("Photoexportalllayers"), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
+                             QString::fromUtf8("写真をすべて書き出す九十九個のマクロ") };
+    for (const char* language : { "", "ge", "jp", "cn", "tc", "kr", "fr", "it", "es", "prt" }) {
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(QString::fromLatin1(*language ? language : "en") + ": " + name))
+                << QString::fromLatin1(language) << name;
+    }
+}
+
+// K plays a macro with a long name whose file is then deleted. In every
+// language, the callout over K and the Macro panel say the same: the name,
+// cut where there is no room, and the whole translated mark. The callout's
+// lines lie within the bubble, and no line breaks inside a word of the mark.
+void tst_home_view::long_missing_names_keep_their_mark()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const QString program = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(program + QStringLiteral("Language/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString shown_folder = std::exchange(application_folder, program);
+    const auto restore = qScopeGuard([&] {
+        application_folder = shown_folder;
+        QCoreApplication::removeTranslator(&translator);
+    });
+    const QString mark = QCoreApplication::translate("home_macro_view", "%1 (missing)").arg(QString()).trimmed();
+    QVERIFY(mark != QStringLiteral("%1"));
+
+    home_fixture f;
+    show_k_with_its_macro_deleted(f, name);
+    if (QTest::currentTestFailed())
+        return;
+    home_view& page = f.page();
+    key_show_img* callout = page.keyboard()->callout();
+    QVERIFY(callout->isVisible());
+    QComboBox* list = page.macro_panel()->macro_list();
+    const auto plain = [](QString text) { return text.remove(QChar(0x2060)); };
+    QCOMPARE(list->currentText(), callout->function_text());
+    QVERIFY2(plain(list->currentText()).endsWith(mark), qPrintable(list->currentText()));
+    QVERIFY(plain(list->currentText()).startsWith(name.left(2)));
+
+    // The panel's list shows its entry within the field beside the arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->currentText()) <= field.width());
+
+    // The callout: each line within its label, the label's lines within the
+    // bubble's outline, the mark's words each on one line.
+    auto* label = callout->findChildren<QLabel*>().value(1);
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const QRect box = label->contentsRect();
+    QVERIFY2(lines.size() * metrics.lineSpacing() <= box.height(), qPrintable(label->text()));
+    const int top = box.top() + (box.height() - lines.size() * metrics.lineSpacing()) / 2;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int width = metrics.horizontalAdvance(lines.at(i));
+        QVERIFY2(width <= box.width(), qPrintable(lines.at(i)));
+        const QRect line(box.left() + (box.width() - width) / 2, top + i * metrics.lineSpacing(), width,
+                         metrics.lineSpacing());
+        const QRect in_bubble = line.translated(label->pos()).adjusted(0, 0, -1, -1);
+        for (const QPoint corner : { in_bubble.topLeft(), in_bubble.topRight(), in_bubble.bottomLeft(),
+                                     in_bubble.bottomRight() })
+            QVERIFY2(callout->mask().contains(corner), qPrintable(lines.at(i)));
+    }
+    for (const QString& word : mark.split(QLatin1Char(' '))) {
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return plain(line).contains(word); }),
+                 qPrintable(label->text()));
+    }
+    QString row = QString::fromUtf8(QTest::currentDataTag());
+    for (QChar& c : row) {
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    }
+    QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("callout_missing_%1.png").arg(row))));
 }
 
 void tst_home_view::key_file_holds_only_its_profile_data()

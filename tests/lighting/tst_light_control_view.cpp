@@ -24,6 +24,7 @@
 #include "storage/readini.h"
 #include "tests/support/fake_hidapi.h"
 
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -149,6 +150,8 @@ private slots:
     void record_restored_on_profile_load();
     void record_colour_restored_where_the_effect_keeps_none_data();
     void record_colour_restored_where_the_effect_keeps_none();
+    void profile_switch_writes_nothing_data();
+    void profile_switch_writes_nothing();
     void profile_change_never_stores_old_custom_colours();
 
     void new_stops_preview_with_their_own_flags();
@@ -453,9 +456,9 @@ void tst_light_control_view::record_restored_on_profile_load()
     QCOMPARE(page->streaming_engine(), wave);
     QCOMPARE(log->packets.value(0), expected_packet::flush());
     QTRY_VERIFY(holds_per_key_packet(log->packets));
-    // The apply wrote the same record again.
+    // The record stays as stored, its colour included.
     QCOMPARE(page->pattern(), 4);
-    QCOMPARE(stored_record("PROFILE 2"), (QStringList{"2", "3", "0", "255", "0", "0", "1", "2", "4", "1"}));
+    QCOMPARE(stored_record("PROFILE 2"), (QStringList{"2", "3", "0", "1", "2", "3", "1", "2", "4", "1"}));
     QCOMPARE(stored_record("PROFILE 1"), (QStringList{"0", "0", "0", "255", "0", "0", "4", "4", "0", "0"}));
 
     // Back to PROFILE 1: its factory record is Static red.
@@ -496,6 +499,75 @@ void tst_light_control_view::record_colour_restored_where_the_effect_keeps_none(
     QVERIFY((page->current_color() == rgb_color{0, 200, 100}));
     QVERIFY((page->settings_page()->current_colour() == rgb_color{0, 200, 100}));
     QCOMPARE(page->settings_page()->findChild<QLineEdit*>(QStringLiteral("code_edit"))->text(), QStringLiteral("00c864"));
+}
+
+void tst_light_control_view::profile_switch_writes_nothing_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Static one colour") << 0 << 0;
+    QTest::newRow("Static custom") << 0 << 1;
+    QTest::newRow("Pulse one colour") << 1 << 0;
+    QTest::newRow("Pulse random") << 1 << 1;
+    QTest::newRow("Pulse custom") << 1 << 2;
+    QTest::newRow("Wave") << 2 << 3;
+    QTest::newRow("Spiral Rainbow") << 3 << 1;
+    QTest::newRow("Spectrum Cycling") << 4 << 0;
+    QTest::newRow("Reactive one colour") << 5 << 0;
+    QTest::newRow("Reactive custom") << 5 << 1;
+    QTest::newRow("Reactive random") << 5 << 2;
+    QTest::newRow("Flow one colour") << 6 << 0;
+    QTest::newRow("Flow colour stops") << 6 << 1;
+    QTest::newRow("Ripple one colour") << 7 << 0;
+    QTest::newRow("Ripple colour stops") << 7 << 1;
+    QTest::newRow("Randrop one colour") << 8 << 0;
+    QTest::newRow("Randrop random") << 8 << 1;
+    QTest::newRow("Snake Marquee one colour") << 9 << 0;
+    QTest::newRow("Snake Marquee random") << 9 << 1;
+    QTest::newRow("Sound Control") << 10 << 1;
+    QTest::newRow("System Temperature") << 11 << 0;
+}
+
+// PROFILE 2 shows Static green; the switch to PROFILE 1, as the profile tab
+// makes it, shows PROFILE 1's stored lighting. Neither profile's files change
+// by a byte: PROFILE 1's record keeps its blue and every value the effect
+// does not use, its custom colours stay as written (short lists included).
+// The page takes PROFILE 1's blue, also for Static chosen afterwards.
+void tst_light_control_view::profile_switch_writes_nothing()
+{
+    QFETCH(int, effect);
+    QFETCH(int, mode);
+    const auto files = [] {
+        QMap<QString, QByteArray> bytes;
+        QDirIterator it(data_folder + "/PROFILE", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            bytes.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+        return bytes;
+    };
+    readini::write_profile_light_cmd("PROFILE 2", page->makeMapToProfile(0, 0, 0, 0, 255, 0, 4, 4, 0, false));
+    current_profile_name = "PROFILE 2";
+    page->read_pattern_and_customized_color();
+    page->read_light_apply();
+    QVERIFY((page->current_color() == rgb_color{0, 255, 0}));
+
+    readini::write_profile_light_cmd("PROFILE 1", page->makeMapToProfile(effect, mode, 1, 0, 0, 255, 1, 2, 3, true));
+    readini::writeini_light_customized_color("PROFILE 1", "7,8", "9", "10,11,12");
+    const QMap<QString, QByteArray> before = files();
+    log->clear();
+    current_profile_name = "PROFILE 1";
+    page->read_pattern_and_customized_color();
+    page->read_light_apply();
+    QVERIFY(!log->packets.isEmpty());
+    QCOMPARE(files(), before);
+    QCOMPARE(page->current_effect_index(), effect);
+    QVERIFY((page->current_color() == rgb_color{0, 0, 255}));
+
+    select(*page, 0);
+    code(*page, 0);
+    QVERIFY((page->settings_page()->current_colour() == rgb_color{0, 0, 255}));
+    QVERIFY((page->current_color() == rgb_color{0, 0, 255}));
 }
 
 void tst_light_control_view::profile_change_never_stores_old_custom_colours()

@@ -9,6 +9,7 @@
 #include "macros/macro_file_view.h"
 #include "macros/macro_folder.h"
 #include "macros/macro_record_view.h"
+#include "macros/macro_style.h"
 #include "macros/macro_text_view.h"
 #include "platform/message_box.h"
 #include "storage/file_dialog.h"
@@ -199,6 +200,8 @@ private slots:
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
     void empty_folder_opens_nothing();
+    void record_looks_as_it_acts_data();
+    void record_looks_as_it_acts();
     void retranslation();
     void german_texts();
     void closing_the_page_keeps_a_running_take();
@@ -783,6 +786,60 @@ void tst_macro_page::empty_folder_opens_nothing()
 
     f.files()->macro_name_btn_new_function();
     QVERIFY(f.page->record_view()->isEnabled());
+}
+
+void tst_macro_page::record_looks_as_it_acts_data()
+{
+    QTest::addColumn<QString>("first");   // how the folder gets its first macro
+    QTest::newRow("NEW") << "new";
+    QTest::newRow("import") << "import";
+}
+
+// On a first start there is no macro to record into: RECORD takes no click
+// and looks it, as a dimmed button does. The first macro (made or imported)
+// makes it look and act as a button that records; deleting the last one
+// dims it again. Every step is a click on the page's own buttons.
+void tst_macro_page::record_looks_as_it_acts()
+{
+    QFETCH(QString, first);
+    page_fixture f;
+    f.build();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+    auto* record = f.page->findChild<QPushButton*>("record_button");
+    // A button beside RECORD with its caption in a given look, to compare with.
+    QPushButton sample(record->text(), record->parentWidget());
+    sample.setGeometry(record->geometry().translated(0, 400));
+    sample.show();
+    const auto looks = [&](button_look look) {
+        sample.setStyleSheet(macro_button_style(look));
+        return record->grab().toImage() == sample.grab().toImage();
+    };
+    const auto click = [&f](const char* button) {
+        QTest::mouseClick(f.page->findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+
+    QVERIFY(looks(button_look::dimmed));
+    QTest::mouseClick(record, Qt::LeftButton);
+    QTest::keyClick(record, Qt::Key_A);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
+
+    if (first == "new") {
+        click("new_macro_button");
+    } else {
+        f.chosen_path = f.outside_file("Shared.ini", "[Setting]\nmacro_type=0\nmacro_key_count=0\n");
+        click("import_macro_button");
+    }
+    QCOMPARE(f.listed().size(), 1);
+    QVERIFY(!looks(button_look::dimmed));
+    QVERIFY(looks(button_look::acts));
+    QTest::mouseClick(record, Qt::LeftButton);
+    QCOMPARE(QWidget::keyboardGrabber(), f.page->record_view());
+    QTest::mouseClick(f.page->findChild<QPushButton*>("stop_button"), Qt::LeftButton);
+
+    click("delete_macro_button");
+    QCOMPARE(f.listed(), QStringList());
+    QVERIFY(looks(button_look::dimmed));
 }
 
 void tst_macro_page::retranslation()
