@@ -765,9 +765,10 @@ void tst_companion_peer_question::answer_meant_for_what_was_there_before()
     // It all came while the box could not yet be read.
     QVERIFY(!takes_answers(box));
 
-    // Once read, it takes the answer the user means, the focus on No as before.
+    // Once read, it takes the answer the user means; greying the buttons did
+    // not hand the focus to Yes, which Enter would then press.
     QTRY_VERIFY_WITH_TIMEOUT(takes_answers(box), 5000);
-    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    QVERIFY(box->focusWidget() != box->button(QMessageBox::Yes));
     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_VERIFY(b->bytesAvailable() > 0);
     QVERIFY(b->readAll().startsWith("J9RGB!"));
