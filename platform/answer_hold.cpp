@@ -17,8 +17,9 @@ public:
         , focus_(box->focusWidget())
     {
         setObjectName(name());
-        // Taken before the buttons go grey: a disabled button gives the
-        // focus away, and the one it lands on would become the default.
+        // The focus was noted before the buttons go grey: a disabled button
+        // gives the focus away, and the one it lands on would become the
+        // default; it goes back where it was on release.
         for (QAbstractButton* button : box->buttons())
             button->setEnabled(false);
         box->installEventFilter(this);
