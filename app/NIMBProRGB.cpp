@@ -312,6 +312,8 @@ void NIMBProRGB::init_connect()
             &SocketHelper::dropUnallowedPeers);
     connect(socket_helper_, &SocketHelper::allowedPeersChanged, main_setting_view_,
             &main_setting_view::main_setting_allowed_peers_changed);
+    connect(socket_helper_, &SocketHelper::peersTurnedAway, main_setting_view_,
+            &main_setting_view::main_setting_peers_turned_away);
     connect(main_fw_updata_view_, &main_fw_updata_view::main_fw_update_later, this, &NIMBProRGB::main_fw_update_later_function);
 }
 

@@ -42,6 +42,8 @@ void companion_peer_question::ask(const QHostAddress& peer)
     // Enter or Escape alone must not let a device in.
     box.default_button = QMessageBox::No;
     box.escape_button = QMessageBox::No;
+    // A device that leaves and comes back does not get a fresh minute.
+    box.subject = peer.toString();
     auto* question = new QObject(this);
     open_.insert(peer, question);
     message_box::ask(box, answer_time, question, [this, peer, question](QMessageBox::StandardButton button) {

@@ -18,7 +18,9 @@ class companion_peer_question : public QObject
     Q_OBJECT
 public:
     // A question nobody answers in this time counts as unanswered: like No,
-    // the device is not asked about again until the program restarts.
+    // the device is not asked about again until the program restarts. The
+    // time is the address's: a device that leaves and comes back finds its
+    // question with the time it had left, or refused when it ran out.
     static constexpr std::chrono::seconds answer_time{60};
 
     // Lives as long as the server it asks for.

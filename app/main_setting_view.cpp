@@ -6,6 +6,7 @@
 #include "app/page_background.h"
 #include "app/password_entry.h"
 #include "app/style_text.h"
+#include "companion/SocketHelper.h"
 #include "companion/companion_peer_allowance.h"
 #include "platform/message_box.h"
 #include "storage/readini.h"
@@ -113,6 +114,7 @@ main_setting_view::main_setting_view(QWidget* parent)
     connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
     connection_only_peers_label_ = make_label(this, QRect(420, 430, 495, 22), label_style_);
     refused_peers_label_ = make_label(this, QRect(315, 460, 600, 22), label_style_);
+    turned_away_peers_label_ = make_label(this, QRect(315, 490, 600, 22), label_style_);
 
     set_texts();
     main_setting_language_combo_inster();
@@ -148,6 +150,12 @@ void main_setting_view::main_setting_allowed_peers_changed(int connection_only)
     show_allowed_peers();
 }
 
+void main_setting_view::main_setting_peers_turned_away(int count)
+{
+    turned_away_peers_ = count;
+    show_allowed_peers();
+}
+
 void main_setting_view::show_allowed_peers()
 {
     const int count = companion_peer_allowance(companion_peer_allowance::file_in(data_folder)).count();
@@ -156,6 +164,11 @@ void main_setting_view::show_allowed_peers()
         connection_only_peers_ > 0
             ? tr("J9 APP devices allowed for this connection only : %1").arg(connection_only_peers_)
             : QString());
+    turned_away_peers_label_->setText(
+        turned_away_peers_ > 0 ? tr("J9 APP devices turned away, %1 devices already waiting for an answer : %2")
+                                     .arg(SocketHelper::max_waiting_peers)
+                                     .arg(turned_away_peers_)
+                               : QString());
     forget_peers_button_->setEnabled(count + connection_only_peers_ > 0);
 }
 
@@ -172,7 +185,7 @@ void main_setting_view::change_language_main_setting()
     set_texts();
     for (QLabel* label :
          {language_label_, web_label_, software_label_, firmware_label_, peers_label_, connection_only_peers_label_,
-          refused_peers_label_})
+          refused_peers_label_, turned_away_peers_label_})
         label->setStyleSheet(label_style_);
 }
 

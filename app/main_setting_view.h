@@ -13,7 +13,7 @@ class QPushButton;
 // next start), the maker's web pages, the software and firmware versions, the
 // four-character password the companion server announces, and the companion
 // devices the user allowed, remembered or for their connection only, which
-// can be forgotten here.
+// can be forgotten here, and how many devices were turned away unasked.
 class main_setting_view : public QWidget
 {
     Q_OBJECT
@@ -37,6 +37,10 @@ public:
     // without being remembered (the file of allowed devices could not be
     // written). FORGET ALL ends those too.
     void main_setting_allowed_peers_changed(int connection_only);
+
+    // `count` companion devices were closed unasked since the start because
+    // every waiting place was taken.
+    void main_setting_peers_turned_away(int count);
 
 signals:
     // A language was chosen and stored, with its keyboard layout.
@@ -82,4 +86,6 @@ private:
     QLabel* connection_only_peers_label_ = nullptr;
     int connection_only_peers_ = 0;
     QLabel* refused_peers_label_ = nullptr;
+    QLabel* turned_away_peers_label_ = nullptr;
+    int turned_away_peers_ = 0;
 };

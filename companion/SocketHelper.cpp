@@ -3,6 +3,7 @@
 #include "companion/companion_codec.h"
 #include "companion/companion_log.h"
 #include "companion/companion_peer_filter.h"
+#include "platform/tcp_keepalive.h"
 
 #include <QHostInfo>
 #include <QTcpServer>
@@ -17,6 +18,20 @@
 namespace {
 
 const QString no_reply = QStringLiteral("null");
+
+// A device that leaves the network without closing is noticed within
+// 10 + 3 * 5 seconds of silence.
+constexpr std::chrono::seconds keepalive_idle{10};
+constexpr std::chrono::seconds keepalive_interval{5};
+constexpr int keepalive_probes = 3;
+
+// The addresses turned away lately, so one device trying again and again is
+// counted once; a flood of addresses forgets the oldest.
+constexpr int max_turned_away_remembered = 64;
+
+// Far more devices than a network holds: only a flood of addresses makes the
+// oldest refused ones be asked about again.
+constexpr int max_refused_remembered = 1024;
 
 // Whether the device closed its end of the connection, though the event loop
 // may not have seen it yet: an answer given in that moment must not let in a
@@ -46,6 +61,8 @@ SocketHelper::SocketHelper(quint16 port, const QString& allowed_peers_file, QObj
     , server_(new QTcpServer(this))
     , allowance_(allowed_peers_file)
     , peer_address_([](const QTcpSocket& socket) { return socket.peerAddress(); })
+    , refused_(max_refused_remembered)
+    , turned_away_(max_turned_away_remembered)
 {
     connect(server_, &QTcpServer::newConnection, this, &SocketHelper::newConnection);
     const bool listening = server_->listen(QHostAddress::Any, port);
@@ -111,14 +128,25 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
     if (!allowed && !asked && asking_.size() >= max_waiting_peers) {
         qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << asking_.size()
                              << "devices waiting for an answer";
+        turned_away(peer);
         return false;
     }
     // Qt stops reading from the network while this much waits unread, which
     // bounds what one flooding client can hold in memory.
     socket->setReadBufferSize(companion_frame_buffer::max_frame_bytes);
+    if (!enable_tcp_keepalive(socket->socketDescriptor(), keepalive_idle, keepalive_interval, keepalive_probes))
+        qCDebug(lcCompanion) << "no keep-alive for peer" << peer.toString();
     clients_.append(client{socket, {}, peer, false});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { disconnected(socket); });
+    // A connection found dead (no answer to keep-alive probes) is gone as a
+    // closed one is, whether or not the socket goes on to report a close;
+    // it is closed once the socket is done reporting.
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        qCDebug(lcCompanion) << "Socket:error" << error;
+        disconnected(socket);
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+    });
 
     if (allowed) {
         greet(clients_.last());
@@ -135,6 +163,14 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
         emit peerApprovalRequested(peer);
     }
     return true;
+}
+
+void SocketHelper::turned_away(const QHostAddress& peer)
+{
+    if (!turned_away_.insert(peer))
+        return;
+    ++turned_away_count_;
+    emit peersTurnedAway(turned_away_count_);
 }
 
 void SocketHelper::greet(client& c)

@@ -2,6 +2,7 @@
 
 #include "companion/companion_frame_buffer.h"
 #include "companion/companion_peer_allowance.h"
+#include "companion/recent_addresses.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -28,7 +29,10 @@ class QTcpSocket;
 // and its answer comes back later, so the server keeps serving meanwhile.
 // Waiting connections have places of their own, one per address and at most
 // `max_waiting_peers` addresses, so devices nobody allowed never keep the
-// machine's own companion app or an allowed device out.
+// machine's own companion app or an allowed device out. A device turned away
+// because those places are full is counted for the user to see. The system
+// probes every connection that stays silent, so one whose device left the
+// network without closing ends within half a minute.
 class SocketHelper : public QObject
 {
     Q_OBJECT
@@ -79,6 +83,10 @@ public:
     // file of allowed devices could not be written, for their connection only.
     int connectionOnlyPeerCount() const;
 
+    // The devices closed unasked because every waiting place was taken, since
+    // the start; a device trying again and again counts once.
+    int turnedAwayPeerCount() const { return turned_away_count_; }
+
 signals:
     void socketHelperSendData(const QVariantMap& command);
     // The last client went away (held keys must not stay held).
@@ -92,6 +100,9 @@ signals:
     void peerApprovalWithdrawn(const QHostAddress& peer);
     // A device was allowed, or one served for its connection only left.
     void allowedPeersChanged(int connection_only);
+    // One more device was closed unasked because every waiting place was
+    // taken; `count` is turnedAwayPeerCount().
+    void peersTurnedAway(int count);
 
 private:
     struct client
@@ -104,6 +115,7 @@ private:
 
     void newConnection();
     bool accept_client(QTcpSocket* socket);
+    void turned_away(const QHostAddress& peer);
     void greet(client& c);
     bool still_waiting(const QHostAddress& peer);
     void waiting_client_left(const QHostAddress& peer);
@@ -122,5 +134,7 @@ private:
     companion_peer_allowance allowance_;
     peer_address_source peer_address_;
     QSet<QHostAddress> asking_;
-    QSet<QHostAddress> refused_;
+    recent_addresses refused_;
+    recent_addresses turned_away_;
+    int turned_away_count_ = 0;
 };

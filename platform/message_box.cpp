@@ -109,7 +109,7 @@ void ask(const request& box, std::chrono::milliseconds timeout, QObject* context
                      [done](int result) { done(static_cast<QMessageBox::StandardButton>(result)); });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
-    question_queue::instance().add(dialog, timeout);
+    question_queue::instance().add(dialog, timeout, box.subject);
 }
 
 void set_question_handler(question_handler handler)

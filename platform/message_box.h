@@ -28,6 +28,9 @@ struct request
     // Alt; off, the buttons have no such letter and answer only a click, or
     // Space and Enter once the keyboard focus is on them.
     bool letter_shortcuts = true;
+    // What an ask() question is about (a device's address): a new question
+    // about the same subject does not get a fresh timeout (question_queue).
+    QString subject = {};
 };
 
 using handler = std::function<QMessageBox::StandardButton(const request&)>;
@@ -69,7 +72,9 @@ using question_handler = std::function<void(const request&, answer)>;
 // went to it. It never shows beside a modal dialog of the program, which
 // would keep it from being clicked: it waits while one is open, and makes
 // way when one opens (see question_queue); its timeout runs only while it
-// is shown, from the start each time.
+// is shown, from the start each time, but for a subject asked about before.
+// Each time it is shown it takes no answer for a moment, so a click or key
+// meant for what was there before does not answer it.
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done);
 
 // Replaces the box of ask() with a function that gets the answer callback and

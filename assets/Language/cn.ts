@@ -1170,6 +1170,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>已拒绝或未回答的设备将在重新启动后再次询问。</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>被拒之门外的 J9 APP 设备（已有 %1 台设备在等待回答） : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

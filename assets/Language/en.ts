@@ -1166,6 +1166,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

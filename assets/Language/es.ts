@@ -1170,6 +1170,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>Los dispositivos rechazados o sin respuesta se vuelven a preguntar tras reiniciar.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>Dispositivos de la app J9 rechazados, %1 dispositivos ya esperaban respuesta : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1170,6 +1170,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>Les appareils refusés ou sans réponse sont redemandés après un redémarrage.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>Appareils de l&apos;app J9 écartés, %1 appareils attendant déjà une réponse : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1170,6 +1170,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>Abgelehnte oder unbeantwortete Geräte werden nach einem Neustart erneut abgefragt.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>Abgewiesene J9-APP-Geräte, %1 Geräte warteten bereits auf eine Antwort : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1170,6 +1170,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>I dispositivi rifiutati o senza risposta vengono richiesti di nuovo dopo un riavvio.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>Dispositivi dell&apos;app J9 respinti, %1 dispositivi già in attesa di risposta : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

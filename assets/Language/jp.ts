@@ -1170,6 +1170,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>拒否した、または応答しなかったデバイスは、再起動後に再度確認されます。</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>%1 台のデバイスが応答待ちのため断った J9 APP デバイス : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1170,6 +1170,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>거부했거나 응답하지 않은 기기는 다시 시작한 후 다시 묻습니다.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>%1대의 기기가 이미 응답을 기다리고 있어 거절된 J9 APP 기기 : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

@@ -1170,6 +1170,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>Os dispositivos recusados ou sem resposta são perguntados novamente após reiniciar.</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>Dispositivos da app J9 recusados, %1 dispositivos já aguardavam resposta : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

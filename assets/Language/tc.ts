@@ -1170,6 +1170,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>Devices refused or not answered are asked again after a restart.</source>
         <translation>已拒絕或未回答的裝置會在重新啟動後再次詢問。</translation>
     </message>
+    <message>
+        <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
+        <translation>被拒於門外的 J9 APP 裝置（已有 %1 台裝置在等待回答） : %2</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>

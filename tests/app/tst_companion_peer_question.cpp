@@ -3,6 +3,7 @@
 #include "companion/companion_peer_allowance.h"
 #include "companion/companion_peer_filter.h"
 #include "platform/message_box.h"
+#include "platform/question_queue.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -89,6 +90,13 @@ QMessageBox* question_box()
     return boxes.isEmpty() ? nullptr : boxes.first();
 }
 
+// The box takes answers once it has been on screen long enough to be read.
+bool takes_answers(QMessageBox* box)
+{
+    const QList<QAbstractButton*> buttons = box->buttons();
+    return std::all_of(buttons.begin(), buttons.end(), [](QAbstractButton* button) { return button->isEnabled(); });
+}
+
 QMessageBox* dialog_box()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -161,6 +169,9 @@ private slots:
     void one_question_at_a_time();
     void shown_question_goes_with_its_device();
     void questions_of_devices_gone_behind_a_dialog();
+    void answer_meant_for_what_was_there_before_data();
+    void answer_meant_for_what_was_there_before();
+    void returning_device_keeps_its_minute();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -187,6 +198,8 @@ void tst_companion_peer_question::init()
 void tst_companion_peer_question::cleanup()
 {
     message_box::set_question_handler({});
+    question_queue::instance().set_reading_time(question_queue::default_reading_time);
+    question_queue::instance().set_clock({});
     server_.reset();
     folder_.reset();
 }
@@ -296,6 +309,7 @@ void tst_companion_peer_question::typing_does_not_answer()
     QTRY_COMPARE(focus_changes.count(), 2);
     QCOMPARE(QGuiApplication::focusWindow(), window.windowHandle());
     if (clicked) {
+        QTRY_VERIFY(takes_answers(box));
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(QTest::qWaitForWindowActive(box));
     }
@@ -363,6 +377,7 @@ void tst_companion_peer_question::box_leaves_the_event_loop_running()
     QTRY_VERIFY(timer_ran);
     QVERIFY(chosen.isEmpty());
 
+    QTRY_VERIFY(takes_answers(shown));
     shown->button(QMessageBox::Yes)->click();
     QCOMPARE(chosen, QVector<QMessageBox::StandardButton>{QMessageBox::Yes});
     QTRY_VERIFY(!open_box());
@@ -469,6 +484,7 @@ void tst_companion_peer_question::program_dialog_and_question_take_turns()
     QVERIFY(question_box()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
     QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(device->bytesAvailable(), 0);
+    QTRY_VERIFY(takes_answers(question_box()));
     QTest::mouseClick(question_box()->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_VERIFY(device->bytesAvailable() > 0);
     QVERIFY(device->readAll().startsWith("J9RGB!"));
@@ -534,8 +550,10 @@ void tst_companion_peer_question::one_question_at_a_time()
         return texts;
     };
     QTRY_COMPARE(shown(), QStringList{ QStringLiteral("1") });
+    QTRY_VERIFY(takes_answers(open_box()));
     QTest::mouseClick(open_box()->button(QMessageBox::No), Qt::LeftButton);
     QTRY_COMPARE(shown(), QStringList{ QStringLiteral("2") });
+    QTRY_VERIFY(takes_answers(open_box()));
     QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_COMPARE(answered, (QVector<int>{ 1, 2 }));
     QTRY_COMPARE(shown(), QStringList());
@@ -558,6 +576,7 @@ void tst_companion_peer_question::shown_question_goes_with_its_device()
     QTRY_VERIFY(!shown);
     QTRY_VERIFY(open_box() && open_box()->text().contains(phone.toString()));
     QCOMPARE(question_boxes().size(), 1);
+    QTRY_VERIFY(takes_answers(open_box()));
     QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_VERIFY(staying->bytesAvailable() > 0);
     const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
@@ -627,12 +646,183 @@ void tst_companion_peer_question::questions_of_devices_gone_behind_a_dialog()
     QTRY_VERIFY(open_box() && open_box() == question_box());
     QVERIFY(open_box()->text().contains(phone.toString()));
     QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
+    QTRY_VERIFY(takes_answers(open_box()));
     QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_VERIFY(device->bytesAvailable() > 0);
     QVERIFY(device->readAll().startsWith("J9RGB!"));
     QTRY_VERIFY(!question_box());
     const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
     QCOMPARE(allowance.count(), 1);
+}
+
+void tst_companion_peer_question::answer_meant_for_what_was_there_before_data()
+{
+    QTest::addColumn<QString>("before"); // what took the question's place
+    QTest::addColumn<QStringList>("input"); // what the user does as the question appears
+
+    const QString left = QStringLiteral("A left");
+    const QString reconnected = QStringLiteral("A left and reconnected at once");
+    const QString dialog = QStringLiteral("a dialog closed");
+    const QStringList yes{ "click Yes" };
+    QTest::newRow("A left, Yes clicked") << left << yes;
+    QTest::newRow("A reconnected, Yes clicked") << reconnected << yes;
+    QTest::newRow("A left, box clicked, Tab, Space") << left << QStringList{ "click box", "Tab", "Space" };
+    QTest::newRow("A reconnected, box clicked, Tab, Space")
+        << reconnected << QStringList{ "click box", "Tab", "Space" };
+    QTest::newRow("A left, box clicked, Enter") << left << QStringList{ "click box", "Return" };
+    QTest::newRow("A left, box clicked, Escape") << left << QStringList{ "click box", "Escape" };
+    QTest::newRow("A left, close button") << left << QStringList{ "close" };
+    QTest::newRow("A left, letters") << left << QStringList{ "click box", "Y", "N" };
+    QTest::newRow("A's box clicked, Tab; A left, Space") << left << QStringList{ "Space" };
+    QTest::newRow("dialog closed, Yes clicked") << dialog << yes;
+    QTest::newRow("dialog closed, box clicked, Enter") << dialog << QStringList{ "click box", "Return" };
+}
+
+// Device A is asked and device B waits. The user goes for A's Yes, but A
+// leaves (a companion app that gives up may come back at once) and B's box
+// appears in the same place; or B's box comes back as a dialog of the program
+// closes. What the user does in the moment after (0.17 to 0.41 s was seen)
+// was meant for what was there before: it answers nothing, mouse or keys, and
+// B's box waits for an answer given once it could be read.
+void tst_companion_peer_question::answer_meant_for_what_was_there_before()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, input);
+    message_box::set_question_handler({});
+    // Far longer than the gap seen, so this test's own pace cannot outlast it.
+    question_queue::instance().set_reading_time(std::chrono::seconds(2));
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Each key goes to the window that has the focus at that moment: a press
+    // may close a box before its release.
+    const auto type = [](Qt::Key key) {
+        if (QGuiApplication::focusWindow())
+            QTest::keyPress(QGuiApplication::focusWindow(), key);
+        if (QGuiApplication::focusWindow())
+            QTest::keyRelease(QGuiApplication::focusWindow(), key);
+    };
+
+    const bool dialog = before == QStringLiteral("a dialog closed");
+    std::unique_ptr<QTcpSocket> a;
+    if (!dialog) {
+        a = connect_as_lan_device(1, server_->serverPort());
+        QTRY_VERIFY(open_box() && open_box()->text().contains(lan_device(1).toString()));
+    }
+    auto b = connect_as_phone(server_->serverPort());
+    QTRY_COMPARE(question_boxes().size(), dialog ? 1 : 2);
+    QTRY_VERIFY(open_box() && takes_answers(open_box()));
+    if (input == QStringList{ "Space" }) {
+        // The user went to A's Yes by keys.
+        QTest::mouseClick(open_box()->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(QTest::qWaitForWindowActive(open_box()));
+        type(Qt::Key_Tab);
+    }
+
+    if (dialog) {
+        QColorDialog colours;
+        script user({
+            { "the question out of sight",
+              [&] {
+                  if (!colours.isVisible() || !question_box() || question_box()->isVisible())
+                      return false;
+                  colours.reject();
+                  return true;
+              } },
+        });
+        colours.exec();
+        QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    } else {
+        a->abort();
+    }
+    QTRY_VERIFY(open_box() && open_box()->text().contains(phone.toString()));
+    const QPointer<QMessageBox> box = open_box();
+    if (before == QStringLiteral("A left and reconnected at once")) {
+        a = connect_as_lan_device(1, server_->serverPort());
+        QTRY_COMPARE(question_boxes().size(), 2);
+    }
+    for (const QString& step : qAsConst(input)) {
+        QVERIFY(box);
+        if (step == QStringLiteral("click Yes")) {
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        } else if (step == QStringLiteral("click box")) {
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+            QVERIFY(QTest::qWaitForWindowActive(box));
+        } else if (step == QStringLiteral("close")) {
+            QVERIFY(!box->close());
+        } else {
+            type(Qt::Key(QKeySequence::fromString(step)[0]));
+        }
+    }
+    // None of it answered.
+    QCoreApplication::processEvents();
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    QVERIFY(!allowance.is_allowed(phone));
+    QVERIFY(open_box() == box);
+    QCOMPARE(b->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(b->bytesAvailable(), 0);
+    // It all came while the box could not yet be read.
+    QVERIFY(!takes_answers(box));
+
+    // Once read, it takes the answer the user means; greying the buttons did
+    // not hand the focus to Yes, which Enter would then press.
+    QTRY_VERIFY_WITH_TIMEOUT(takes_answers(box), 5000);
+    QVERIFY(box->focusWidget() != box->button(QMessageBox::Yes));
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(b->bytesAvailable() > 0);
+    QVERIFY(b->readAll().startsWith("J9RGB!"));
+    QVERIFY(allowance.is_allowed(phone));
+    QVERIFY(!allowance.is_allowed(lan_device(1)));
+    if (before == QStringLiteral("A left and reconnected at once")) {
+        // A's new question comes next, and it too waits to be read.
+        QTRY_VERIFY(open_box() && open_box()->text().contains(lan_device(1).toString()));
+        QVERIFY(!takes_answers(open_box()));
+    }
+}
+
+// A device that leaves and comes back finds its question with the time its
+// minute had left, not a fresh minute; once the minute ran out, coming back
+// refuses it as an unanswered question does, without showing it again.
+void tst_companion_peer_question::returning_device_keeps_its_minute()
+{
+    message_box::set_question_handler({});
+    question_queue::instance().set_reading_time(std::chrono::milliseconds(0));
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
+    const auto time_left = [](QMessageBox* box) {
+        const QList<QTimer*> timers = box->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        return timers.size() == 1 && timers.first()->isActive() ? timers.first()->interval() : -1;
+    };
+    const QString address = lan_device(1).toString();
+
+    auto device = connect_as_lan_device(1, server_->serverPort());
+    QTRY_VERIFY(open_box() && open_box()->text().contains(address));
+    QCOMPARE(time_left(open_box()), 60000);
+    now += std::chrono::seconds(50);
+    device->abort();
+    QTRY_VERIFY(!question_box());
+
+    now += std::chrono::seconds(1);
+    device = connect_as_lan_device(1, server_->serverPort());
+    QTRY_VERIFY(open_box() && open_box()->text().contains(address));
+    QCOMPARE(time_left(open_box()), 9000);
+    device->abort();
+    QTRY_VERIFY(!question_box());
+
+    now += std::chrono::seconds(10);
+    device = connect_as_lan_device(1, server_->serverPort());
+    QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!question_box());
+    QCOMPARE(device->bytesAvailable(), 0);
+    auto again = connect_as_lan_device(1, server_->serverPort());
+    QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!companion_peer_allowance(companion_peer_allowance::file_in(folder_->path())).is_allowed(lan_device(1)));
+
+    // Another device still gets its whole minute.
+    auto other = connect_as_phone(server_->serverPort());
+    QTRY_VERIFY(open_box() && open_box()->text().contains(phone.toString()));
+    QCOMPARE(time_left(open_box()), 60000);
 }
 
 QTEST_MAIN(tst_companion_peer_question)

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -139,6 +142,10 @@ private slots:
     void yes_after_the_device_left_allows_nothing();
     void connection_only_allowance_is_counted_data();
     void connection_only_allowance_is_counted();
+    void turned_away_devices_are_counted();
+    void connections_probe_for_a_dead_peer();
+    void connection_found_dead_is_gone_data();
+    void connection_found_dead_is_gone();
     void peers_outside_the_local_network_are_not_asked();
     void forgetting_drops_network_peers();
     void allowance_file_contents_data();
@@ -680,6 +687,104 @@ void tst_socket_helper::connection_only_allowance_is_counted()
     QCOMPARE(changed.last().at(0).toInt(), 0);
     QCOMPARE(helper_->connectionOnlyPeerCount(), 0);
     QCOMPARE(local.socket.state(), QAbstractSocket::ConnectedState);
+}
+
+// A device closed unasked because every waiting place is taken is counted
+// for the user, once however often it tries again; the machine itself and
+// allowed devices are served meanwhile and never counted.
+void tst_socket_helper::turned_away_devices_are_counted()
+{
+    QVERIFY(companion_peer_allowance(allowance_file()).allow(tablet));
+    QSignalSpy turned_away(helper_.get(), &SocketHelper::peersTurnedAway);
+    std::vector<std::unique_ptr<client>> waiting;
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+        waiting.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(n)));
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers);
+    QCOMPARE(helper_->turnedAwayPeerCount(), 0);
+
+    const int beyond = SocketHelper::max_waiting_peers + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        client again(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(beyond));
+        QVERIFY(again.closed());
+    }
+    QCOMPARE(turned_away.count(), 1);
+    QCOMPARE(turned_away.last().at(0).toInt(), 1);
+    client other(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(other.closed());
+    QCOMPARE(turned_away.count(), 2);
+    QCOMPARE(helper_->turnedAwayPeerCount(), 2);
+
+    client allowed(helper_->serverPort(), QHostAddress::LocalHost, as_tablet);
+    QVERIFY(allowed.greeted());
+    client local(helper_->serverPort());
+    QVERIFY(local.greeted());
+    // A waiting device coming back holds its own place: it is not turned away.
+    client returning(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(1));
+    QVERIFY(waiting.front()->closed());
+    QCOMPARE(returning.socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(helper_->turnedAwayPeerCount(), 2);
+    QCOMPARE(questions_->count(), SocketHelper::max_waiting_peers);
+}
+
+// Every connection has the system probe it once it falls silent, with times
+// short enough that a device gone from the network is noticed within about
+// half a minute.
+void tst_socket_helper::connections_probe_for_a_dead_peer()
+{
+    client local(helper_->serverPort());
+    QVERIFY(local.greeted());
+    client device(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    QVERIFY(questions_->wait(5000));
+    const QList<QTcpSocket*> served = helper_->findChildren<QTcpSocket*>();
+    QCOMPARE(served.size(), 2);
+    for (QTcpSocket* socket : served) {
+        const auto option = [socket](int level, int name) {
+            int value = -1;
+            socklen_t size = sizeof value;
+            return ::getsockopt(int(socket->socketDescriptor()), level, name, &value, &size) == 0 ? value : -1;
+        };
+        QCOMPARE(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+        const int idle = option(IPPROTO_TCP, TCP_KEEPIDLE);
+        const int interval = option(IPPROTO_TCP, TCP_KEEPINTVL);
+        const int probes = option(IPPROTO_TCP, TCP_KEEPCNT);
+        QVERIFY(idle > 0 && interval > 0 && probes > 0);
+        QVERIFY2(idle + interval * probes <= 30, qPrintable(QStringLiteral("%1 + %2 * %3 s").arg(idle).arg(interval).arg(probes)));
+    }
+}
+
+void tst_socket_helper::connection_found_dead_is_gone_data()
+{
+    QTest::addColumn<bool>("greeted"); // otherwise it waits for the answer
+    QTest::newRow("waiting for the answer") << false;
+    QTest::newRow("served") << true;
+}
+
+// The system reports a connection whose device no longer answers its probes
+// as an error on the socket: it is gone as a closed one is. A waiting
+// device's question goes with it and a Yes given afterwards stores nothing; a
+// served one no longer counts as a client.
+void tst_socket_helper::connection_found_dead_is_gone()
+{
+    QFETCH(bool, greeted);
+    QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
+    QSignalSpy last_gone(helper_.get(), &SocketHelper::lastClientDisconnected);
+    client device(helper_->serverPort(), QHostAddress::LocalHost, greeted ? QHostAddress() : as_phone);
+    if (greeted)
+        QVERIFY(device.greeted());
+    else
+        QVERIFY(questions_->wait(5000));
+    QTRY_COMPARE(helper_->findChildren<QTcpSocket*>().size(), 1);
+    QTcpSocket* served = helper_->findChildren<QTcpSocket*>().first();
+
+    emit served->errorOccurred(QAbstractSocket::NetworkError);
+    QCOMPARE(helper_->clientCount(), 0);
+    QCOMPARE(withdrawn.count(), greeted ? 0 : 1);
+    QCOMPARE(last_gone.count(), greeted ? 1 : 0);
+    helper_->answerPeer(phone, SocketHelper::peer_answer::allowed);
+    QVERIFY(!QFileInfo::exists(allowance_file()));
+    QVERIFY(device.closed());
+    // Nothing it sends is taken any more.
+    QCOMPARE(commands_->count(), 0);
 }
 
 void tst_socket_helper::peers_outside_the_local_network_are_not_asked()

@@ -174,6 +174,7 @@ private slots:
     void held_keys_forgotten_when_the_keyboard_goes();
     void device_served_for_its_connection_only_is_forgotten_data();
     void device_served_for_its_connection_only_is_forgotten();
+    void devices_turned_away_are_told_on_the_settings_page();
 
 private:
     void send_and_wait(const QVariantMap& map);
@@ -468,6 +469,50 @@ void tst_companion_window::device_served_for_its_connection_only_is_forgotten()
     QVERIFY(shown(QStringLiteral("J9 APP devices allowed : 0")));
     QVERIFY(!shown(QStringLiteral("J9 APP devices allowed for this connection only : 1")));
     QCOMPARE(server->clientCount(), 1);
+    send_and_wait(command(20));
+}
+
+// Devices closed unasked because every waiting place is taken get no box of
+// their own: the settings page counts them beside the device counts, one
+// device trying again counting once. The program's own companion app is
+// served throughout.
+void tst_companion_window::devices_turned_away_are_told_on_the_settings_page()
+{
+    // Clients from 127.0.1.n pose as 10.77.0.n on the local network.
+    const QPair<QHostAddress, int> posing = QHostAddress::parseSubnet(QStringLiteral("127.0.1.0/24"));
+    auto* server = window_->findChild<SocketHelper*>();
+    server->setPeerAddressSource([posing](const QTcpSocket& socket) {
+        const QHostAddress peer = companion_peer_address(socket.peerAddress());
+        return peer.isInSubnet(posing) ? QHostAddress(QHostAddress(QStringLiteral("10.77.0.0")).toIPv4Address()
+                                                      + (peer.toIPv4Address() & 0xFF))
+                                       : socket.peerAddress();
+    });
+    int asked = 0;
+    message_box::set_question_handler([&asked](const message_box::request&, const message_box::answer&) { ++asked; });
+    const auto from = [&posing](int n) { return QHostAddress(posing.first.toIPv4Address() + quint32(n)); };
+
+    auto* page = window_->findChild<main_setting_view*>();
+    window_->show();
+    page->show();
+    const auto turned_away_line = [page] {
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("J9 APP devices turned away")))
+                return label->text();
+        }
+        return QString();
+    };
+    QCOMPARE(turned_away_line(), QString());
+
+    std::vector<std::unique_ptr<companion_client>> waiting;
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+        waiting.push_back(std::make_unique<companion_client>(server->serverPort(), from(n)));
+    QTRY_COMPARE(asked, SocketHelper::max_waiting_peers);
+    for (int n : { 10, 11, 10, 10 }) {
+        companion_client late(server->serverPort(), from(n));
+        QVERIFY(late.closed());
+    }
+    QCOMPARE(turned_away_line(), QStringLiteral("J9 APP devices turned away, 4 devices already waiting for an answer : 2"));
+    QCOMPARE(asked, SocketHelper::max_waiting_peers);
     send_and_wait(command(20));
 }
 

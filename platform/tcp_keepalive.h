@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+
+// Has the system probe an idle TCP connection: after `idle` without traffic,
+// every `interval`, and end it with an error after `count` probes go
+// unanswered. A peer that left the network without closing (a phone that
+// left the Wi-Fi) is then noticed instead of holding its connection for good.
+// False when the socket refused an option; the connection works as before.
+bool enable_tcp_keepalive(qintptr socket, std::chrono::seconds idle, std::chrono::seconds interval, int count);
