@@ -11,38 +11,11 @@
 #include "storage/ini_document.h"
 #include "tests/support/qt_ini_reference.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// Where the program reads differently from Qt and keeps to it: inputs
-// holding the form are not compared with Qt's reader.
-struct accepted_difference
-{
-    const char* pattern;
-    const char* why;
-};
-const accepted_difference accepted_differences[] = {
-    { "%U?-", "a % escape with a minus sign in a key or section name reads as written; Qt wraps it to a "
-              "character (\"%-1\" as U+FFFF), and neither Qt nor the Windows program writes one" },
-};
-
-bool holds_accepted_difference(const QByteArray& content)
-{
-    static const QVector<QRegularExpression> forms = [] {
-        QVector<QRegularExpression> compiled;
-        for (const accepted_difference& difference : accepted_differences)
-            compiled.append(QRegularExpression(QString::fromLatin1(difference.pattern)));
-        return compiled;
-    }();
-    const QString text = QString::fromLatin1(content);
-    return std::any_of(forms.cbegin(), forms.cend(),
-                       [&](const QRegularExpression& form) { return form.match(text).hasMatch(); });
-}
 
 void fail(const char* what, const QStringList& details = {})
 {
@@ -50,6 +23,25 @@ void fail(const char* what, const QStringList& details = {})
     for (const QString& detail : details)
         std::fprintf(stderr, "  %s\n", qPrintable(detail));
     std::abort();
+}
+
+// Where the program reads differently from Qt and keeps to it: inputs
+// holding one of these byte forms anywhere are not compared with Qt's reader.
+struct accepted_difference
+{
+    const char* form;
+    const char* why;
+};
+const accepted_difference accepted_differences[] = {
+    { "%-", "a % escape with a minus sign in a key or section name reads as written; Qt wraps it to a "
+            "character (\"%-1\" as U+FFFF), and neither Qt nor the Windows program writes one" },
+    { "%U-", "the same for a %U escape" },
+};
+
+bool holds_accepted_difference(const QByteArray& content)
+{
+    return std::any_of(std::begin(accepted_differences), std::end(accepted_differences),
+                       [&](const accepted_difference& difference) { return content.contains(difference.form); });
 }
 
 // The values Qt's writer can be handed as they are: keys in its normalised
