@@ -82,11 +82,10 @@ QIcon program_icon(const QVector<QImage>& sizes)
 }
 
 // The autostart folder is the one the program writes into outside the data
-// folder; only its own entry's leftovers there are removed.
+// folder; only its own writer's temporaries there are removed.
 void remove_cut_short_autostart_writes()
 {
-    const QFileInfo entry(autostart_entry::default_path());
-    remove_whole_file_temporaries(entry.path(), { entry.fileName() });
+    remove_whole_file_temporaries({ QFileInfo(autostart_entry::default_path()).path() });
 }
 
 } // namespace

@@ -2,14 +2,12 @@
 
 #include "platform/file_log.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <QVector>
 
-#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,18 +59,6 @@ bool writable_by_us(const QString& path, const struct stat& entry)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
-// Whether name is what the earlier writer named its temporary for a file
-// matching one of former_names: the file's name, a dot and six characters.
-bool is_former_temporary(const QString& name, const QVector<QRegularExpression>& former_names)
-{
-    static const QRegularExpression unique_end(QStringLiteral("\\.") + unique_part + QStringLiteral("\\z"));
-    if (!unique_end.match(name).hasMatch())
-        return false;
-    const QString file = name.chopped(7);
-    return std::any_of(former_names.cbegin(), former_names.cend(),
-                       [&](const QRegularExpression& former) { return former.match(file).hasMatch(); });
-}
-
 } // namespace
 
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync)
@@ -104,19 +90,21 @@ bool is_whole_file_temporary(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-void remove_whole_file_temporaries(const QString& folder, const QStringList& former_names)
+bool is_cut_short_write(const QString& name)
 {
-    QVector<QRegularExpression> former;
-    for (const QString& name : former_names)
-        former.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(name)));
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        const QFileInfo entry = entries.fileInfo();
-        if (entry.isSymLink() || !entry.isFile())
-            continue;
-        const QString name = entry.fileName();
-        if ((is_whole_file_temporary(name) || is_former_temporary(name, former)) && QFile::remove(path))
-            qCDebug(lcFiles) << "removed what a write cut short left:" << path;
+    static const QRegularExpression former(QRegularExpression::anchoredPattern(
+        QStringLiteral(".+\\.(ini|txt)\\.") + unique_part));
+    return is_whole_file_temporary(name) || former.match(name).hasMatch();
+}
+
+void remove_whole_file_temporaries(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& entry : entries) {
+            if (!entry.isSymLink() && entry.isFile() && is_whole_file_temporary(entry.fileName())
+                && QFile::remove(entry.filePath()))
+                qCDebug(lcFiles) << "removed what a write cut short left:" << entry.filePath();
+        }
     }
 }

@@ -26,9 +26,17 @@ bool write_whole_file(const QString& path, const QByteArray& content, file_sync 
 // after no file, so that no listing of the program takes it for data.
 bool is_whole_file_temporary(const QString& name);
 
-// Removes from folder and the folders below it (links not followed) the
-// temporaries write_whole_file left, and what the program's earlier writer
-// left: a file named after a file it wrote, matching one of former_names
-// (wildcards), with a dot and six letters or digits. Nothing else is
-// touched. Only while no other instance runs: its writes would be cut.
-void remove_whole_file_temporaries(const QString& folder, const QStringList& former_names);
+// Whether a folder entry may be what a write cut short left: a temporary of
+// write_whole_file, or one of the program's earlier writer, which named it
+// after the INI or text file it wrote with a dot and six letters or digits
+// ("light_apply.ini.Xy12Zw"). A person's own backup can have such a name
+// ("light_apply.ini.backup", "companion_peers.txt.240101"), so the earlier
+// form is never removed: listings that count or copy stored files leave it
+// out instead.
+bool is_cut_short_write(const QString& name);
+
+// Removes from each of folders the temporaries write_whole_file left there;
+// the folders below are not entered, links are never removed, and nothing
+// else is touched. Only while no other instance runs: its writes would be
+// cut.
+void remove_whole_file_temporaries(const QStringList& folders);

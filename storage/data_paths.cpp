@@ -59,7 +59,7 @@ QStringList folder_entries(const QString& folder)
         return {};
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                  QDir::Name | QDir::DirsFirst);
-    entries.erase(std::remove_if(entries.begin(), entries.end(), is_whole_file_temporary), entries.end());
+    entries.erase(std::remove_if(entries.begin(), entries.end(), is_cut_short_write), entries.end());
     return entries;
 }
 

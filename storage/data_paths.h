@@ -20,8 +20,8 @@ QString pattern_file_path(int number, const QString& profile);
 // there, so that nothing reads, plays, exports or writes through it.
 QString macro_file_path(const QString& name);
 
-// The entries of folder: files (hidden ones too, but no temporary a write
-// cut short left) and sub-folders, sub-folders first, each group sorted by
+// The entries of folder: files (hidden ones too, but none that a write cut
+// short may have left, see is_cut_short_write) and sub-folders, sub-folders first, each group sorted by
 // name with upper case before lower case. A refused path ("") lists nothing,
 // never the current folder.
 QStringList folder_entries(const QString& folder);

@@ -10,6 +10,7 @@
 #include "storage/readini.h"
 #include "storage/storage_log.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <array>
@@ -86,6 +87,25 @@ bool seed_template(const QString& folder)
     return ok;
 }
 
+// The folders of the data folder where stored files are written: the data
+// folder itself, "system", "macrofile" and the lighting, pattern and key
+// folders of the template and of every profile folder. Nothing the user
+// keeps elsewhere in it is looked at.
+QStringList written_data_folders()
+{
+    QStringList profiles { data_file_path(QStringLiteral("/system/DEF PROFILE")) };
+    const QString root = profiles_root();
+    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        profiles.append(root + QLatin1Char('/') + name);
+    QStringList folders { data_file_path(QString()), data_file_path(QStringLiteral("/system")),
+                          data_file_path(QStringLiteral("/macrofile")) };
+    for (const QString& profile : profiles) {
+        for (const char* below : { "/lightfile", "/lightfile/pattern", "/macro" })
+            folders.append(profile + QLatin1String(below));
+    }
+    return folders;
+}
+
 } // namespace
 
 bool prepare_data_folder()
@@ -94,9 +114,7 @@ bool prepare_data_folder()
     const QString links = data_file_path(QStringLiteral("/system/profile_connect.ini"));
     if (template_folder.isEmpty() || links.isEmpty())
         return false;
-    // Every file the program keeps in the data folder is an INI file but the
-    // list of allowed companion devices.
-    remove_whole_file_temporaries(data_file_path(QString()), { QStringLiteral("*.ini"), QStringLiteral("*.txt") });
+    remove_whole_file_temporaries(written_data_folders());
     bool ok = seed_template(template_folder);
     if (entry_exists(links))
         return ok;

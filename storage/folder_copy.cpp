@@ -17,7 +17,7 @@ bool copy_missing_files(const QString& source, const QString& target)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (is_whole_file_temporary(entry.fileName())) {
+        if (is_cut_short_write(entry.fileName())) {
             qCDebug(lcStorage) << "what a cut-short write left is not copied:" << entry.filePath();
         } else if (entry.isSymLink()) {
             qCDebug(lcStorage) << "symbolic link not copied:" << entry.filePath();

@@ -112,10 +112,7 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
                                     : "too large to read, replaced by the values written:")
                            << path;
     ini_document merged = document.value_or(ini_document());
-    for (const auto& entry : entries) {
-        const QString key = setting_prefix + entry.first;
-        merged.values.insert(key, entry.second);
-        merged.written_forms.remove(key);
-    }
+    for (const auto& entry : entries)
+        set_ini_text(merged, setting_prefix + entry.first, entry.second);
     return write_whole_file(path, written_ini(merged.values, merged.written_forms), file_sync::disk);
 }

@@ -34,8 +34,11 @@ int hex_value(char ch)
 
 // One logical line: where it starts, how long it is (line joins and quoted
 // line breaks included, a trailing comment not), where its first "="
-// outside quotes is (-1 for none) and whether the data ended inside quotes
-// or an escape of it, so that written again it would take in what follows.
+// outside quotes is (-1 for none) and whether it is open: written again and
+// followed by a line break, it would take in what follows. That is so when
+// the data ended inside quotes or an escape, and when the line ends with an
+// escaped CR that no LF followed: the LF written after it would pair with
+// the CR as one escaped line break.
 struct ini_line
 {
     int start = 0;
@@ -50,6 +53,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
     const int size = data.size();
     bool in_quotes = false;
     bool escaped_at_end = false;
+    int lone_cr_escape_end = -1;
     line.equals = -1;
     line.start = pos;
     while (line.start < size && is_space(data.at(line.start)))
@@ -79,11 +83,15 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
             // a line break pair counts as one.
             if (i < size) {
                 const char escaped = data.at(i++);
+                bool paired = false;
                 if (i < size) {
                     const char after = data.at(i);
-                    if ((escaped == '\n' && after == '\r') || (escaped == '\r' && after == '\n'))
+                    paired = (escaped == '\n' && after == '\r') || (escaped == '\r' && after == '\n');
+                    if (paired)
                         ++i;
                 }
+                if (escaped == '\r' && !paired)
+                    lone_cr_escape_end = i;
             }
             escaped_at_end = i == size;
         } else if (ch == '"') {
@@ -102,7 +110,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
 done:
     pos = i;
     line.length = i - line.start;
-    line.open = i == size && (in_quotes || escaped_at_end);
+    line.open = (i == size && (in_quotes || escaped_at_end)) || lone_cr_escape_end == i;
     return line.length > 0;
 }
 
@@ -416,9 +424,8 @@ private:
     }
 
     // The value as the file writes it, for writing it again unchanged: not
-    // when it runs to the end of the data inside quotes or an escape (the
-    // next line written would join it), nor bytes decoded as UTF-8 (a file
-    // written has no byte-order mark).
+    // when its line is open (the next line written would join it), nor bytes
+    // decoded as UTF-8 (a file written has no byte-order mark).
     void keep_written_form(const QString& key, const QByteArray& lines, int from, int to, bool open)
     {
         if (open || (codec_ && !is_ascii(lines.constData() + from, to - from)))
@@ -507,6 +514,12 @@ ini_map read_ini(const QByteArray& content, bool* verbatim_forms)
     if (verbatim_forms)
         *verbatim_forms = document.verbatim_forms;
     return document.values;
+}
+
+void set_ini_text(ini_document& document, const QString& key, const QString& text)
+{
+    document.values.insert(key, text);
+    document.written_forms.remove(key);
 }
 
 QByteArray written_ini(const ini_map& values, const QMap<QString, QByteArray>& written_forms)

@@ -64,6 +64,11 @@ struct ini_document
 enum class ini_written_forms { dropped, kept };
 ini_document parsed_ini(const QByteArray& content, ini_written_forms forms = ini_written_forms::dropped);
 
+// Sets key to text in a document read with its written forms kept: written
+// again, the key holds the bytes Qt's writer writes for text, every other
+// value stays as the file had it.
+void set_ini_text(ini_document& document, const QString& key, const QString& text);
+
 // The bytes Qt's INI writer writes for these values handed to a new
 // QSettings without a codec: sections in order ([General] first), keys in
 // order, a blank line between sections, "\n" line ends. A key in

@@ -37,13 +37,17 @@ QStringList exported_customized_keys()
 }
 
 // Saved patterns counted as the profile's pattern list counts them: every
-// visible file of the pattern folder, at most as many as a profile keeps.
+// visible file of the pattern folder but what a write cut short may have
+// left, at most as many as a profile keeps.
 int pattern_file_count(const QString& profile)
 {
     const QString folder = profile_file_path(profile, QStringLiteral("/lightfile/pattern"));
     if (folder.isEmpty())
         return 0;
-    return std::min<int>(QDir(folder).entryList(QDir::Files).size(), max_pattern_count);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    return std::min<int>(int(std::count_if(files.cbegin(), files.cend(),
+                                           [](const QString& name) { return !is_cut_short_write(name); })),
+                         max_pattern_count);
 }
 
 class export_writer

@@ -843,15 +843,17 @@ void tst_main_window::autostart_label_tells_the_truth()
     QCOMPARE(QFile::exists(entry), after_click.startsWith(QString::fromUtf8("■")));
 }
 
-// The autostart folder is shared with other programs: only what a kill
-// during a write of the program's own entry left there is removed.
+// The autostart folder is shared with other programs and the user: only the
+// temporary that a kill during a write of the program's entry left there is
+// removed, not a backup of the entry nor anything in a folder below.
 void tst_main_window::start_removes_cut_short_autostart_writes()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/autostart");
-    QVERIFY(QDir().mkpath(folder));
-    const QStringList removed { ".z9-ore-write-AbCdEf", "Z9 ORE.desktop.Xy12Zw" };
-    const QStringList kept { "other.desktop.Xy12Zw", "Z9 ORE.desktop.Xy12Z", "other.desktop" };
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/old")));
+    const QStringList removed { ".z9-ore-write-AbCdEf" };
+    const QStringList kept { "Z9 ORE.desktop.backup", "Z9 ORE.desktop.Xy12Zw", "other.desktop.Xy12Zw",
+                             "Z9 ORE.desktop.Xy12Z", "other.desktop", "old/.z9-ore-write-AbCdEf" };
     for (const QString& name : removed + kept) {
         QFile file(folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::WriteOnly));

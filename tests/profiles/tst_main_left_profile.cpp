@@ -211,18 +211,21 @@ void tst_main_left_profile::copy_links_the_copy()
     QCOMPARE(p.folder("Work_02"), p.folder("Work"));
 }
 
-// A temporary that a kill during a save left in the profile is no data of
-// it: the copy is made without it.
+// A temporary that a kill during a save left in the profile, by this writer
+// or the earlier one, is no data of it: the copy is made without it.
 void tst_main_left_profile::copy_leaves_out_what_a_cut_short_write_left()
 {
     panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
-    const QString leftover = QStringLiteral("/lightfile/pattern/.z9-ore-write-AbCdEf");
-    p.fx.put("/PROFILE/Work" + leftover, "[Setting]\n");
+    const QStringList leftovers { QStringLiteral("/lightfile/pattern/.z9-ore-write-AbCdEf"),
+                                  QStringLiteral("/lightfile/light_apply.ini.Xy12Zw") };
+    for (const QString& leftover : leftovers)
+        p.fx.put("/PROFILE/Work" + leftover, "[Setting]\n");
     p.press("copy_button");
     QCOMPARE(current_links().at(0), QString("Work_01"));
-    QMap<QString, QByteArray> without_leftover = p.folder("Work");
-    QVERIFY(without_leftover.remove(leftover) == 1);
-    QCOMPARE(p.folder("Work_01"), without_leftover);
+    QMap<QString, QByteArray> without_leftovers = p.folder("Work");
+    for (const QString& leftover : leftovers)
+        QVERIFY(without_leftovers.remove(leftover) == 1);
+    QCOMPARE(p.folder("Work_01"), without_leftovers);
 }
 
 void tst_main_left_profile::empty_or_unsafe_link_touches_nothing_data()

@@ -152,6 +152,8 @@ void tst_profile_export::export_counts_files_but_reads_by_number()
     QVERIFY(QFile::rename(fx.path("/PROFILE/Fixture/lightfile/pattern/pattern2.ini"),
                           fx.path("/PROFILE/Fixture/lightfile/pattern/notes.txt")));
     fx.put("/PROFILE/Fixture/lightfile/pattern/.hidden", "not counted");
+    // What a write cut short by the earlier writer may have left is no pattern.
+    fx.put("/PROFILE/Fixture/lightfile/pattern/pattern1.ini.Xy12Zw", "[Setting]\n");
     QDir().mkpath(fx.path("/PROFILE/Fixture/lightfile/pattern/folder"));
     const QByteArray text = profile_export_text("Fixture");
     QVERIFY(text.startsWith("[Setting]\npattern=\"2\"\n[pattern1]\n"));

@@ -314,10 +314,12 @@ void tst_companion_window::replies()
     QVERIFY(client_->wait_for([this] { return client_->received.contains('&'); }));
     QCOMPARE(client_->received, names.toBase64() + '&');
 
-    // A temporary that a kill during a save left is no pattern.
-    QFile leftover(profile_file_path(current_profile_name, QStringLiteral("/lightfile/pattern/.z9-ore-write-AbCdEf")));
-    QVERIFY(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    // A temporary that a kill during a save left, by this writer or the
+    // earlier one, is no pattern.
+    for (const QString& name : { QStringLiteral(".z9-ore-write-AbCdEf"), QStringLiteral("pattern1.ini.Xy12Zw") }) {
+        QFile leftover(profile_file_path(current_profile_name, QStringLiteral("/lightfile/pattern/") + name));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+    }
     client_->received.clear();
     client_->send(command(30));
     const QByteArray count = "{ \"Data\": { \"Pattern_count\": 6 } }";

@@ -119,11 +119,32 @@ void tst_first_run::cut_short_writes_removed_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("removed");
+    // The writer's own temporaries, in every folder where it writes.
     QTest::newRow("temporary") << "/PROFILE/PROFILE 1/lightfile/pattern/.z9-ore-write-AbCdEf" << true;
     QTest::newRow("temporary with digits") << "/system/.z9-ore-write-a1B2c3" << true;
-    QTest::newRow("earlier temporary") << "/PROFILE/PROFILE 2/lightfile/light_apply.ini.Xy12Zw" << true;
-    QTest::newRow("earlier temporary of a former file") << "/macrofile/Gone.ini.qWeRtY" << true;
-    QTest::newRow("earlier temporary of the device list") << "/system/companion_peers.txt.AbCdEf" << true;
+    QTest::newRow("temporary in the data folder") << "/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of a lighting record") << "/PROFILE/PROFILE 2/lightfile/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of a key file") << "/PROFILE/PROFILE 2/macro/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of the template") << "/system/DEF PROFILE/macro/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of a macro") << "/macrofile/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of a renamed profile") << "/PROFILE/Work/lightfile/.z9-ore-write-AbCdEf" << true;
+    // Folders where the program writes nothing are not entered.
+    QTest::newRow("temporary in a folder of the user")
+        << "/PROFILE/PROFILE 1/my backups/.z9-ore-write-AbCdEf" << false;
+    QTest::newRow("temporary below the pattern folder")
+        << "/PROFILE/PROFILE 1/lightfile/pattern/old/.z9-ore-write-AbCdEf" << false;
+    QTest::newRow("temporary in the profile folder") << "/PROFILE/PROFILE 1/.z9-ore-write-AbCdEf" << false;
+    // Names a person gives a backup, and the earlier writer's names, which
+    // look the same.
+    QTest::newRow("backup of a lighting record") << "/PROFILE/PROFILE 1/lightfile/light_apply.ini.backup" << false;
+    QTest::newRow("backup of the device list") << "/system/companion_peers.txt.backup" << false;
+    QTest::newRow("dated backup") << "/system/companion_peers.txt.240101" << false;
+    QTest::newRow("backup of a text") << "/readme.txt.backup" << false;
+    QTest::newRow("numbered backup") << "/PROFILE/PROFILE 1/lightfile/light_apply.ini.old001" << false;
+    QTest::newRow("versioned backup") << "/system/language.ini.v1.2.3" << false;
+    QTest::newRow("three letters") << "/system/language.ini.bak" << false;
+    QTest::newRow("earlier temporary") << "/PROFILE/PROFILE 2/lightfile/light_apply.ini.Xy12Zw" << false;
+    QTest::newRow("earlier temporary of a former file") << "/macrofile/Gone.ini.qWeRtY" << false;
     QTest::newRow("five characters") << "/system/.z9-ore-write-AbCdE" << false;
     QTest::newRow("seven characters") << "/system/language.ini.AbCdEfG" << false;
     QTest::newRow("other punctuation") << "/system/language.ini.Ab-dEf" << false;
@@ -133,8 +154,8 @@ void tst_first_run::cut_short_writes_removed_data()
     QTest::newRow("other hidden file") << "/system/.z9-ore-writer-AbCdEf" << false;
 }
 
-// At start the temporaries that kills during saves left are removed,
-// wherever they are in the data folder, and nothing else.
+// At start the writer's temporaries that kills during saves left are
+// removed from the folders where it writes, and nothing else.
 void tst_first_run::cut_short_writes_removed()
 {
     QFETCH(QString, file);

@@ -47,6 +47,8 @@ private slots:
     void reader_equals_qt_reader();
     void shapes_read_in_linear_time_data();
     void shapes_read_in_linear_time();
+    void save_keeps_other_values_data();
+    void save_keeps_other_values();
     void typed_forms_stay_text_data();
     void typed_forms_stay_text();
     void writer_equals_qt_writer_data();
@@ -131,6 +133,57 @@ void tst_ini_document::shapes_read_in_linear_time()
     const ini_document document = parsed_ini(ini_shape_text(tested, int(max_ini_file_size)));
     QCOMPARE(document.over_bound, tested.over_bound);
     QCOMPARE(document.values, tested.over_bound ? ini_map() : full_size_values(tested));
+}
+
+void tst_ini_document::save_keeps_other_values_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QVector<QPair<const char*, QByteArray>> line_ends {
+        { "LF", "\n" }, { "CR", "\r" }, { "CR LF", "\r\n" }, { "LF CR", "\n\r" }
+    };
+    // Values ending in every way a line can end, joined or not.
+    const QVector<QPair<const char*, QByteArray>> values {
+        { "plain", "x" },
+        { "trailing spaces", "x  " },
+        { "line join", "x\\<end>y" },
+        { "backslash and lone CR", "x\\\r" },
+        { "backslash and lone LF", "x\\\n" },
+        { "backslash and CR LF", "x\\\r\n" },
+        { "backslash and LF CR", "x\\\n\r" },
+        { "backslash, lone CR and a comment", "x\\\r;c" },
+        { "backslash, lone CR and spaces", "x\\\r  " },
+        { "escaped backslash", "x\\\\" },
+        { "escaped quote", "x\\\"" },
+        { "hex escape", "\\x41" },
+        { "octal escape", "\\101" },
+        { "quotes over a line end", "\"x<end>y\"" },
+        { "quotes and backslash and lone CR", "\"x\\\r\"" },
+        { "comment", "x ;c" },
+        { "list", "x, y\\\r" },
+    };
+    for (const auto& end : line_ends) {
+        for (const auto& value : values) {
+            QByteArray written = value.second;
+            written.replace("<end>", end.second);
+            const QByteArray lines = "a=" + written + end.second + "b=keep" + end.second;
+            QTest::addRow("%s, %s", end.first, value.first) << "[Setting]" + end.second + lines;
+            QTest::addRow("%s, %s, at the end", end.first, value.first)
+                << "[Setting]" + end.second + "b=keep" + end.second + "a=" + written;
+        }
+    }
+}
+
+// A save of one key keeps every other value as Qt reads the file, whatever
+// ends the lines: none is taken into its neighbour.
+void tst_ini_document::save_keeps_other_values()
+{
+    QFETCH(QByteArray, content);
+    ini_document document = parsed_ini(content, ini_written_forms::kept);
+    set_ini_text(document, QStringLiteral("Setting/c"), QStringLiteral("1"));
+    ini_map saved = read_ini(written_ini(document.values, document.written_forms));
+    QCOMPARE(saved.take(QStringLiteral("Setting/c")), QVariant(QStringLiteral("1")));
+    const QStringList differences = ini_read_differences(saved, qt_read_ini(content));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 void tst_ini_document::typed_forms_stay_text_data()
