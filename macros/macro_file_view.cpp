@@ -269,6 +269,9 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
                                              const QString& new_name) const
 {
     const QString& profile = outcome.refused_profile;
+    if (!outcome.claimed_by.isEmpty())
+        return tr("Keys in %1 still name the missing macro \"%2\". Please choose another name.")
+            .arg(outcome.claimed_by.join(QStringLiteral(", ")), new_name);
     if (profile.isEmpty())
         return name_refusal_text(outcome.why, name, new_name, macro_name_forbidden_characters());
     if (outcome.kept_both)

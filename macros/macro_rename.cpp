@@ -115,6 +115,12 @@ macro_rename_outcome rename_macro(const QString& name, const QString& new_name, 
         refused.why = name_refusal::taken;
     if (refused.why != name_refusal::none)
         return refused;
+    refused.claimed_by = profiles_using_macro(new_name);
+    if (!refused.claimed_by.isEmpty()) {
+        qCDebug(lcMacros) << "keys still name a deleted macro" << new_name << refused.claimed_by;
+        refused.why = name_refusal::taken;
+        return refused;
+    }
 
     // Found before the file moves: a key bound to the macro names its file.
     run.users = profiles_using_macro(name);

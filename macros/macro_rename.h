@@ -18,6 +18,9 @@ struct macro_rename_outcome
     // profile's key-assignment file could not be saved.
     name_refusal why = name_refusal::none;
     QString refused_profile;
+    // taken with these set: no macro has the new name, but keys of these
+    // profiles still name a deleted macro so, and would claim this one.
+    QStringList claimed_by;
     // When putting back failed too: the macro was kept under both names,
     // so every key still plays it; or, when even that failed, the profiles
     // whose keys name missing_name, which no macro file holds any more.
@@ -42,8 +45,9 @@ macro_rename_files stored_macro_rename_files();
 
 // Gives the macro's file the new name, then every key bound to it in every
 // profile that DELETE names (profiles_using_macro). Refused without a change
-// when the new name is not acceptable, a file of that name exists or the
-// macro is protected. Nothing reaches the keyboard: it holds the macro's
+// when the new name is not acceptable, a file of that name exists, keys
+// still name a deleted macro so (as a new macro never takes such a name) or
+// the macro is protected. Nothing reaches the keyboard: it holds the macro's
 // content, which stays the same.
 macro_rename_outcome rename_macro(const QString& name, const QString& new_name,
                                   const macro_rename_files& files = stored_macro_rename_files());

@@ -463,6 +463,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>宏“%1”未重命名：配置文件“%2”的按键分配无法保存。未做任何更改。</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 中的按键仍在使用已丢失的宏“%2”。请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -463,6 +463,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>No se cambió el nombre de la macro &quot;%1&quot;: no se pudieron guardar las asignaciones de teclas del perfil &quot;%2&quot;. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Hay teclas en %1 que aún usan la macro no encontrada &quot;%2&quot;. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

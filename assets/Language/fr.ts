@@ -463,6 +463,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>La macro « %1 » n&apos;a pas été renommée : les affectations de touches du profil « %2 » n&apos;ont pas pu être enregistrées. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Des touches dans %1 utilisent encore la macro manquante « %2 ». Veuillez choisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -463,6 +463,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>Das Makro „%1“ wurde nicht umbenannt: Die Tastenbelegungen des Profils „%2“ konnten nicht gespeichert werden. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Tasten in %1 verwenden noch das fehlende Makro „%2“. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -463,6 +463,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>La macro &quot;%1&quot; non è stata rinominata: non è stato possibile salvare le assegnazioni dei tasti del profilo &quot;%2&quot;. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Alcuni tasti in %1 usano ancora la macro mancante &quot;%2&quot;. Scegli un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -463,6 +463,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>マクロ「%1」の名前は変更されませんでした: プロファイル「%2」のキー割り当てを保存できませんでした。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 のキーは、見つからないマクロ「%2」をまだ使用しています。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

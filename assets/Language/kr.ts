@@ -463,6 +463,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>매크로 &quot;%1&quot;의 이름이 바뀌지 않았습니다: 프로필 &quot;%2&quot;의 키 할당을 저장할 수 없었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1의 키가 아직 없는 매크로 &quot;%2&quot;을(를) 사용합니다. 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

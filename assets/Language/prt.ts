@@ -463,6 +463,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>A macro &quot;%1&quot; não foi renomeada: não foi possível salvar as atribuições de teclas do perfil &quot;%2&quot;. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Teclas em %1 ainda usam a macro ausente &quot;%2&quot;. Escolha outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

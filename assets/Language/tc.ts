@@ -463,6 +463,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
         <translation>巨集「%1」未重新命名：設定檔「%2」的按鍵指派無法儲存。未做任何變更。</translation>
     </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 中的按鍵仍在使用已遺失的巨集「%2」。請選擇其他名稱。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

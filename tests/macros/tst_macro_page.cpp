@@ -433,6 +433,8 @@ void tst_macro_page::rename_refusals_data()
     QTest::newRow("period") << "Macro 1" << "v1.2" << characters;
     QTest::newRow("dot dot") << "Macro 1" << ".." << "cannot be empty";
     QTest::newRow("protected macro") << "Default Macro" << "Mine" << "\"Default Macro\" cannot be renamed";
+    QTest::newRow("name keys hold for a deleted macro")
+        << "Macro 1" << "Gone" << "Keys in PROFILE 3 still name the missing macro \"Gone\"";
 }
 
 void tst_macro_page::rename_refusals()
@@ -444,6 +446,7 @@ void tst_macro_page::rename_refusals()
     write_tap_macro("Macro 1");
     QVERIFY(readini::newini_file(2));
     write_tap_macro("Default Macro");
+    f.fx.put(key_file_of("PROFILE 3"), key_13_bound_to("Gone"));
     f.build();
     f.select(selected);
     const auto before = macro_files();
