@@ -5,7 +5,6 @@
 #include "macros/macro_log.h"
 #include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
-#include "storage/ini_values.h"
 #include "storage/readini.h"
 
 #include <QFile>
@@ -87,6 +86,25 @@ bool rename_bindings(rename_run& run)
     return true;
 }
 
+// Why the rename may not start, when it may not: nothing changes then.
+macro_rename_outcome refusal_before(const rename_run& run)
+{
+    macro_rename_outcome refused;
+    refused.why = is_protected_macro(run.name) ? name_refusal::fixed : macro_name_refusal(run.new_name);
+    if (refused.why == name_refusal::none && (run.path.isEmpty() || run.new_path.isEmpty()))
+        refused.why = name_refusal::failed;
+    if (refused.why == name_refusal::none && entry_exists(run.new_path))
+        refused.why = name_refusal::taken;
+    if (refused.why != name_refusal::none)
+        return refused;
+    refused.claimed_by = profiles_using_macro(run.new_name);
+    if (!refused.claimed_by.isEmpty()) {
+        qCDebug(lcMacros) << "keys still name a deleted macro" << run.new_name << refused.claimed_by;
+        refused.why = name_refusal::taken;
+    }
+    return refused;
+}
+
 } // namespace
 
 macro_rename_files stored_macro_rename_files()
@@ -103,31 +121,16 @@ macro_rename_files stored_macro_rename_files()
 
 macro_rename_outcome rename_macro(const QString& name, const QString& new_name, const macro_rename_files& files)
 {
-    macro_rename_outcome refused;
-    if (is_protected_macro(name))
-        refused.why = name_refusal::fixed;
-    else
-        refused.why = macro_name_refusal(new_name);
     rename_run run{ name, new_name, macro_file_path(name), macro_file_path(new_name), files, {}, {}, {} };
-    if (refused.why == name_refusal::none && (run.path.isEmpty() || run.new_path.isEmpty()))
-        refused.why = name_refusal::failed;
-    if (refused.why == name_refusal::none && entry_exists(run.new_path))
-        refused.why = name_refusal::taken;
-    if (refused.why != name_refusal::none)
-        return refused;
-    refused.claimed_by = profiles_using_macro(new_name);
-    if (!refused.claimed_by.isEmpty()) {
-        qCDebug(lcMacros) << "keys still name a deleted macro" << new_name << refused.claimed_by;
-        refused.why = name_refusal::taken;
-        return refused;
-    }
-
+    run.outcome = refusal_before(run);
+    if (run.outcome.why != name_refusal::none)
+        return run.outcome;
     // Found before the file moves: a key bound to the macro names its file.
     run.users = profiles_using_macro(name);
     if (!files.move_macro(run.path, run.new_path)) {
         qCDebug(lcMacros) << "rename" << name << "to" << new_name << "refused by the file system";
-        refused.why = name_refusal::failed;
-        return refused;
+        run.outcome.why = name_refusal::failed;
+        return run.outcome;
     }
     if (rename_bindings(run)) {
         qCDebug(lcMacros) << "rename" << name << "to" << new_name << "in" << run.users;
