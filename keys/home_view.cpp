@@ -391,6 +391,23 @@ void home_view::re_set_macro_file()
     show_macro_choice();
 }
 
+void home_view::macro_renamed(const QString& name, const QString& new_name)
+{
+    qCDebug(lcHome) << "macro_renamed()" << name << new_name;
+    macro_renames.append({ name, new_name });
+    assign_table.rename_macro(name, new_name);
+    if (macro_name == name)
+        macro_name = new_name;
+    show_function_texts();
+    show_macro_choice();
+}
+
+void home_view::rename_macros_since(key_assign_table& table, int renames_before) const
+{
+    for (int i = renames_before; i < macro_renames.size(); ++i)
+        table.rename_macro(macro_renames.at(i).first, macro_renames.at(i).second);
+}
+
 void home_view::retranslate_view()
 {
     kind_caption->setText(tr("KEY ASSIGNMENT"));

@@ -7,6 +7,8 @@
 #include "storage/profile_folders.h"
 
 #include <QByteArray>
+#include <QPair>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +78,11 @@ public:
     void home_macro_array_cmd_read_function(const QByteArray& report);
     void home_start_function_by_key(int row, int column);
     void re_set_macro_file();
+    // The macro's file took a new name: every key of the table bound to it,
+    // and every table a refused batch brings back, names it so; the picture
+    // and the Macro panel show it. Nothing is sent: the keyboard holds the
+    // macro's content, not its name.
+    void macro_renamed(const QString& name, const QString& new_name);
     void retranslate_view();
 
     // ---- the keyboard's key-assignment commands ----
@@ -173,6 +180,8 @@ private:
     void show_single_current(int key_number);
     void show_macro_choice();
     void show_selected_key();
+    // The renames made since a table was taken, made on it too.
+    void rename_macros_since(key_assign_table& table, int renames_before) const;
 
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.
@@ -288,6 +297,8 @@ private:
     int shown_slot = 0;
     int agreed_slot = 0;
     int last_switch = 0;
+    // Every macro rename of the run, old and new name, in order.
+    QVector<QPair<QString, QString>> macro_renames;
 
     int selected_key_number = 300;
     int previous_key_number = 300;

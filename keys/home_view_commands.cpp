@@ -89,8 +89,9 @@ void home_view::store_when_sent(key_command_batch& batch, const QString& profile
 
 void home_view::restore_when_refused(key_command_batch& batch, refusal what)
 {
-    batch.on_refused = [this, what, table = assign_table, book = slot_state] {
+    batch.on_refused = [this, what, table = assign_table, book = slot_state, renames = macro_renames.size()] {
         assign_table = table;
+        rename_macros_since(assign_table, renames);
         slot_state = book;
         show_table();
         note_refused(what);

@@ -25,6 +25,14 @@ bool key_assign_table::is_remap_kind(int kind)
     return kind == kind_single || kind == kind_launch || kind == kind_disable;
 }
 
+void key_assign_table::rename_macro(const QString& name, const QString& new_name)
+{
+    for (int key_number = 0; key_number < size; ++key_number) {
+        if (kind_of(key_number) == kind_macro && value[key_number] == name)
+            value[key_number] = new_name;
+    }
+}
+
 void key_assign_table::set(int key_number, const QString& new_kind, const QString& new_value,
                            const QString& new_option, const QString& new_repeat_count)
 {

@@ -49,6 +49,10 @@ struct key_assign_table
     void set(int key_number, const QString& new_kind, const QString& new_value, const QString& new_option,
              const QString& new_repeat_count = QString());
 
+    // Every key bound to the macro `name` names it `new_name`; nothing else
+    // changes, so the keys keep their slots and repeat options.
+    void rename_macro(const QString& name, const QString& new_name);
+
     // The stored repeat count of a key as the bind command's count byte,
     // bounded as every stored count is; a key stored without one (a file from
     // before counts were kept) or with one that is no number plays once.

@@ -5,6 +5,7 @@
 #include "macros/macro_file_rules.h"
 #include "macros/macro_folder.h"
 #include "macros/macro_log.h"
+#include "macros/macro_rename.h"
 #include "macros/macro_style.h"
 #include "platform/message_box.h"
 #include "storage/file_dialog.h"
@@ -245,15 +246,47 @@ void macro_file_view::macro_name_edit_function()
     const QString new_name = name_edit_->text();
     if (new_name == old_name)
         return;
-    const name_refusal why = rename_macro(old_name, new_name);
-    if (why != name_refusal::none) {
-        qCDebug(lcMacros) << "rename refused" << old_name << new_name;
-        name_edit_->setText(old_name);
-        message_box::warn(name_refusal_text(why, old_name, new_name, macro_name_forbidden_characters()));
+    const macro_rename_outcome outcome = rename_macro(old_name, new_name);
+    // The keys follow before anything waits for the user.
+    if (outcome.moved)
+        emit macro_file_renamed(old_name, new_name);
+    if (outcome.why == name_refusal::none) {
+        macro_list_->clear();
+        reread_and_select(new_name);
         return;
     }
-    macro_list_->clear();
-    reread_and_select(new_name);
+    qCDebug(lcMacros) << "rename refused" << old_name << new_name;
+    if (outcome.refused_profile.isEmpty()) {
+        name_edit_->setText(old_name);
+    } else {
+        macro_list_->clear();
+        reread_and_select(outcome.moved ? new_name : old_name);
+    }
+    message_box::warn(rename_refusal_text(outcome, old_name, new_name));
+}
+
+QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome, const QString& name,
+                                             const QString& new_name) const
+{
+    const QString& profile = outcome.refused_profile;
+    if (!outcome.claimed_by.isEmpty())
+        return tr("Keys in %1 still name the missing macro \"%2\". Please choose another name.")
+            .arg(outcome.claimed_by.join(QStringLiteral(", ")), new_name);
+    if (profile.isEmpty())
+        return name_refusal_text(outcome.why, name, new_name, macro_name_forbidden_characters());
+    if (outcome.kept_both)
+        return tr("The macro \"%1\" could not be renamed to \"%2\" everywhere: the key assignments of the profile "
+                  "\"%3\" could not be saved, nor could everything be put back. The macro is now kept under both "
+                  "names, so every key still plays it.")
+            .arg(name, new_name, profile);
+    if (!outcome.stranded.isEmpty())
+        return tr("The macro \"%1\" could not be renamed to \"%2\" everywhere: the key assignments of the profile "
+                  "\"%3\" could not be saved, nor could everything be put back. Keys in %4 name the macro \"%5\", "
+                  "which is missing. Please assign them again.")
+            .arg(name, new_name, profile, outcome.stranded.join(QStringLiteral(", ")), outcome.missing_name);
+    return tr("The macro \"%1\" was not renamed: the key assignments of the profile \"%2\" could not be saved. "
+              "Nothing was changed.")
+        .arg(name, profile);
 }
 
 void macro_file_view::macro_name_btn_import_function()

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct macro_rename_outcome;
 
 // The macros panel of the macro page: the list of the macro folder, the name
 // field that renames the selected macro, the file buttons (new key macro, new
@@ -16,8 +17,8 @@ class QPushButton;
 // key macro with its default delay. It keeps no macro of its own: it asks the
 // page to re-list the folder and to open the selected macro, and reports the
 // delay settings to the page. DELETE asks first, naming the profiles whose
-// keys use the macro; a refused rename shows the kept name again and says
-// why.
+// keys use the macro; a rename renames the macro in those keys too, and a
+// refused one shows the kept name again and says why.
 class macro_file_view : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ signals:
     void macro_file_combo_read_macro_file(const QString& name);
     void macro_file_time_type(int mode);
     void macro_file_del_time(int milliseconds);
+    // The macro's file took the new name: keys bound to it name it so now.
+    void macro_file_renamed(const QString& name, const QString& new_name);
 
 public slots:
     void macro_name_combo_function(int index);
@@ -68,6 +71,8 @@ private:
     void choose_mode(int mode);
     void create_macro(bool text_macro);
     void reread_and_select(const QString& name);
+    QString rename_refusal_text(const macro_rename_outcome& outcome, const QString& name,
+                                const QString& new_name) const;
 
     QLabel* select_label_ = nullptr;
     QComboBox* macro_list_ = nullptr;

@@ -5,7 +5,6 @@
 #include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/macro_names.h"
-#include "storage/profile_folders.h"
 #include "storage/readini.h"
 
 #include <QFile>
@@ -29,7 +28,7 @@ bool delete_macro(const QString& name)
 QStringList profiles_using_macro(const QString& name)
 {
     QStringList users;
-    for (const QString& profile : profile_entries()) {
+    for (const QString& profile : profiles_with_keys()) {
         if (macros_bound_in(profile).contains(name))
             users.append(profile);
     }
@@ -52,24 +51,6 @@ QString copy_macro(const QString& name)
         return copied ? candidate : QString();
     }
     return QString();
-}
-
-name_refusal rename_macro(const QString& name, const QString& new_name)
-{
-    if (is_protected_macro(name))
-        return name_refusal::fixed;
-    const name_refusal why = macro_name_refusal(new_name);
-    if (why != name_refusal::none)
-        return why;
-    const QString source = macro_file_path(name);
-    const QString target = macro_file_path(new_name);
-    if (source.isEmpty() || target.isEmpty())
-        return name_refusal::failed;
-    if (entry_exists(target))
-        return name_refusal::taken;
-    const bool renamed = QFile::rename(source, target);
-    qCDebug(lcMacros) << "rename" << name << "to" << new_name << renamed;
-    return renamed ? name_refusal::none : name_refusal::failed;
 }
 
 bool export_macro(const QString& name, const QString& path)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "storage/name_refusal.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -24,11 +22,6 @@ QStringList profiles_using_macro(const QString& name);
 QString copy_macro(const QString& name);
 // A copy needs room for it and two more macros in the folder.
 constexpr int max_macros_for_copy = 12;
-
-// Gives the macro's file the new name and returns none, or why it did not:
-// the new name is not acceptable, a file of that name exists, the macro is
-// protected, or the file system refused.
-name_refusal rename_macro(const QString& name, const QString& new_name);
 
 // Writes the macro export text of the macro to the file at path, replacing
 // whatever the file held; a failed write leaves the file as it was.

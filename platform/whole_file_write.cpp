@@ -83,6 +83,12 @@ bool write_whole_file(const QString& path, const QByteArray& content, file_sync 
     return write_beside_and_rename(path, content, sync, permissions);
 }
 
+bool user_may_write(const QString& path)
+{
+    struct stat entry {};
+    return ::stat(QFile::encodeName(path).constData(), &entry) == 0 && writable_by_us(path, entry);
+}
+
 bool is_whole_file_temporary(const QString& name)
 {
     static const QRegularExpression pattern(

@@ -21,6 +21,12 @@
 enum class file_sync { disk, page_cache };
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync = file_sync::disk);
 
+// Whether the user may change the file or folder at path, by the rule
+// write_whole_file keeps for files: for root, whether anybody may, so that
+// what the user protected with chmod a-w stays as it is. False when there is
+// nothing at path.
+bool user_may_write(const QString& path);
+
 // Whether a folder entry is a temporary file of write_whole_file, left by a
 // write cut short (a kill between writing and renaming): hidden and named
 // after no file, so that no listing of the program takes it for data.

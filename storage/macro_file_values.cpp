@@ -63,6 +63,19 @@ QStringList bounded_key_assignments(const QStringList& values)
              split_padded(value(2), length).join(QLatin1Char(',')) };
 }
 
+QString renamed_macro_bindings(const QString& kinds, const QString& names, const QString& name,
+                               const QString& new_name)
+{
+    const QStringList kind_items = kinds.split(QLatin1Char(','));
+    QStringList name_items = names.split(QLatin1Char(','));
+    const int bound = std::min(kind_items.size(), name_items.size());
+    for (int key = 0; key < bound; ++key) {
+        if (kind_items.at(key) == QLatin1String("2") && name_items.at(key) == name)
+            name_items[key] = new_name;
+    }
+    return name_items.join(QLatin1Char(','));
+}
+
 QStringList empty_key_assignments()
 {
     return bounded_key_assignments({});

@@ -16,6 +16,14 @@ constexpr int key_assignment_count = 108;
 // outside "0".."7" read as "0" (the key's own function), missing values "".
 QStringList bounded_key_assignments(const QStringList& values);
 
+// The "file" list of a key-assignment file with every key bound to the
+// macro `name` (kind "2" at the same place of `kinds`) naming `new_name`
+// instead. Every other item stays as stored, a name left at a key of
+// another kind included; the lists are taken as stored, neither padded nor
+// cut, so the rest of the file keeps its shape.
+QString renamed_macro_bindings(const QString& kinds, const QString& names, const QString& name,
+                               const QString& new_name);
+
 // The three lists of a profile with no assignment.
 QStringList empty_key_assignments();
 

@@ -37,6 +37,16 @@ QStringList macro_entry_names()
     return names;
 }
 
+QStringList profiles_with_keys()
+{
+    QStringList profiles = profile_entries();
+    for (const QString& linked : readini::readini_profile_connect()) {
+        if (!linked.isEmpty() && !profiles.contains(linked))
+            profiles.append(linked);
+    }
+    return profiles;
+}
+
 QStringList macros_bound_in(const QString& profile)
 {
     const QString macro_kind = QStringLiteral("2");
@@ -54,7 +64,7 @@ QStringList macros_bound_in(const QString& profile)
 QStringList macros_bound_by_keys()
 {
     QStringList names;
-    for (const QString& profile : profile_entries())
+    for (const QString& profile : profiles_with_keys())
         names.append(macros_bound_in(profile));
     names.removeDuplicates();
     return names;

@@ -12,10 +12,15 @@
 // the companion app and the numbering of new macros all take this list.
 QStringList macro_entry_names();
 
+// The profile folders whose keys may be bound to macros: every entry of the
+// PROFILE folder and every folder a hardware profile is linked to (a hidden
+// one too), each once.
+QStringList profiles_with_keys();
+
 // The macro names the keys of a profile folder are bound to (kind "2"),
 // whether or not the macro's file still exists.
 QStringList macros_bound_in(const QString& profile);
-// The same for every profile folder.
+// The same for every folder of profiles_with_keys.
 QStringList macros_bound_by_keys();
 
 // A name the program chooses for a new macro or a copy: nothing of that name

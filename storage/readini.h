@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Every read and write of the program's stored files. Each operation opens its
 // file, reads or writes a few keys of the section "Setting" and closes it
@@ -66,6 +67,16 @@ public:
     static QString readini_macro_repeat_counts(const QString& profile);
     // Writes "type", "file", "once" and, when the map holds it, "count".
     static bool writeini_macro_system_file(const QString& profile, const readini_map& map);
+    // The same file's "file" list with every key bound to the macro `name`
+    // naming `new_name`; nothing when no key of the profile is bound to it.
+    static std::optional<QString> readini_renamed_macro_bindings(const QString& profile, const QString& name,
+                                                                 const QString& new_name);
+    // Writes the "file" list alone; every other list and value stays as stored.
+    static bool writeini_macro_binding_names(const QString& profile, const QString& names);
+    // The file's bytes as stored, and the file put back to such bytes whole:
+    // a change that has to be undone leaves the file exactly as it was.
+    static std::optional<QByteArray> read_macro_system_file_bytes(const QString& profile);
+    static bool restore_macro_system_file(const QString& profile, const QByteArray& bytes);
 
     // macrofile/<name>.ini: key macros and text macros, read bounded (at most
     // 100 events, 90 text characters; counts never beyond what the lists hold).

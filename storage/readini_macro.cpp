@@ -1,6 +1,8 @@
 // The key-assignment file and the macro files of readini.
 #include "storage/readini.h"
 
+#include "platform/bounded_file.h"
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/ini_access.h"
 #include "storage/ini_values.h"
@@ -79,6 +81,34 @@ bool readini::writeini_macro_system_file(const QString& profile, const readini_m
         }
     }
     return ini_write_texts(key_assignment_path(profile), entries);
+}
+
+std::optional<QString> readini::readini_renamed_macro_bindings(const QString& profile, const QString& name,
+                                                               const QString& new_name)
+{
+    const QStringList lists = ini_read_texts(key_assignment_path(profile), { QStringLiteral("type"),
+                                                                            QStringLiteral("file") });
+    const QString renamed = renamed_macro_bindings(lists.at(0), lists.at(1), name, new_name);
+    if (renamed == lists.at(1))
+        return std::nullopt;
+    return renamed;
+}
+
+bool readini::writeini_macro_binding_names(const QString& profile, const QString& names)
+{
+    qCDebug(lcStorage) << "writeini_macro_binding_names()" << profile;
+    return ini_write_texts(key_assignment_path(profile), { { QStringLiteral("file"), names } });
+}
+
+std::optional<QByteArray> readini::read_macro_system_file_bytes(const QString& profile)
+{
+    return read_regular_file(key_assignment_path(profile), max_ini_file_size);
+}
+
+bool readini::restore_macro_system_file(const QString& profile, const QByteArray& bytes)
+{
+    qCDebug(lcStorage) << "restore_macro_system_file()" << profile;
+    return write_whole_file(key_assignment_path(profile), bytes);
 }
 
 bool readini::newini_file(int number)

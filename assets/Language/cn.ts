@@ -451,6 +451,22 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>要删除宏“%1”吗？以下配置文件中的按键正在使用它：%2。在重新分配这些按键之前，它们会显示此宏已丢失。</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>无法在所有位置将宏“%1”重命名为“%2”：配置文件“%3”的按键分配无法保存，也无法全部还原。该宏现在以两个名称保留，因此所有按键仍会播放它。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>无法在所有位置将宏“%1”重命名为“%2”：配置文件“%3”的按键分配无法保存，也无法全部还原。%4 中的按键使用的宏“%5”已丢失。请重新分配这些按键。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>宏“%1”未重命名：配置文件“%2”的按键分配无法保存。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 中的按键仍在使用已丢失的宏“%2”。请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

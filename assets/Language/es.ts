@@ -451,6 +451,22 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>¿Eliminar la macro &quot;%1&quot;? Hay teclas que la usan en: %2. Se mostrará como no encontrada hasta que esas teclas se asignen de nuevo.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>No se pudo cambiar el nombre de la macro &quot;%1&quot; a &quot;%2&quot; en todas partes: no se pudieron guardar las asignaciones de teclas del perfil &quot;%3&quot; ni restaurar todo. La macro se conserva ahora con ambos nombres, así que todas las teclas la siguen reproduciendo.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>No se pudo cambiar el nombre de la macro &quot;%1&quot; a &quot;%2&quot; en todas partes: no se pudieron guardar las asignaciones de teclas del perfil &quot;%3&quot; ni restaurar todo. Hay teclas en %4 que usan la macro &quot;%5&quot;, que no se encuentra. Asígnelas de nuevo.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>No se cambió el nombre de la macro &quot;%1&quot;: no se pudieron guardar las asignaciones de teclas del perfil &quot;%2&quot;. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Hay teclas en %1 que aún usan la macro no encontrada &quot;%2&quot;. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

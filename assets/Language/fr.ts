@@ -451,6 +451,22 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>Supprimer la macro « %1 » ? Des touches l'utilisent dans : %2. Elle y apparaîtra comme manquante jusqu'à ce que ces touches soient réaffectées.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>La macro « %1 » n&apos;a pas pu être renommée « %2 » partout : les affectations de touches du profil « %3 » n&apos;ont pas pu être enregistrées, et tout n&apos;a pas pu être rétabli. La macro est désormais conservée sous les deux noms, toutes les touches la jouent donc toujours.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>La macro « %1 » n&apos;a pas pu être renommée « %2 » partout : les affectations de touches du profil « %3 » n&apos;ont pas pu être enregistrées, et tout n&apos;a pas pu être rétabli. Des touches dans %4 utilisent la macro « %5 », qui est manquante. Veuillez les réaffecter.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>La macro « %1 » n&apos;a pas été renommée : les affectations de touches du profil « %2 » n&apos;ont pas pu être enregistrées. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Des touches dans %1 utilisent encore la macro manquante « %2 ». Veuillez choisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -451,6 +451,22 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>Das Makro „%1“ löschen? Tasten verwenden es in: %2. Dort wird es als fehlend angezeigt, bis die Tasten neu belegt werden.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>Das Makro „%1“ konnte nicht überall in „%2“ umbenannt werden: Die Tastenbelegungen des Profils „%3“ konnten nicht gespeichert und nicht alles wiederhergestellt werden. Das Makro bleibt jetzt unter beiden Namen erhalten, daher spielen es alle Tasten weiterhin ab.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>Das Makro „%1“ konnte nicht überall in „%2“ umbenannt werden: Die Tastenbelegungen des Profils „%3“ konnten nicht gespeichert und nicht alles wiederhergestellt werden. Tasten in %4 verwenden das Makro „%5“, das fehlt. Bitte belegen Sie sie neu.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>Das Makro „%1“ wurde nicht umbenannt: Die Tastenbelegungen des Profils „%2“ konnten nicht gespeichert werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Tasten in %1 verwenden noch das fehlende Makro „%2“. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

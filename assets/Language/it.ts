@@ -451,6 +451,22 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>Eliminare la macro &quot;%1&quot;? Alcuni tasti la usano in: %2. Verrà mostrata come mancante finché i tasti non saranno riassegnati.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>Impossibile rinominare la macro &quot;%1&quot; in &quot;%2&quot; ovunque: non è stato possibile salvare le assegnazioni dei tasti del profilo &quot;%3&quot; né ripristinare tutto. La macro viene ora mantenuta con entrambi i nomi, quindi tutti i tasti la riproducono ancora.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>Impossibile rinominare la macro &quot;%1&quot; in &quot;%2&quot; ovunque: non è stato possibile salvare le assegnazioni dei tasti del profilo &quot;%3&quot; né ripristinare tutto. Alcuni tasti in %4 usano la macro &quot;%5&quot;, che manca. Assegnali di nuovo.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>La macro &quot;%1&quot; non è stata rinominata: non è stato possibile salvare le assegnazioni dei tasti del profilo &quot;%2&quot;. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Alcuni tasti in %1 usano ancora la macro mancante &quot;%2&quot;. Scegli un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

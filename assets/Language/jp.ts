@@ -451,6 +451,22 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>マクロ「%1」を削除しますか？次のプロファイルのキーがこのマクロを使用しています: %2。キーを割り当て直すまで、見つからないマクロとして表示されます。</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>マクロ「%1」をすべての場所で「%2」に名前変更できませんでした: プロファイル「%3」のキー割り当てを保存できず、すべてを元に戻すこともできませんでした。マクロは両方の名前で保持されているため、すべてのキーで引き続き再生されます。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>マクロ「%1」をすべての場所で「%2」に名前変更できませんでした: プロファイル「%3」のキー割り当てを保存できず、すべてを元に戻すこともできませんでした。%4 のキーは見つからないマクロ「%5」を使用しています。キーを割り当て直してください。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>マクロ「%1」の名前は変更されませんでした: プロファイル「%2」のキー割り当てを保存できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 のキーは、見つからないマクロ「%2」をまだ使用しています。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

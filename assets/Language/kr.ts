@@ -451,6 +451,22 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>매크로 &quot;%1&quot;을(를) 삭제하시겠습니까? 다음 프로필의 키가 이 매크로를 사용합니다: %2. 키를 다시 할당할 때까지 없는 매크로로 표시됩니다.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>매크로 &quot;%1&quot;의 이름을 모든 곳에서 &quot;%2&quot;(으)로 바꾸지 못했습니다: 프로필 &quot;%3&quot;의 키 할당을 저장할 수 없었고 모든 것을 되돌릴 수도 없었습니다. 매크로가 이제 두 이름으로 유지되므로 모든 키가 계속 재생합니다.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>매크로 &quot;%1&quot;의 이름을 모든 곳에서 &quot;%2&quot;(으)로 바꾸지 못했습니다: 프로필 &quot;%3&quot;의 키 할당을 저장할 수 없었고 모든 것을 되돌릴 수도 없었습니다. %4의 키가 없는 매크로 &quot;%5&quot;을(를) 사용합니다. 키를 다시 할당하십시오.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>매크로 &quot;%1&quot;의 이름이 바뀌지 않았습니다: 프로필 &quot;%2&quot;의 키 할당을 저장할 수 없었습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1의 키가 아직 없는 매크로 &quot;%2&quot;을(를) 사용합니다. 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -451,6 +451,22 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>Eliminar a macro &quot;%1&quot;? Há teclas que a usam em: %2. Será mostrada como em falta até essas teclas serem atribuídas de novo.</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>Não foi possível renomear a macro &quot;%1&quot; para &quot;%2&quot; em todos os lugares: não foi possível salvar as atribuições de teclas do perfil &quot;%3&quot; nem restaurar tudo. A macro agora é mantida com os dois nomes, então todas as teclas ainda a reproduzem.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>Não foi possível renomear a macro &quot;%1&quot; para &quot;%2&quot; em todos os lugares: não foi possível salvar as atribuições de teclas do perfil &quot;%3&quot; nem restaurar tudo. Teclas em %4 usam a macro &quot;%5&quot;, que está ausente. Atribua-as novamente.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>A macro &quot;%1&quot; não foi renomeada: não foi possível salvar as atribuições de teclas do perfil &quot;%2&quot;. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>Teclas em %1 ainda usam a macro ausente &quot;%2&quot;. Escolha outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -451,6 +451,22 @@ then unplug the keyboard and plug it in again.</source>
         <source>Delete the macro &quot;%1&quot;? Keys use it in: %2. They will show it as missing until they are assigned again.</source>
         <translation>要刪除巨集「%1」嗎？以下設定檔中的按鍵正在使用它：%2。在重新指派這些按鍵之前，它們會顯示此巨集已遺失。</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. The macro is now kept under both names, so every key still plays it.</source>
+        <translation>無法在所有位置將巨集「%1」重新命名為「%2」：設定檔「%3」的按鍵指派無法儲存，也無法全部還原。此巨集現在以兩個名稱保留，因此所有按鍵仍會播放它。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be renamed to &quot;%2&quot; everywhere: the key assignments of the profile &quot;%3&quot; could not be saved, nor could everything be put back. Keys in %4 name the macro &quot;%5&quot;, which is missing. Please assign them again.</source>
+        <translation>無法在所有位置將巨集「%1」重新命名為「%2」：設定檔「%3」的按鍵指派無法儲存，也無法全部還原。%4 中的按鍵使用的巨集「%5」已遺失。請重新指派這些按鍵。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not renamed: the key assignments of the profile &quot;%2&quot; could not be saved. Nothing was changed.</source>
+        <translation>巨集「%1」未重新命名：設定檔「%2」的按鍵指派無法儲存。未做任何變更。</translation>
+    </message>
+    <message>
+        <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
+        <translation>%1 中的按鍵仍在使用已遺失的巨集「%2」。請選擇其他名稱。</translation>
+    </message>
 </context>
 <context>
     <name>macro_record_view</name>

@@ -5,15 +5,23 @@
 #include "app/main_menu.h"
 #include "app/main_setting_view.h"
 #include "app/main_usb_view.h"
+#include "keys/home_macro_view.h"
 #include "keys/home_view.h"
+#include "layouts/key_show_img.h"
+#include "layouts/key_table.h"
+#include "layouts/keyboard_key_view.h"
+#include "layouts/keyboard_view.h"
 #include "lighting/light_control_view.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
 #include "storage/data_paths.h"
 #include "storage/main_left_profile.h"
+#include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMutex>
@@ -97,6 +105,16 @@ int debug_lines_starting(const QString& start)
     return count;
 }
 
+// The shown button of the window with this caption.
+QPushButton* button_named(QWidget* window, const QString& caption)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
 QString log_value(const QString& key)
 {
     QSettings log(data_folder + QStringLiteral("/system/j9_log.ini"), QSettings::IniFormat);
@@ -152,12 +170,15 @@ private slots:
     void start_removes_cut_short_autostart_writes();
     void drag_band_data();
     void drag_band();
+    void renamed_macro_plays_on_every_profile();
 
 private:
     void build_window();
     bool connected_with_usable_firmware() const { return keyboard().count_commands(0x40, 0x61) > 0; }
     template <typename T> T* page() const { return window_->findChild<T*>(); }
     bool on_top(QWidget* widget) const;
+    void click_key(int key_number) const;
+    void show_profile(const QString& tab) const;
     QString usb_page_text(const QString& start) const;
 
     std::unique_ptr<NIMBProRGB> window_;
@@ -901,3 +922,92 @@ void tst_main_window::drag_band()
 
 QTEST_MAIN(tst_main_window)
 #include "tst_main_window.moc"
+
+void tst_main_window::click_key(int key_number) const
+{
+    keyboard_view* picture = page<home_view>()->keyboard();
+    const QPoint at = picture->mapTo(window_.get(), picture->key_view(key_number)->geometry().center());
+    QTest::mouseMove(window_->windowHandle(), at);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// The profile tab clicked, and the page once the keyboard has switched and
+// told its macro slots.
+void tst_main_window::show_profile(const QString& tab) const
+{
+    const int slot = tab.right(1).toInt() - 1;
+    if (page<main_menu>()->current_profile() == slot + 1)
+        return;
+    const int arrays = keyboard().count_commands(0x40, 0x61);
+    QTest::mouseClick(button_named(window_.get(), tab), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().firmware().profile == slot, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > arrays, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    QCOMPARE(current_profile_name, tab);
+}
+
+// K plays "Macro 1" on PROFILE 1 and PROFILE 2. The user renames it in
+// MACRO NAME. On both profiles the key files, the Macro panel and the
+// callout over K name it by its new name, nothing reaches the keyboard, and
+// the keyboard plays the same macro after the profile is sent again.
+void tst_main_window::renamed_macro_plays_on_every_profile()
+{
+    data_folder = default_data_folder();
+    const QString macro = macro_file_path(QStringLiteral("Macro 1"));
+    const QString renamed_file = macro_file_path(QStringLiteral("Build and run"));
+    QVERIFY(QDir().mkpath(QFileInfo(macro).absolutePath()));
+    {
+        QFile file(macro);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Setting]\nmacro_type=0\nmacro_key=\"a,a\"\nmacro_key_state=\"down,up\"\n"
+                   "macro_key_delaytime=\"300,0\"\nmacro_cmd_str=\"60,1,44,4,92,0,0,4\"\nmacro_key_count=2\n"
+                   "macro_del_type=0\nmacro_user_del_time=10\n");
+    }
+    build_window();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    home_view* home = page<home_view>();
+    const int k = key_table::key_from_fw_code(0, 0x0E);
+    const QStringList profiles { QStringLiteral("PROFILE 1"), QStringLiteral("PROFILE 2") };
+    for (const QString& profile : profiles) {
+        show_profile(profile);
+        click_key(k);
+        home->kind_list()->setCurrentIndex(2);
+        home->macro_panel()->macro_list()->setCurrentText(QStringLiteral("Macro 1"));
+        QTest::mouseClick(home->apply_button(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!home->sending(), 10000);
+    }
+    const auto played = keyboard().firmware().profiles;
+    const int sent = keyboard().commands().size();
+
+    QTest::mouseClick(button_named(window_.get(), QStringLiteral("MACROS")), Qt::LeftButton);
+    auto* name_edit = page<macro_control_view>()->findChild<QLineEdit*>(QStringLiteral("macro_name_edit"));
+    page<macro_control_view>()->findChild<QComboBox*>(QStringLiteral("macro_list"))->setCurrentText(QStringLiteral("Macro 1"));
+    QTest::mouseClick(name_edit, Qt::LeftButton);
+    QTest::keyClick(name_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name_edit, QStringLiteral("Build and run"));
+    QTest::keyClick(name_edit, Qt::Key_Return);
+    QVERIFY(QFile::exists(renamed_file));
+    QCOMPARE(keyboard().commands().size(), sent);
+
+    QTest::mouseClick(button_named(window_.get(), QStringLiteral("KEYBOARD")), Qt::LeftButton);
+    for (const QString& profile : profiles) {
+        show_profile(profile);
+        click_key(k);
+        QCOMPARE(readini::readini_macro_system_file(profile)[1].split(',').at(k), QStringLiteral("Build and run"));
+        QCOMPARE(home->macro_panel()->macro_list()->currentText(), QStringLiteral("Build and run"));
+        QVERIFY(home->keyboard()->callout()->isVisible());
+        QCOMPARE(home->keyboard()->callout()->function_text(), QStringLiteral("Build and run"));
+        QVERIFY(window_->grab().save(QDir::temp().filePath(QStringLiteral("renamed_macro_%1.png").arg(profile))));
+    }
+    home->change_profile();
+    QTRY_VERIFY_WITH_TIMEOUT(!home->sending(), 10000);
+    QCOMPARE(keyboard().firmware().profiles, played);
+
+    window_.reset();
+    QFile::remove(renamed_file);
+    for (const QString& profile : profiles)
+        QFile::remove(profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")));
+}

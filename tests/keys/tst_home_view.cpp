@@ -10,7 +10,9 @@
 #include "layouts/keyboard_view.h"
 #include "platform/desktop_launcher.h"
 #include "platform/message_box.h"
+#include "storage/data_paths.h"
 #include "storage/file_dialog.h"
+#include "storage/readini.h"
 #include "tests/keys/home_fixture.h"
 #include "tests/support/bare_letter_probe.h"
 
@@ -78,6 +80,17 @@ void put_text_macro(home_fixture& f)
                                           { "macro_end_key_cmd", "0" } });
 }
 
+// What the macro page leaves after a rename: the macro's file and the
+// profile's key file name the macro anew, and the page is told.
+void rename_macro_files(home_fixture& f, const QString& name, const QString& new_name)
+{
+    QVERIFY(QFile::rename(macro_file_path(name), macro_file_path(new_name)));
+    const std::optional<QString> names = readini::readini_renamed_macro_bindings(current_profile_name, name, new_name);
+    if (names)
+        QVERIFY(readini::writeini_macro_binding_names(current_profile_name, *names));
+    f.page().macro_renamed(name, new_name);
+}
+
 QList<QByteArray> with_key(QList<QByteArray> lines, int usage)
 {
     const QByteArray code = QByteArray::number(usage, 16).rightJustified(2, '0');
@@ -143,6 +156,8 @@ private slots:
     void the_callout_names_a_missing_macro_as_the_panel();
     void long_missing_names_keep_their_mark_data();
     void long_missing_names_keep_their_mark();
+    void a_renamed_macro_keeps_its_keys();
+    void a_rename_holds_over_a_refused_assignment();
     void key_file_holds_only_its_profile_data();
     void key_file_holds_only_its_profile();
     void stray_name_in_a_stored_key_file();
@@ -1469,6 +1484,74 @@ void tst_home_view::long_missing_names_keep_their_mark()
             c = QLatin1Char('_');
     }
     QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("callout_missing_%1.png").arg(row))));
+}
+
+// K plays "Macro 1", pressed and held. After the macro is renamed on the
+// macro page, the picture, the callout and the Macro panel name it by its
+// new name, nothing is sent, APPLY takes it, and a re-send of the profile
+// gives the keyboard the same macro as before.
+void tst_home_view::a_renamed_macro_keeps_its_keys()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 3);
+    f.put_key_macro(QStringLiteral("Macro 2"), 2);
+    fill_and_apply(f, 0x0E, assignment{ macro, 2, "1", "Macro 1" });
+    const int k = f.key(0x0E);
+    const auto played = f.firmware.active();
+    home_view& page = f.page();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.hide();
+    f.clear_log();
+
+    rename_macro_files(f, QStringLiteral("Macro 1"), QStringLiteral("Build and run"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const window_pointer pointer{ page };
+    pointer.click(pointer.on_key(f.key(0x0D)));
+    pointer.click(pointer.on_key(k));
+
+    const QString renamed = QStringLiteral("Build and run");
+    QCOMPARE(page.assignments().value[k], renamed);
+    QCOMPARE(page.keyboard()->function_text_of(k), renamed);
+    QVERIFY(page.keyboard()->callout()->isVisible());
+    QCOMPARE(page.keyboard()->callout()->function_text(), renamed);
+    QCOMPARE(page.macro_panel()->macro_list()->currentText(), renamed);
+    QCOMPARE(page.macro_panel()->repeat_list()->currentIndex(), 2);
+    QCOMPARE(f.log, QList<QByteArray>());
+
+    QTest::mouseClick(page.apply_button(), Qt::LeftButton);
+    f.settle();
+    QCOMPARE(f.stored_list("file").at(k), renamed);
+    QCOMPARE(f.firmware.active(), played);
+    page.change_profile();
+    f.settle();
+    QCOMPARE(f.firmware.active(), played);
+}
+
+// While the keyboard keeps refusing an APPLY on L, the macro K plays is
+// renamed. The table the refusal brings back names the new name, so the
+// next APPLY stores K with it, not with the name of a file that is gone.
+void tst_home_view::a_rename_holds_over_a_refused_assignment()
+{
+    home_fixture f;
+    f.put_key_macro(QStringLiteral("Macro 1"), 3);
+    fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", "Macro 1" });
+    const int k = f.key(0x0E);
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
+    f.refuses = [](const QByteArray& line) { return line == "50 55"; };
+    f.select(0x0F);
+    f.choose_kind(disable);
+    f.page().custumize_apply_function();
+    QVERIFY(f.page().sending());
+    rename_macro_files(f, QStringLiteral("Macro 1"), QStringLiteral("Build and run"));
+    f.settle();
+    f.refuses = {};
+    message_box::set_handler({});
+
+    QCOMPARE(f.page().assignments().value[k], QStringLiteral("Build and run"));
+    fill_and_apply(f, 0x05, assignment{ disable });
+    QCOMPARE(f.stored_list("file").at(k), QStringLiteral("Build and run"));
 }
 
 void tst_home_view::key_file_holds_only_its_profile_data()

@@ -9,7 +9,9 @@
 #include "macros/macro_file_view.h"
 #include "macros/macro_folder.h"
 #include "macros/macro_record_view.h"
+#include "macros/macro_rename.h"
 #include "macros/macro_style.h"
+#include "storage/macro_names.h"
 #include "macros/macro_text_view.h"
 #include "platform/message_box.h"
 #include "storage/file_dialog.h"
@@ -61,6 +63,40 @@ QByteArray key_13_bound_to(const QString& macro)
     for (int key = 0; key < 13; ++key)
         bound.append(QString());
     return macro_bindings(bound << macro);
+}
+
+// A key file as another writer may leave it: 110 keys, key 13 bound to `bound`
+// played three times, key 20 a Default key still naming "Macro 1", key 30
+// bound to "Macro 10", and a value of another writer.
+QByteArray key_file_binding(const QString& bound)
+{
+    QStringList kinds;
+    QStringList names;
+    QStringList onces;
+    QStringList counts;
+    for (int key = 0; key < 110; ++key) {
+        kinds.append(QStringLiteral("0"));
+        names.append(QString());
+        onces.append(QString());
+        counts.append(QString());
+    }
+    kinds[13] = "2";
+    names[13] = bound;
+    onces[13] = "1";
+    counts[13] = "3";
+    names[20] = "Macro 1";
+    kinds[30] = "2";
+    names[30] = "Macro 10";
+    onces[30] = "0";
+    const auto list = [](const QStringList& items) { return '"' + items.join(',').toUtf8() + '"'; };
+    // In the order Qt's writer puts the keys.
+    return "[Setting]\ncount=" + list(counts) + "\nfile=" + list(names) + "\nnote=@ByteArray(kept)\nonce="
+           + list(onces) + "\ntype=" + list(kinds) + "\n";
+}
+
+QString key_file_of(const QString& profile)
+{
+    return "/PROFILE/" + profile + "/macro/macro_file.ini";
 }
 
 // A key macro of one tap of A, 300 ms from press to release, default delay 10.
@@ -132,6 +168,24 @@ struct page_fixture
         files()->macro_name_edit_function();
     }
 
+    // As the user does: all of MACRO NAME selected, the new name typed, Enter.
+    void type_new_name(const QString& name) const
+    {
+        QTest::keyClick(name_edit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name_edit(), name);
+        QTest::keyClick(name_edit(), Qt::Key_Return);
+    }
+
+    // "Macro 1" bound in PROFILE 1 and PROFILE 2, "Macro 10" in PROFILE 3.
+    void bind_in_profiles() const
+    {
+        write_tap_macro("Macro 1");
+        write_tap_macro("Macro 10");
+        for (const QString profile : { "PROFILE 1", "PROFILE 2" })
+            fx.put(key_file_of(profile), key_file_binding("Macro 1"));
+        fx.put(key_file_of("PROFILE 3"), key_file_binding("Macro 10"));
+    }
+
     QStringList delay_cells() const
     {
         QStringList cells;
@@ -182,6 +236,11 @@ private slots:
     void rename_refusals_data();
     void rename_refusals();
     void rename_moves_the_file();
+    void rename_renames_its_keys_in_every_profile();
+    void refused_rename_is_undone_data();
+    void refused_rename_is_undone();
+    void failed_put_back_loses_nothing_data();
+    void failed_put_back_loses_nothing();
     void delete_selects_the_entry_before();
     void delete_asks_first_data();
     void delete_asks_first();
@@ -377,6 +436,8 @@ void tst_macro_page::rename_refusals_data()
     QTest::newRow("period") << "Macro 1" << "v1.2" << characters;
     QTest::newRow("dot dot") << "Macro 1" << ".." << "cannot be empty";
     QTest::newRow("protected macro") << "Default Macro" << "Mine" << "\"Default Macro\" cannot be renamed";
+    QTest::newRow("name keys hold for a deleted macro")
+        << "Macro 1" << "Gone" << "Keys in PROFILE 3 still name the missing macro \"Gone\"";
 }
 
 void tst_macro_page::rename_refusals()
@@ -388,6 +449,7 @@ void tst_macro_page::rename_refusals()
     write_tap_macro("Macro 1");
     QVERIFY(readini::newini_file(2));
     write_tap_macro("Default Macro");
+    f.fx.put(key_file_of("PROFILE 3"), key_13_bound_to("Gone"));
     f.build();
     f.select(selected);
     const auto before = macro_files();
@@ -412,6 +474,155 @@ void tst_macro_page::rename_moves_the_file()
     QCOMPARE(f.page->open_macro(), QString::fromUtf8("Zürich run"));
     QCOMPARE(f.fx.file(QString::fromUtf8("/macrofile/Zürich run.ini")), content);
     QVERIFY(!QFile::exists(f.fx.path("/macrofile/Macro 1.ini")));
+}
+
+// A renamed macro is the same macro: each key bound to it, in every profile
+// and in a hidden folder a hardware profile is linked to, names it by its
+// new name. Nothing else of the key files changes, not even the name a
+// Default key still holds, and nothing is asked.
+void tst_macro_page::rename_renames_its_keys_in_every_profile()
+{
+    page_fixture f;
+    f.bind_in_profiles();
+    f.fx.put("/system/profile_connect.ini", "[Setting]\n1=PROFILE 1\n2=PROFILE 2\n3=PROFILE 3\n4=PROFILE 4\n"
+                                            "5=PROFILE 5\n6=.mine\n");
+    f.fx.put(key_file_of(".mine"), key_file_binding("Macro 1"));
+    f.build();
+    f.select("Macro 1");
+    QSignalSpy renamed(f.files(), &macro_file_view::macro_file_renamed);
+    QMap<QString, QByteArray> expected = snapshot(data_folder);
+
+    f.type_new_name("Build and run");
+
+    expected.insert("/macrofile/Build and run.ini", expected.take("/macrofile/Macro 1.ini"));
+    for (const QString profile : { "PROFILE 1", "PROFILE 2", ".mine" })
+        expected[key_file_of(profile)] = key_file_binding("Build and run");
+    const QMap<QString, QByteArray> after = snapshot(data_folder);
+    QCOMPARE(after.keys(), expected.keys());
+    for (const QString& file : after.keys())
+        QCOMPARE(after.value(file), expected.value(file));
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(renamed.size(), 1);
+    QCOMPARE(renamed.first(), (QVariantList { "Macro 1", "Build and run" }));
+    QCOMPARE(f.list()->currentText(), QStringLiteral("Build and run"));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Build and run"));
+}
+
+void tst_macro_page::refused_rename_is_undone_data()
+{
+    QTest::addColumn<QString>("protect");   // made write-protected
+    QTest::addColumn<QString>("told");
+    QTest::newRow("first key file") << key_file_of("PROFILE 1")
+                                    << "The macro \"Macro 1\" was not renamed: the key assignments of the profile "
+                                       "\"PROFILE 1\" could not be saved. Nothing was changed.";
+    QTest::newRow("second key file, after the first was saved")
+        << key_file_of("PROFILE 2")
+        << "The macro \"Macro 1\" was not renamed: the key assignments of the profile \"PROFILE 2\" could not be "
+           "saved. Nothing was changed.";
+    QTest::newRow("macro folder") << "/macrofile" << "\"Macro 1\" could not be renamed.";
+}
+
+// A save refused anywhere leaves every file as it was, byte for byte, and
+// the user is told; the page shows the macro under its old name, and the
+// keys are not told of a rename.
+void tst_macro_page::refused_rename_is_undone()
+{
+    QFETCH(QString, protect);
+    QFETCH(QString, told);
+    page_fixture f;
+    f.bind_in_profiles();
+    f.build();
+    f.select("Macro 1");
+    QSignalSpy renamed(f.files(), &macro_file_view::macro_file_renamed);
+    const QString protected_path = f.fx.path(protect);
+    const QFile::Permissions permissions = QFile::permissions(protected_path);
+    QVERIFY(QFile::setPermissions(protected_path, permissions & ~(QFile::WriteOwner | QFile::WriteUser
+                                                                  | QFile::WriteGroup | QFile::WriteOther)));
+    const QMap<QString, QByteArray> before = snapshot(data_folder);
+
+    f.type_new_name("Build and run");
+    const QMap<QString, QByteArray> after = snapshot(data_folder);
+    QVERIFY(QFile::setPermissions(protected_path, permissions));
+
+    QCOMPARE(after, before);
+    QCOMPARE(f.boxes, QStringList { told });
+    QCOMPARE(renamed.size(), 0);
+    QCOMPARE(f.listed(), (QStringList { "Macro 1", "Macro 10" }));
+    QCOMPARE(f.list()->currentText(), QStringLiteral("Macro 1"));
+    QCOMPARE(f.name_edit()->text(), QStringLiteral("Macro 1"));
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 1"));
+}
+
+void tst_macro_page::failed_put_back_loses_nothing_data()
+{
+    QTest::addColumn<bool>("moves_back");
+    QTest::addColumn<bool>("puts_back");
+    QTest::addColumn<bool>("copies");
+    QTest::addColumn<QStringList>("macros");   // the macro files afterwards
+    QTest::addColumn<QStringList>("names");    // the names PROFILE 1 and PROFILE 2 bind
+    QTest::addColumn<QStringList>("stranded");
+    QTest::addColumn<bool>("moved");
+    const QString old_name = "Macro 1";
+    const QString new_name = "Build and run";
+    QTest::newRow("not renamed back, kept under both names")
+        << false << true << true << QStringList { new_name, old_name, "Macro 10" } << QStringList { new_name, old_name }
+        << QStringList() << false;
+    QTest::newRow("not renamed back, no copy")
+        << false << true << false << QStringList { new_name, "Macro 10" } << QStringList { new_name, old_name }
+        << QStringList { "PROFILE 2" } << true;
+    QTest::newRow("key file not put back, kept under both names")
+        << true << false << true << QStringList { new_name, old_name, "Macro 10" } << QStringList { new_name, old_name }
+        << QStringList() << false;
+    QTest::newRow("key file not put back, no copy")
+        << true << false << false << QStringList { old_name, "Macro 10" } << QStringList { new_name, old_name }
+        << QStringList { "PROFILE 1" } << false;
+}
+
+// PROFILE 2's key file refuses the save, and the undo is refused too. No
+// key is left asking for a macro without saying so: the macro is kept under
+// both names, or the outcome names the keys that ask for a missing one.
+void tst_macro_page::failed_put_back_loses_nothing()
+{
+    QFETCH(bool, moves_back);
+    QFETCH(bool, puts_back);
+    QFETCH(bool, copies);
+    QFETCH(QStringList, macros);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, stranded);
+    QFETCH(bool, moved);
+    page_fixture f;
+    f.bind_in_profiles();
+    const QByteArray content = f.fx.file("/macrofile/Macro 1.ini");
+    macro_rename_files files = stored_macro_rename_files();
+    const auto real = files;
+    int moves = 0;
+    files.move_macro = [&](const QString& path, const QString& new_path) {
+        return (++moves == 1 || moves_back) && real.move_macro(path, new_path);
+    };
+    files.copy_macro = [&](const QString& path, const QString& new_path) {
+        return copies && real.copy_macro(path, new_path);
+    };
+    files.write_bindings = [&](const QString& profile, const QString& bound) {
+        return profile != "PROFILE 2" && real.write_bindings(profile, bound);
+    };
+    files.put_back_bindings = [&](const QString& profile, const QByteArray& bytes) {
+        return puts_back && real.put_back_bindings(profile, bytes);
+    };
+
+    const macro_rename_outcome outcome = rename_macro("Macro 1", "Build and run", files);
+
+    QCOMPARE(outcome.why, name_refusal::failed);
+    QCOMPARE(outcome.refused_profile, QStringLiteral("PROFILE 2"));
+    QCOMPARE(outcome.kept_both, copies);
+    QCOMPARE(outcome.stranded, stranded);
+    QCOMPARE(outcome.moved, moved);
+    QCOMPARE(macro_entry_names(), macros);
+    for (const QString& name : macros)
+        QCOMPARE(f.fx.file("/macrofile/" + name + ".ini"), name == "Macro 10" ? f.fx.file("/macrofile/Macro 10.ini") : content);
+    QCOMPARE(f.fx.file(key_file_of("PROFILE 1")), key_file_binding(names.at(0)));
+    QCOMPARE(f.fx.file(key_file_of("PROFILE 2")), key_file_binding(names.at(1)));
+    if (!stranded.isEmpty())
+        QVERIFY(!macros.contains(outcome.missing_name));
 }
 
 void tst_macro_page::delete_selects_the_entry_before()
