@@ -81,6 +81,11 @@ bool readini::writeini_macro_system_file(const QString& profile, const readini_m
     return ini_write_texts(key_assignment_path(profile), entries);
 }
 
+bool readini::can_write_macro_system_file(const QString& profile)
+{
+    return ini_writable(key_assignment_path(profile));
+}
+
 bool readini::newini_file(int number)
 {
     qCDebug(lcStorage) << "newini_file()" << number;
