@@ -718,11 +718,15 @@ bool NIMBProRGB::isAutoRunEXE(bool on)
 
 void NIMBProRGB::trayIconAction()
 {
-    isAutoRunEXE(!autostart_on);
+    const bool done = isAutoRunEXE(!autostart_on);
     // The label shows what the autostart list really holds, also when the
     // entry could not be written or removed.
     autostart_on = isRegist();
     autostart_action_->setText(autostart_label(autostart_on, true));
+    if (!done)
+        message_box::warn(tr("Not saved: the start with the desktop session. The entry %1 cannot be written or "
+                             "removed (write-protected, or the disk is full).")
+                              .arg(autostart_entry::default_path()));
 }
 
 void NIMBProRGB::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -867,11 +871,11 @@ void NIMBProRGB::main_control_box_btn_finction()
 void NIMBProRGB::main_control_re_btn_finction()
 {
     qCDebug(lcMainWindow) << "main_control_re_btn_finction()";
-    if (!confirm_reset())
-        return;
     QStringList folders;
     for (int slot = 0; slot < profile_slot_count; ++slot)
         folders << main_left_profile_->link_of(slot);
+    if (!home_view_->key_files_saveable(folders) || !confirm_reset())
+        return;
     main_left_profile_->set_profile_link_file_name(0);
     show_profile(0);
     home_view_->set_fw_all_reset_profiles(folders, [this, folders] { reset_profile_lighting(folders); });

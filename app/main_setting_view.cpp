@@ -215,10 +215,14 @@ void main_setting_view::main_setting_language_combo_function(int index)
 {
     qCDebug(lcSetting) << "main_setting_language_combo_function()" << index;
     // A choice whose language or layout could not be stored is not announced
-    // as a coming change: the list goes back to what is stored.
-    if (!readini::write_language(index) || !readini::write_layout(language_choices::layout(index))) {
+    // as a coming change: the list goes back to what is stored, and the user
+    // is told why.
+    if (!readini::write_language_and_layout(index, language_choices::layout(index))) {
         qCDebug(lcSetting) << "main_setting_language_combo_function() not stored" << index;
         main_setting_language_combo_inster();
+        message_box::warn(tr("The language and keyboard layout could not be saved: system/language.ini or "
+                             "system/keyboard_layout.ini in the program's data folder cannot be written. Both stay "
+                             "as they were."));
         return;
     }
     if (confirm_restart())
@@ -258,6 +262,8 @@ void main_setting_view::store_password(const QString& stored, const QString& ann
     }
     qCDebug(lcSetting) << "main_setting_password_edit_function() not stored";
     main_setting_password_edit_read_password();
+    message_box::warn(tr("The password could not be saved: system/password.ini in the program's data folder "
+                         "cannot be written. The password stays as it was."));
 }
 
 void main_setting_view::main_setting_password_edit_function()

@@ -73,6 +73,9 @@ public:
     // folders' assignments cleared and `stored` run; otherwise no file
     // changes, and the window goes back as after a switch not taken.
     void set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored);
+    // Whether the key files of the folders can be saved; if not, the user is
+    // told which, and nothing should be sent that they are to record.
+    bool key_files_saveable(const QStringList& folders);
     void read_fw_macro_and_set_array();
     // The keyboard's slot array (0x40 0x61), read during the call only.
     void home_macro_array_cmd_read_function(const QByteArray& report);
@@ -207,7 +210,13 @@ private:
     void send_function(int kind, int code);
     void resend_key(key_assign_table& table, macro_slots& book, int key_number, std::uint8_t fw_code);
 
-    void makeMapTo_macro_Profile(const QString& profile);
+    // False when the profile's key file could not be saved.
+    bool makeMapTo_macro_Profile(const QString& profile);
+    // The keyboard took what the key files of these hardware profiles could
+    // not record: it is put back from them, and the user is told.
+    void put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders);
+    // Names the profiles whose key files could not be saved.
+    QString unsaved_text(const QStringList& folders) const;
     void set_key_show_view();
     void show_function_texts();
     void show_table();

@@ -101,6 +101,8 @@ void home_view::custumize_apply_function()
     }
 
     const QString profile = current_profile_name;
+    if (!key_files_saveable({ profile }))
+        return;
     run_batch([this, chosen, kind_before, owned, slot, profile](key_command_batch& batch) {
         store_when_sent(batch, profile);
         apply_chosen(chosen, kind_before, owned, slot);
@@ -327,7 +329,7 @@ void home_view::custumize_reset_function()
         return;
     }
     const QString profile = current_profile_name;
-    if (!confirm_key_reset(profile))
+    if (!key_files_saveable({ profile }) || !confirm_key_reset(profile))
         return;
     run_batch([this, profile](key_command_batch& batch) {
         store_when_sent(batch, profile);
@@ -365,7 +367,7 @@ void home_view::clear_assignments()
     show_selected_key();
 }
 
-void home_view::makeMapTo_macro_Profile(const QString& profile)
+bool home_view::makeMapTo_macro_Profile(const QString& profile)
 {
     qCDebug(lcHome) << "makeMapTo_macro_Profile";
     const std::array<QString, 4> lists = assign_table.joined(stored_entry_count(keyboard_layout_code));
@@ -374,8 +376,55 @@ void home_view::makeMapTo_macro_Profile(const QString& profile)
                                { QStringLiteral("file"), lists[1] },
                                { QStringLiteral("once"), lists[2] },
                                { repeat_count_key(), lists[3] } } } };
-    if (!readini::writeini_macro_system_file(profile, map))
-        qCDebug(lcHome) << "key assignments not stored:" << profile;
+    if (readini::writeini_macro_system_file(profile, map))
+        return true;
+    qCDebug(lcHome) << "key assignments not stored:" << profile;
+    return false;
+}
+
+// Asked before anything is sent: a file that cannot take what the keyboard
+// would hold would leave the two disagreeing after the next start.
+bool home_view::key_files_saveable(const QStringList& folders)
+{
+    // A profile linked to no folder has no file to save.
+    QStringList refused;
+    for (const QString& folder : folders)
+        if (!folder.isEmpty() && !readini::can_write_macro_system_file(folder) && !refused.contains(folder))
+            refused << folder;
+    if (refused.isEmpty())
+        return true;
+    qCDebug(lcHome) << "key files cannot be saved, nothing sent:" << refused;
+    message_box::warn(unsaved_text(refused) + QLatin1Char(' ') + tr("Nothing was sent to the keyboard."));
+    return false;
+}
+
+// The keyboard holds what the files could not record (a disk that filled
+// while it took the commands): it gets back what the files hold, as after a
+// sequence it took only part of, so the keyboard, the page and the files
+// agree. Told from the event loop, outside the stream's own step.
+void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders)
+{
+    owe_window_profile(profiles);
+    run_batch([](key_command_batch&) {});
+    if (winding_down)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, folders] {
+            message_box::warn(unsaved_text(folders) + QLatin1Char(' ')
+                              + tr("The keyboard gets back the key assignments the files hold."));
+        },
+        Qt::QueuedConnection);
+}
+
+QString home_view::unsaved_text(const QStringList& folders) const
+{
+    QStringList quoted;
+    for (const QString& folder : folders)
+        quoted << QLatin1Char('"') + folder + QLatin1Char('"');
+    return tr("Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot "
+              "be written (it is write-protected, or the disk is full).")
+        .arg(quoted.join(QStringLiteral(", ")));
 }
 
 // The picture's texts and the selected key's panel follow a table read anew

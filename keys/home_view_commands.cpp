@@ -83,7 +83,15 @@ void home_view::drop_key_commands()
 
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
 {
-    batch.on_sent = [this, profile] { makeMapTo_macro_Profile(profile); };
+    batch.on_sent = [this, profile, slot = agreed_slot, table = assign_table, book = slot_state] {
+        if (makeMapTo_macro_Profile(profile))
+            return;
+        // The page shows again what the file still holds.
+        assign_table = table;
+        slot_state = book;
+        show_table();
+        put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { profile });
+    };
     restore_when_refused(batch, refusal::key_assignment);
 }
 

@@ -210,8 +210,16 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
     run_batch([this, folders, stored, number](key_command_batch& batch) {
         restore_when_refused(batch, refusal::reset);
         batch.on_sent = [this, folders, stored] {
-            for (const QString& folder : folders)
-                makeMapTo_macro_Profile(folder);
+            std::bitset<profile_slot_count> unsaved;
+            QStringList unsaved_folders;
+            for (int profile = 0; profile < folders.size(); ++profile) {
+                if (!folders.at(profile).isEmpty() && !makeMapTo_macro_Profile(folders.at(profile))) {
+                    unsaved.set(std::size_t(profile));
+                    unsaved_folders << folders.at(profile);
+                }
+            }
+            if (unsaved.any())
+                put_back_unsaved(unsaved, unsaved_folders);
             if (stored)
                 stored();
         };

@@ -17,6 +17,7 @@
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
 #include "lighting/lighting_log.h"
+#include "platform/message_box.h"
 #include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 colour_stop_arrays light_control_view::default_stops()
 {
@@ -346,13 +348,36 @@ void light_control_view::apply_effect(int effect)
     (this->*applies[size_t(effect)])();
 }
 
+// A record that cannot be written is undone: the page and the keyboard go
+// back to what the file holds, so they agree with the next start. Showing
+// the stored record again writes nothing.
 void light_control_view::write_light_record(int effect)
 {
     if (restoring_)
         return;
-    readini::write_profile_light_cmd(current_profile_name,
-                                     make_light_record(settings_, effect, current_color(), pattern_index)
-                                         .to_profile_map());
+    if (readini::write_profile_light_cmd(current_profile_name,
+                                         make_light_record(settings_, effect, current_color(), pattern_index)
+                                             .to_profile_map()))
+        return;
+    qCDebug(lcLighting) << "lighting record not written, put back:" << current_profile_name;
+    read_light_apply();
+    tell_unsaved(QStringLiteral("lightfile/light_apply.ini"));
+}
+
+void light_control_view::tell_unsaved(const QString& file)
+{
+    const QString text =
+        tr("Not saved: %1 of the profile \"%2\". The file cannot be written (write-protected, or the disk is "
+           "full). The page and the keyboard show what the file holds.")
+            .arg(file, current_profile_name);
+    if (unsaved_.contains(text))
+        return;
+    unsaved_ << text;
+    if (unsaved_.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { message_box::warn(std::exchange(unsaved_, {}).join(QLatin1Char('\n'))); },
+        Qt::QueuedConnection);
 }
 
 readini_map light_control_view::makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed,
@@ -703,9 +728,12 @@ void light_control_view::restore_settings_page(const light_record& r)
         effect_view->restore_fan_link(r.effect, r.sync);
 }
 
-void light_control_view::write_default_light_apply()
+bool light_control_view::write_default_light_apply()
 {
-    readini::write_profile_light_cmd(current_profile_name, makeMapToProfile(0, 0, 0, 255, 0, 0, 4, 4, 0, false));
+    if (readini::write_profile_light_cmd(current_profile_name, makeMapToProfile(0, 0, 0, 255, 0, 0, 4, 4, 0, false)))
+        return true;
+    tell_unsaved(QStringLiteral("lightfile/light_apply.ini"));
+    return false;
 }
 
 void light_control_view::read_pattern_and_customized_color()
@@ -1085,12 +1113,19 @@ void light_control_view::read_customized_color()
     qCDebug(lcLighting) << "read_customized_color(); finish";
 }
 
-void light_control_view::save_customized_color()
+// Colours that cannot be written are read back from the file, so what is
+// sent and shown afterwards is what the next start reads.
+bool light_control_view::save_customized_color()
 {
     qCDebug(lcLighting) << "save_customized_color()";
     const auto lists = custom_.to_lists();
     qCDebug(lcLighting) << "save_customized_color()" << current_profile_name << lists[0] << lists[1] << lists[2];
-    readini::writeini_light_customized_color(current_profile_name, lists[0], lists[1], lists[2]);
+    if (readini::writeini_light_customized_color(current_profile_name, lists[0], lists[1], lists[2]))
+        return true;
+    qCDebug(lcLighting) << "custom colours not written, read back:" << current_profile_name;
+    read_customized_color();
+    tell_unsaved(QStringLiteral("lightfile/CUSTOMIZED.ini"));
+    return false;
 }
 
 // Every apply that uses the custom colours stores them, so the record it

@@ -78,7 +78,8 @@ public:
                                  int pattern, bool sync);
     void hot_key_change_light_effect();
     void read_light_apply();
-    void write_default_light_apply();
+    // False when the record could not be written.
+    bool write_default_light_apply();
     void read_pattern_and_customized_color();
     void reload_pattern();
 
@@ -90,7 +91,8 @@ public:
     // Custom per-key colours.
     void set_customized_keyboard_view();
     void read_customized_color();
-    void save_customized_color();
+    // False when the colours could not be written.
+    bool save_customized_color();
     void reset_customized_color();
 
     // Keys and companion commands.
@@ -169,6 +171,9 @@ private:
     void custom_view();
     void paint_custom_key(int key, rgb_color c);
     key_color_table custom_colours_for_apply();
+    // Tells, from the event loop and once for everything that failed
+    // meanwhile, which file of the profile could not be saved.
+    void tell_unsaved(const QString& file);
     void restore_settings_page(const light_record& record);
 
     void light_control_set_static_flag(int code);
@@ -213,6 +218,8 @@ private:
     int current_color_g = 0;
     int current_color_b = 0;
     customized_colors custom_;
+    // Files not saved, not yet told.
+    QStringList unsaved_;
     colour_stop_arrays stops_ = default_stops();
     bool reactive_key_flag = false;
     bool arrow_key_flag = false;

@@ -12,6 +12,7 @@
 #include "lighting/light_effect_color_label.h"
 #include "lighting/lighting_log.h"
 #include "lighting/pattern_folder.h"
+#include "platform/message_box.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -592,8 +593,15 @@ void light_effect_view::save_selected_pattern()
     const int index = pattern_combo->currentIndex();
     if (index < pattern_folder::first_editable)
         return;
-    if (!pattern_folder::write(index, current_profile_name, stops_.pattern()))
-        qCDebug(lcLighting) << "pattern not written:" << index << current_profile_name;
+    if (pattern_folder::write(index, current_profile_name, stops_.pattern()))
+        return;
+    // The edit is undone: the page and what it sends on show the file.
+    qCDebug(lcLighting) << "pattern not written:" << index << current_profile_name;
+    key_r_change_all_color_readprofile();
+    message_box::warn(tr("Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's "
+                         "lightfile/pattern folder cannot be written (write-protected, or the disk is full). The "
+                         "pattern stays as it was.")
+                          .arg(index + 1));
 }
 
 void light_effect_view::key_r_add_insertcombo_function()
@@ -603,6 +611,8 @@ void light_effect_view::key_r_add_insertcombo_function()
         return;
     if (!pattern_folder::add(current_profile_name)) {
         qCDebug(lcLighting) << "pattern not added:" << current_profile_name;
+        message_box::warn(tr("Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot "
+                             "be written (write-protected, or the disk is full)."));
         return;
     }
     key_r_insertcombo();
@@ -615,8 +625,16 @@ void light_effect_view::key_r_dle_insertcombo_function()
     if (p < pattern_folder::first_deletable)
         return;
     qCDebug(lcLighting) << "key_r_dle_insertcombo" << p + 1;
-    pattern_combo->removeItem(p);
-    pattern_folder::remove(p, current_profile_name);
+    if (!pattern_folder::remove(p, current_profile_name)) {
+        // The list shows what the files hold, the pattern still selected.
+        key_r_insertcombo();
+        set_pattern_index(p);
+        message_box::warn(tr("Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's "
+                             "lightfile/pattern folder cannot all be written (write-protected, or the disk is "
+                             "full). The patterns stay as they were.")
+                              .arg(p + 1));
+        return;
+    }
     key_r_insertcombo();
     pattern_combo->setCurrentIndex(p - 1);
 }

@@ -2,10 +2,15 @@
 
 #include "lighting/lighting_log.h"
 #include "storage/data_paths.h"
+#include "storage/ini_access.h"
 #include "storage/readini.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace pattern_folder {
 
@@ -23,16 +28,21 @@ bool drop_file(int number, const QString& profile)
     return !path.isEmpty() && (!entry_exists(path) || QFile::remove(path));
 }
 
-// Copies file `number` onto number - 1 through the settings writer instead of
-// renaming it: Qt keeps INI files it has read by path, size and modification
-// time, so a renamed file of the same size written in the same millisecond
-// would still read as the one it replaced. A missing file leaves a gap one
-// number further down.
-bool move_down(int number, const QString& profile)
+// A file number's pattern, or nothing for a number without a file (a gap).
+using pattern_slot = std::optional<saved_pattern>;
+
+pattern_slot held_pattern(int number, const QString& profile)
 {
     if (!is_pattern_file(number, profile))
-        return drop_file(number - 1, profile);
-    return write(number - 2, profile, read(number - 1, profile));
+        return std::nullopt;
+    return read(number - 1, profile);
+}
+
+// Gives a file number the pattern (through the settings writer, never a
+// rename: the file keeps what the pattern does not spell) or the gap.
+bool put(int number, const QString& profile, const pattern_slot& pattern)
+{
+    return pattern ? write(number - 1, profile, *pattern) : drop_file(number, profile);
 }
 
 } // namespace
@@ -66,25 +76,36 @@ bool add(const QString& profile)
     return readini::newini_lightfile(n + 1, profile);
 }
 
+// Every file from the deleted one to the last takes the pattern one number
+// up, then the last goes: at every step each pattern kept is in some file.
+// All files to change must be writable before the first changes; a step
+// that still fails (a full disk) puts the files changed so far back.
 bool remove(int position, const QString& profile)
 {
     if (position < first_deletable || position >= max_patterns)
         return false;
     const int deleted = position + 1;
-    qCDebug(lcLighting) << "key_r_dle_insertcombo" << position;
-    if (!drop_file(deleted, profile)) {
-        qCDebug(lcLighting) << "pattern file could not be deleted:" << pattern_file_path(deleted, profile);
+    const int last = std::max(count(profile), deleted);
+    qCDebug(lcLighting) << "key_r_dle_insertcombo" << position << last;
+    for (int n = deleted; n <= last; ++n) {
+        if (!ini_writable(pattern_file_path(n, profile))) {
+            qCDebug(lcLighting) << "pattern file cannot be written, nothing deleted:" << pattern_file_path(n, profile);
+            return false;
+        }
+    }
+    std::vector<pattern_slot> before;
+    for (int n = deleted; n <= last; ++n)
+        before.push_back(held_pattern(n, profile));
+    for (int n = deleted; n <= last; ++n) {
+        const pattern_slot next = n < last ? before.at(std::size_t(n - deleted + 1)) : std::nullopt;
+        if (put(n, profile, next))
+            continue;
+        qCDebug(lcLighting) << "pattern file could not be renumbered, put back:" << pattern_file_path(n, profile);
+        for (int m = n - 1; m >= deleted; --m)
+            if (!put(m, profile, before.at(std::size_t(m - deleted))))
+                qCDebug(lcLighting) << "pattern file could not be put back:" << pattern_file_path(m, profile);
         return false;
     }
-    const int last = count(profile);
-    qCDebug(lcLighting) << "key_r_dle_pattern_change_count()" << deleted << last;
-    for (int i = deleted + 1; i <= last; ++i) {
-        qCDebug(lcLighting) << "key_r_dle_pattern_change_count()" << last << i;
-        if (!move_down(i, profile))
-            qCDebug(lcLighting) << "pattern file could not be renumbered:" << pattern_file_path(i, profile);
-    }
-    if (last > deleted)
-        drop_file(last, profile);
     return true;
 }
 

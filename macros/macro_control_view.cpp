@@ -7,9 +7,12 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
+#include "platform/message_box.h"
 #include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
+
+#include <utility>
 
 namespace {
 
@@ -124,7 +127,8 @@ void macro_control_view::macro_control_macro_file_del_time_type(int mode)
         record_view_->macro_record_set_dletime_auto_time(readini::read_macro_key_dle_time(open_macro_));
     else
         record_view_->macro_record_set_deltime_use_time(default_delay_);
-    readini::write_macro_del_time_type(open_macro_, mode);
+    if (!readini::write_macro_del_time_type(open_macro_, mode))
+        macro_not_saved();
 }
 
 void macro_control_view::macro_control_macro_file_set_del_time(int milliseconds)
@@ -132,7 +136,8 @@ void macro_control_view::macro_control_macro_file_set_del_time(int milliseconds)
     qCDebug(lcMacros) << "macro_control_macro_file_set_del_time()" << milliseconds;
     default_delay_ = milliseconds;
     record_view_->macro_record_set_deltime_use_time(milliseconds);
-    readini::write_macro_user_del_time(open_macro_, milliseconds);
+    if (!readini::write_macro_user_del_time(open_macro_, milliseconds))
+        macro_not_saved();
 }
 
 void macro_control_view::macro_control_macro_r_set_file_enable(bool enable)
@@ -143,7 +148,7 @@ void macro_control_view::macro_control_macro_r_set_file_enable(bool enable)
 void macro_control_view::macro_control_macro_r_write_macro_file(const readini_map& map)
 {
     if (!readini::writeini_file(open_macro_, map))
-        qCDebug(lcMacros) << "key macro not written" << open_macro_;
+        macro_not_saved();
 }
 
 void macro_control_view::macro_control_macro_text_save_file(const QString& text, const QByteArray& codes,
@@ -152,5 +157,28 @@ void macro_control_view::macro_control_macro_text_save_file(const QString& text,
 {
     if (!readini::write_text_ini_file(text, open_macro_, joined_codes(codes), codes.size(), start_name, end_name,
                                       signed_usage_text(start_usage), signed_usage_text(end_usage)))
-        qCDebug(lcMacros) << "text macro not written" << open_macro_;
+        macro_not_saved();
+}
+
+// The page shows the macro again as its file holds it, once the user has
+// been told; from the event loop, outside the editor's own step. Edits
+// failing meanwhile are told by the same notice.
+void macro_control_view::macro_not_saved()
+{
+    qCDebug(lcMacros) << "macro not written" << open_macro_;
+    // With no macro open there was nothing to save to.
+    if (open_macro_.isEmpty() || std::exchange(unsaved_pending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, name = open_macro_] {
+            message_box::warn(tr("Not saved: the macro \"%1\". Its file in the macrofile folder cannot be written "
+                                 "(write-protected, or the disk is full). The page shows the macro as it was saved "
+                                 "before.")
+                                  .arg(name));
+            unsaved_pending_ = false;
+            if (open_macro_ == name)
+                macro_control_macro_file_read_macro_data(name);
+        },
+        Qt::QueuedConnection);
 }

@@ -46,7 +46,10 @@ private:
     void open_key_macro(const key_macro_content& macro);
     void open_text_macro(const text_macro_content& macro);
 
+    void macro_not_saved();
+
     QString open_macro_;
+    bool unsaved_pending_ = false;
     int default_delay_ = 10;
     macro_file_view* file_view_ = nullptr;
     macro_record_view* record_view_ = nullptr;

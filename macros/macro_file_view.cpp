@@ -197,8 +197,11 @@ void macro_file_view::create_macro(bool text_macro)
     if (number == 0)
         return;
     const bool created = text_macro ? readini::newini_text_file(number) : readini::newini_file(number);
-    if (!created)
+    if (!created) {
+        message_box::warn(tr("Not saved: the new macro. Its file cannot be written in the macrofile folder of the "
+                             "program's data folder (write-protected, or the disk is full)."));
         return;
+    }
     const QString name = (text_macro ? QStringLiteral("Text ") : QStringLiteral("Macro ")) + QString::number(number);
     qCDebug(lcMacros) << "new macro" << name;
     reread_and_select(name);
@@ -295,7 +298,10 @@ void macro_file_view::macro_name_btn_import_function()
                                                QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())
         return;
-    import_macro(path);
+    if (import_macro(path).isEmpty())
+        message_box::warn(tr("Not imported: %1. A macro of that name exists, the name or the file cannot be used, "
+                             "or the macro's file cannot be written in the program's data folder.")
+                              .arg(path));
     emit macro_file_combo_read_data();
 }
 
@@ -303,8 +309,8 @@ void macro_file_view::macro_name_btn_export_function()
 {
     const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
                                                QStringLiteral("Comma Separated Values (*.ini)"), file_dialog::export_suffix });
-    if (!path.isEmpty())
-        export_macro(selected_macro(), path);
+    if (!path.isEmpty() && !export_macro(selected_macro(), path))
+        message_box::warn(tr("Not exported: %1 cannot be written (write-protected, or the disk is full).").arg(path));
 }
 
 // ---- Delay mode -------------------------------------------------------------

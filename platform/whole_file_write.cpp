@@ -59,27 +59,53 @@ bool writable_by_us(const QString& path, const struct stat& entry)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
+// What stands at a path the writer is asked to write: the path itself, not
+// what a link there names.
+struct target
+{
+    bool exists = false;
+    bool regular = false;
+    bool refused = false;   // a folder, pipe or device, or a protected file
+};
+
+target target_of(const QString& path)
+{
+    struct stat entry {};
+    target t;
+    t.exists = ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+    t.regular = t.exists && S_ISREG(entry.st_mode);
+    if (t.exists && !t.regular && !S_ISLNK(entry.st_mode)) {
+        qCDebug(lcFiles) << "not a file, nothing written:" << path;
+        t.refused = true;
+    } else if (t.regular && !writable_by_us(path, entry)) {
+        qCDebug(lcFiles) << "write-protected, left as it is:" << path;
+        t.refused = true;
+    }
+    return t;
+}
+
+// The nearest folder that exists on the way up from the file's folder: the
+// one a new file, or the folders still missing, are created in.
+QString nearest_existing_folder(const QString& path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    return folder.absoluteFilePath();
+}
+
 } // namespace
 
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync)
 {
     if (path.isEmpty())
         return false;
-    // The path itself, not what a link there names.
-    struct stat entry {};
-    const bool exists = ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
-    if (exists && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) {
-        qCDebug(lcFiles) << "not a file, nothing written:" << path;
+    const target t = target_of(path);
+    if (t.refused)
         return false;
-    }
-    if (exists && S_ISREG(entry.st_mode) && !writable_by_us(path, entry)) {
-        qCDebug(lcFiles) << "write-protected, left as it is:" << path;
-        return false;
-    }
     // A file replaced keeps its permissions; a link's are the link's own,
     // and it becomes a new file.
-    const QFile::Permissions permissions =
-        exists && S_ISREG(entry.st_mode) ? QFile::permissions(path) : new_file_permissions;
+    const QFile::Permissions permissions = t.regular ? QFile::permissions(path) : new_file_permissions;
     return write_beside_and_rename(path, content, sync, permissions);
 }
 
@@ -87,6 +113,19 @@ bool user_may_write(const QString& path)
 {
     struct stat entry {};
     return ::stat(QFile::encodeName(path).constData(), &entry) == 0 && writable_by_us(path, entry);
+}
+
+bool whole_file_writable(const QString& path)
+{
+    if (path.isEmpty() || target_of(path).refused)
+        return false;
+    const QString folder = nearest_existing_folder(path);
+    if (!QFileInfo(folder).isDir()
+        || ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        qCDebug(lcFiles) << "folder not writable:" << folder;
+        return false;
+    }
+    return true;
 }
 
 bool is_whole_file_temporary(const QString& name)

@@ -27,6 +27,13 @@ bool write_whole_file(const QString& path, const QByteArray& content, file_sync 
 // nothing at path.
 bool user_may_write(const QString& path);
 
+// Whether write_whole_file would replace or create path, as far as can be
+// told without writing: nothing it refuses stands there and the folder the
+// file (or its missing folders) would be created in may be written. A full
+// disk shows only in the write. Callers ask first where a refused save must
+// stop a step before anything else changes (the keyboard, another file).
+bool whole_file_writable(const QString& path);
+
 // Whether a folder entry is a temporary file of write_whole_file, left by a
 // write cut short (a kill between writing and renaming): hidden and named
 // after no file, so that no listing of the program takes it for data.

@@ -116,3 +116,11 @@ bool ini_write_texts(const QString& path, const ini_entries& entries)
         set_ini_text(merged, setting_prefix + entry.first, entry.second);
     return write_whole_file(path, written_ini(merged.values, merged.written_forms), file_sync::disk);
 }
+
+bool ini_writable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isSymLink() && !info.isReadable())
+        return false;
+    return whole_file_writable(path);
+}

@@ -32,6 +32,11 @@ QString ini_read_text(const QString& path, const QString& key);
 // cannot be read, or it could not be written (the old content then stays).
 bool ini_write_texts(const QString& path, const ini_entries& entries);
 
+// Whether ini_write_texts could write the file, as far as can be told without
+// writing (see whole_file_writable): a file that is there must also be
+// readable, since its other values are kept.
+bool ini_writable(const QString& path);
+
 // Reads keys of a file that came from outside (an import) as stored files are
 // read, keys being "section/key"; nothing when it is not a regular file of at
 // most 1 MiB. The source is never touched.

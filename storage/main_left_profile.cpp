@@ -181,7 +181,25 @@ bool main_left_profile::store_links()
     if (readini::write_profile_connect(makeMap_profile_connect()))
         return true;
     qCDebug(lcStorage) << "profile links not stored";
+    message_box::warn(links_not_saved_text());
     return false;
+}
+
+// Asked before a folder a link names changes: links that cannot follow
+// would name a folder that is gone.
+bool main_left_profile::links_saveable()
+{
+    if (readini::can_write_profile_connect())
+        return true;
+    qCDebug(lcStorage) << "profile links cannot be stored, the folder stays";
+    message_box::warn(links_not_saved_text());
+    return false;
+}
+
+QString main_left_profile::links_not_saved_text()
+{
+    return tr("Not saved: the profile links. The file system/profile_connect.ini in the program's data folder "
+              "cannot be written (write-protected, or the disk is full). The profiles stay as they were.");
 }
 
 // Links name to the current slot and tells the main window. The link is
@@ -240,7 +258,16 @@ void main_left_profile::left_profile_add_function()
     left_profile_combo_inster(slot_);
     if (copied)
         select_in_list(name);
+    else
+        message_box::warn(not_copied_text(name));
     emit left_profile_profile_set();
+}
+
+QString main_left_profile::not_copied_text(const QString& name)
+{
+    return tr("Not saved: the profile \"%1\". Its files could not be written in the PROFILE folder of the "
+              "program's data folder (write-protected, or the disk is full).")
+        .arg(name);
 }
 
 void main_left_profile::left_profile_copy_function()
@@ -250,8 +277,12 @@ void main_left_profile::left_profile_copy_function()
     if (profile_folder(current).isEmpty() || !profile_copy_allowed())
         return;
     const QString name = copied_profile_name(current);
-    if (name.isEmpty() || !copy_directory(profile_folder(current), profile_folder(name)))
+    if (name.isEmpty())
         return;
+    if (!copy_directory(profile_folder(current), profile_folder(name))) {
+        message_box::warn(not_copied_text(name));
+        return;
+    }
     left_profile_combo_inster(slot_);
     select_in_list(name);
 }
@@ -267,6 +298,8 @@ void main_left_profile::left_profile_del_function()
         message_box::warn(tr("\"%1\" is one of the six built-in profiles and cannot be deleted.").arg(current));
         return;
     }
+    if (!links_saveable())
+        return;
     if (!message_box::confirm_destructive(
             tr("Delete the profile \"%1\"? Its lighting, colours and key assignments are deleted with it.")
                 .arg(current)))
@@ -309,7 +342,10 @@ void main_left_profile::left_profile_name_edit_function()
     const QString wanted = name_edit_->text();
     qCDebug(lcStorage) << "left_profile_name_edit_function()" << current << wanted;
     name_refusal why = wanted == current ? name_refusal::none : profile_rename_refusal(current, wanted);
-    if (wanted != current && why == name_refusal::none) {
+    // Links that could not follow the rename are told as such, and the
+    // folder keeps its name.
+    const bool renaming = wanted != current && why == name_refusal::none && links_saveable();
+    if (renaming) {
         if (QDir(profiles_root()).rename(current, wanted)) {
             links_[slot_] = wanted;
             // Without the stored link the slot would name a folder that is gone.
@@ -336,7 +372,13 @@ void main_left_profile::left_profile_export_function()
                                                QStringLiteral("Comma Separated Values (*.ini)"), file_dialog::export_suffix });
     if (path.isEmpty())
         return;
-    export_profile_file(current_folder(), path);
+    if (!export_profile_file(current_folder(), path))
+        message_box::warn(not_exported_text(path));
+}
+
+QString main_left_profile::not_exported_text(const QString& path)
+{
+    return tr("Not exported: %1 cannot be written (write-protected, or the disk is full).").arg(path);
 }
 
 void main_left_profile::left_profile_inport_function()
@@ -346,7 +388,10 @@ void main_left_profile::left_profile_inport_function()
                                                QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())
         return;
-    import_profile_folder(path);
+    if (!import_profile_folder(path))
+        message_box::warn(tr("Not imported: %1. A profile of that name exists, the file cannot be read, or the "
+                             "profile's files cannot be written in the program's data folder.")
+                              .arg(path));
     left_profile_combo_inster(slot_);
     emit left_profile_profile_set();
 }

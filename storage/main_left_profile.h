@@ -60,7 +60,12 @@ private:
     void read_profile_link_file();
     void left_profile_combo_inster(int slot);
     readini_map makeMap_profile_connect() const;
+    // Store the links, or tell that they cannot be stored.
     bool store_links();
+    bool links_saveable();
+    static QString links_not_saved_text();
+    static QString not_copied_text(const QString& name);
+    static QString not_exported_text(const QString& path);
     bool link_current_slot(const QString& name);
     void select_in_list(const QString& name);
     bool is_linked(const QString& name) const;

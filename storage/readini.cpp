@@ -52,6 +52,26 @@ bool readini::write_layout(int layout)
                            { { QStringLiteral("keyboard_layout"), QString::number(layout) } });
 }
 
+bool readini::write_language_and_layout(int language, int layout)
+{
+    const QString language_file = system_file("language.ini");
+    const QString layout_file = system_file("keyboard_layout.ini");
+    if (!ini_writable(language_file) || !ini_writable(layout_file)) {
+        qCDebug(lcStorage) << "language or layout file cannot be written, neither changed";
+        return false;
+    }
+    const QString key = QStringLiteral("language");
+    const QString before = ini_read_text(language_file, key);
+    if (!write_language(language))
+        return false;
+    if (write_layout(layout))
+        return true;
+    // A language without its layout would start with the wrong keys.
+    if (!ini_write_texts(language_file, { { key, before } }))
+        qCDebug(lcStorage) << "language could not be put back after the layout failed";
+    return false;
+}
+
 QString readini::read_password()
 {
     return ini_read_text(system_file("password.ini"), QStringLiteral("password"));
@@ -114,4 +134,9 @@ bool readini::write_profile_connect(const readini_map& map)
         }
     }
     return ini_write_texts(system_file("profile_connect.ini"), links);
+}
+
+bool readini::can_write_profile_connect()
+{
+    return ini_writable(system_file("profile_connect.ini"));
 }

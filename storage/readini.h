@@ -31,6 +31,11 @@ public:
     static bool write_language(int language);
     static QString read_layout();
     static bool write_layout(int layout);
+    // The language and the layout it comes with, as one step: nothing is
+    // written when either file cannot be, and the language goes back to what
+    // it was when the layout's write fails after it. False when the pair was
+    // not stored.
+    static bool write_language_and_layout(int language, int layout);
     static QString read_password();
     static bool write_password(const QString& password);
 
@@ -42,6 +47,9 @@ public:
     // name that could not be a folder name reads as "" and is never written.
     static std::array<QString, 6> readini_profile_connect();
     static bool write_profile_connect(const readini_map& map);
+    // Whether the links could be written, asked before a folder they name
+    // is renamed or deleted.
+    static bool can_write_profile_connect();
 
     // PROFILE/<profile>/lightfile: the lighting record (ten numbers, each
     // clamped to its range), custom colours (three lists of 115 numbers 0..255,
@@ -77,6 +85,9 @@ public:
     // a change that has to be undone leaves the file exactly as it was.
     static std::optional<QByteArray> read_macro_system_file_bytes(const QString& profile);
     static bool restore_macro_system_file(const QString& profile, const QByteArray& bytes);
+    // Whether the writer above could save the file, asked before the
+    // keyboard is given what the file is to hold.
+    static bool can_write_macro_system_file(const QString& profile);
 
     // macrofile/<name>.ini: key macros and text macros, read bounded (at most
     // 100 events, 90 text characters; counts never beyond what the lists hold).

@@ -111,6 +111,11 @@ bool readini::restore_macro_system_file(const QString& profile, const QByteArray
     return write_whole_file(key_assignment_path(profile), bytes);
 }
 
+bool readini::can_write_macro_system_file(const QString& profile)
+{
+    return ini_writable(key_assignment_path(profile));
+}
+
 bool readini::newini_file(int number)
 {
     qCDebug(lcStorage) << "newini_file()" << number;

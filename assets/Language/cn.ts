@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> 随桌面会话启动 Z9 ORE</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>未保存：随桌面会话启动。无法写入或删除条目 %1（受写保护，或磁盘已满）。</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>“%1”是六个内置配置文件之一，无法删除。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>未导出：无法写入 %1（受写保护，或磁盘已满）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>未保存：配置文件链接。程序数据文件夹中的 system/profile_connect.ini 无法写入（受写保护，或磁盘已满）。配置文件保持不变。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>未保存：配置文件“%1”。无法在程序数据文件夹的 PROFILE 文件夹中写入其文件（受写保护，或磁盘已满）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>未导入：%1。已存在同名配置文件、文件无法读取，或无法在程序数据文件夹中写入配置文件的文件。</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>%1 中的按键仍在使用已丢失的宏“%2”。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>未保存：新宏。无法在程序数据文件夹的 macrofile 文件夹中写入其文件（受写保护，或磁盘已满）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>未导入：%1。已存在同名宏、名称或文件无法使用，或无法在程序数据文件夹中写入宏文件。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>未导出：无法写入 %1（受写保护，或磁盘已满）。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>被拒之门外的 J9 APP 设备（已有 %1 台设备在等待回答） : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>无法保存语言和键盘布局：程序数据文件夹中的 system/language.ini 或 system/keyboard_layout.ini 无法写入。两者均保持不变。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>无法保存密码：程序数据文件夹中的 system/password.ini 无法写入。密码保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>询问期间配置文件已切换。没有重置任何按键。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>未向键盘发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>键盘将恢复文件中保存的按键分配。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>未保存：%1 的按键分配。配置文件文件夹中的 macro/macro_file.ini 无法写入（文件受写保护，或磁盘已满）。</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ then unplug the keyboard and plug it in again.</source>
         <source>COLOR CODE :</source>
         <translation>色码 :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>未删除：图案 %1。配置文件 lightfile/pattern 文件夹中从 pattern%1.ini 起的图案文件无法全部写入（受写保护，或磁盘已满）。图案保持不变。</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>未保存：对图案 %1 的更改。配置文件 lightfile/pattern 文件夹中的 pattern%1.ini 无法写入（受写保护，或磁盘已满）。图案保持不变。</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>未添加：新图案。无法在配置文件的 lightfile/pattern 文件夹中写入其文件（受写保护，或磁盘已满）。</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ then unplug the keyboard and plug it in again.</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>未保存：配置文件“%2”的 %1。该文件无法写入（受写保护，或磁盘已满）。页面和键盘显示文件中保存的内容。</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>未保存：宏“%1”。macrofile 文件夹中的宏文件无法写入（受写保护，或磁盘已满）。页面显示之前保存的宏。</translation>
     </message>
 </context>
 </TS>

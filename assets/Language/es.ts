@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> Iniciar Z9 ORE con la sesión de escritorio</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>No guardado: el inicio con la sesión de escritorio. No se puede escribir ni eliminar la entrada %1 (protegida contra escritura o disco lleno).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>&quot;%1&quot; es uno de los seis perfiles integrados y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>No exportado: no se puede escribir %1 (protegido contra escritura o disco lleno).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>No guardados: los enlaces de perfiles. No se puede escribir el archivo system/profile_connect.ini en la carpeta de datos del programa (protegido contra escritura o disco lleno). Los perfiles siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>No guardado: el perfil «%1». No se pudieron escribir sus archivos en la carpeta PROFILE de la carpeta de datos del programa (protegida contra escritura o disco lleno).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>No importado: %1. Ya existe un perfil con ese nombre, no se puede leer el archivo, o no se pueden escribir los archivos del perfil en la carpeta de datos del programa.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>Hay teclas en %1 que aún usan la macro no encontrada &quot;%2&quot;. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>No guardada: la macro nueva. No se puede escribir su archivo en la carpeta macrofile de la carpeta de datos del programa (protegida contra escritura o disco lleno).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>No importado: %1. Ya existe una macro con ese nombre, el nombre o el archivo no se pueden usar, o no se puede escribir el archivo de la macro en la carpeta de datos del programa.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>No exportado: no se puede escribir %1 (protegido contra escritura o disco lleno).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>Dispositivos de la app J9 rechazados, %1 dispositivos ya esperaban respuesta : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>No se pudieron guardar el idioma ni la distribución del teclado: no se puede escribir system/language.ini o system/keyboard_layout.ini en la carpeta de datos del programa. Ambos siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>No se pudo guardar la contraseña: no se puede escribir system/password.ini en la carpeta de datos del programa. La contraseña sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>El perfil cambió mientras la pregunta estaba abierta. No se restableció ninguna tecla.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>No se envió nada al teclado.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>El teclado recupera las asignaciones de teclas que contienen los archivos.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>No guardado: las asignaciones de teclas de %1. No se puede escribir el archivo macro/macro_file.ini de la carpeta del perfil (está protegido contra escritura o el disco está lleno).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>COLOR CODE :</source>
         <translation>CÓDIGO COLOR :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>No eliminado: el patrón %1. No se pueden escribir todos los archivos de patrón a partir de pattern%1.ini en la carpeta lightfile/pattern del perfil (protegidos contra escritura o disco lleno). Los patrones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>No guardado: el cambio del patrón %1. No se puede escribir su archivo pattern%1.ini en la carpeta lightfile/pattern del perfil (protegido contra escritura o disco lleno). El patrón sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>No añadido: un patrón nuevo. No se puede escribir su archivo en la carpeta lightfile/pattern del perfil (protegida contra escritura o disco lleno).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>No guardado: %1 del perfil «%2». No se puede escribir el archivo (protegido contra escritura o disco lleno). La página y el teclado muestran lo que contiene el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>No guardada: la macro «%1». No se puede escribir su archivo en la carpeta macrofile (protegido contra escritura o disco lleno). La página muestra la macro tal como se guardó antes.</translation>
     </message>
 </context>
 </TS>

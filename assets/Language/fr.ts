@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> Lancer Z9 ORE avec la session de bureau</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>Non enregistré : le démarrage avec la session de bureau. L'entrée %1 ne peut pas être écrite ni supprimée (protégée en écriture, ou disque plein).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>« %1 » est l'un des six profils intégrés et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non exporté : %1 ne peut pas être écrit (protégé en écriture, ou disque plein).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program&apos;s data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>Non enregistrés : les liens des profils. Le fichier system/profile_connect.ini dans le dossier de données du programme ne peut pas être écrit (protégé en écriture, ou disque plein). Les profils restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
+        <translation>Non enregistré : le profil « %1 ». Ses fichiers n'ont pas pu être écrits dans le dossier PROFILE du dossier de données du programme (protégé en écriture, ou disque plein).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile&apos;s files cannot be written in the program&apos;s data folder.</source>
+        <translation>Non importé : %1. Un profil de ce nom existe, le fichier ne peut pas être lu, ou les fichiers du profil ne peuvent pas être écrits dans le dossier de données du programme.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>Des touches dans %1 utilisent encore la macro manquante « %2 ». Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
+        <translation>Non enregistrée : la nouvelle macro. Son fichier ne peut pas être écrit dans le dossier macrofile du dossier de données du programme (protégé en écriture, ou disque plein).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro&apos;s file cannot be written in the program&apos;s data folder.</source>
+        <translation>Non importé : %1. Une macro de ce nom existe, le nom ou le fichier ne peut pas être utilisé, ou le fichier de la macro ne peut pas être écrit dans le dossier de données du programme.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non exporté : %1 ne peut pas être écrit (protégé en écriture, ou disque plein).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>Appareils de l&apos;app J9 écartés, %1 appareils attendant déjà une réponse : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program&apos;s data folder cannot be written. Both stay as they were.</source>
+        <translation>La langue et la disposition du clavier n'ont pas pu être enregistrées : system/language.ini ou system/keyboard_layout.ini dans le dossier de données du programme ne peut pas être écrit. Les deux restent inchangées.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program&apos;s data folder cannot be written. The password stays as it was.</source>
+        <translation>Le mot de passe n'a pas pu être enregistré : system/password.ini dans le dossier de données du programme ne peut pas être écrit. Le mot de passe reste inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>Le profil a changé pendant que la question était ouverte. Aucune touche n'a été réinitialisée.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>Rien n'a été envoyé au clavier.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>Le clavier reprend les attributions de touches que contiennent les fichiers.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile&apos;s folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>Non enregistré : les attributions de touches de %1. Le fichier macro/macro_file.ini du dossier du profil ne peut pas être écrit (il est protégé en écriture, ou le disque est plein).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>COLOR CODE :</source>
         <translation>CODE COULEUR :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile&apos;s lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>Non supprimé : le motif %1. Les fichiers de motif à partir de pattern%1.ini dans le dossier lightfile/pattern du profil ne peuvent pas tous être écrits (protégés en écriture, ou disque plein). Les motifs restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile&apos;s lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>Non enregistré : la modification du motif %1. Son fichier pattern%1.ini dans le dossier lightfile/pattern du profil ne peut pas être écrit (protégé en écriture, ou disque plein). Le motif reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile&apos;s lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non ajouté : un nouveau motif. Son fichier ne peut pas être écrit dans le dossier lightfile/pattern du profil (protégé en écriture, ou disque plein).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ puis débranchez le clavier et rebranchez-le.</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>Non enregistré : %1 du profil « %2 ». Le fichier ne peut pas être écrit (protégé en écriture, ou disque plein). La page et le clavier montrent ce que contient le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>Non enregistrée : la macro « %1 ». Son fichier dans le dossier macrofile ne peut pas être écrit (protégé en écriture, ou disque plein). La page montre la macro telle qu'elle était enregistrée.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> Z9 ORE mit der Desktop-Sitzung starten</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>Nicht gespeichert: der Start mit der Desktop-Sitzung. Der Eintrag %1 kann nicht geschrieben oder entfernt werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>„%1“ ist eines der sechs eingebauten Profile und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Nicht exportiert: %1 kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>Nicht gespeichert: die Profilverknüpfungen. Die Datei system/profile_connect.ini im Datenordner des Programms kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Die Profile bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>Nicht gespeichert: das Profil „%1“. Seine Dateien konnten im Ordner PROFILE des Datenordners nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>Nicht importiert: %1. Ein Profil dieses Namens existiert, die Datei kann nicht gelesen werden, oder die Dateien des Profils können im Datenordner des Programms nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>Tasten in %1 verwenden noch das fehlende Makro „%2“. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>Nicht gespeichert: das neue Makro. Seine Datei kann im Ordner macrofile des Datenordners nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>Nicht importiert: %1. Ein Makro dieses Namens existiert, der Name oder die Datei ist nicht verwendbar, oder die Datei des Makros kann im Datenordner des Programms nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Nicht exportiert: %1 kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>Abgewiesene J9-APP-Geräte, %1 Geräte warteten bereits auf eine Antwort : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>Sprache und Tastaturlayout konnten nicht gespeichert werden: system/language.ini oder system/keyboard_layout.ini im Datenordner des Programms kann nicht geschrieben werden. Beide bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden: system/password.ini im Datenordner des Programms kann nicht geschrieben werden. Das Passwort bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>Das Profil wurde gewechselt, während die Frage offen war. Keine Taste wurde zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>Es wurde nichts an die Tastatur gesendet.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>Die Tastatur erhält die Tastenbelegungen zurück, die in den Dateien stehen.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>Nicht gespeichert: die Tastenbelegungen von %1. Die Datei macro/macro_file.ini im Ordner des Profils kann nicht geschrieben werden (sie ist schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>COLOR CODE :</source>
         <translation>FARBCODE :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>Nicht gelöscht: Muster %1. Die Musterdateien ab pattern%1.ini im Ordner lightfile/pattern des Profils können nicht alle geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Die Muster bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>Nicht gespeichert: die Änderung an Muster %1. Seine Datei pattern%1.ini im Ordner lightfile/pattern des Profils kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Das Muster bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>Nicht hinzugefügt: ein neues Muster. Seine Datei im Ordner lightfile/pattern des Profils kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>Nicht gespeichert: %1 des Profils „%2“. Die Datei kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Seite und Tastatur zeigen, was in der Datei steht.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>Nicht gespeichert: das Makro „%1“. Seine Datei im Ordner macrofile kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Die Seite zeigt das Makro, wie es zuvor gespeichert war.</translation>
     </message>
 </context>
 </TS>

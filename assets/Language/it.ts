@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> Avvia Z9 ORE con la sessione desktop</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>Non salvato: l'avvio con la sessione desktop. La voce %1 non può essere scritta né rimossa (protetta da scrittura, oppure disco pieno).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>&quot;%1&quot; è uno dei sei profili integrati e non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non esportato: %1 non può essere scritto (protetto da scrittura, oppure disco pieno).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program&apos;s data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>Non salvati: i collegamenti dei profili. Il file system/profile_connect.ini nella cartella dati del programma non può essere scritto (protetto da scrittura, oppure disco pieno). I profili restano invariati.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
+        <translation>Non salvato: il profilo «%1». Non è stato possibile scrivere i suoi file nella cartella PROFILE della cartella dati del programma (protetta da scrittura, oppure disco pieno).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile&apos;s files cannot be written in the program&apos;s data folder.</source>
+        <translation>Non importato: %1. Esiste già un profilo con quel nome, il file non può essere letto, oppure i file del profilo non possono essere scritti nella cartella dati del programma.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>Alcuni tasti in %1 usano ancora la macro mancante &quot;%2&quot;. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
+        <translation>Non salvata: la nuova macro. Il suo file non può essere scritto nella cartella macrofile della cartella dati del programma (protetta da scrittura, oppure disco pieno).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro&apos;s file cannot be written in the program&apos;s data folder.</source>
+        <translation>Non importato: %1. Esiste già una macro con quel nome, il nome o il file non sono utilizzabili, oppure il file della macro non può essere scritto nella cartella dati del programma.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non esportato: %1 non può essere scritto (protetto da scrittura, oppure disco pieno).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>Dispositivi dell&apos;app J9 respinti, %1 dispositivi già in attesa di risposta : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program&apos;s data folder cannot be written. Both stay as they were.</source>
+        <translation>Non è stato possibile salvare la lingua e il layout della tastiera: system/language.ini o system/keyboard_layout.ini nella cartella dati del programma non può essere scritto. Entrambi restano invariati.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program&apos;s data folder cannot be written. The password stays as it was.</source>
+        <translation>Non è stato possibile salvare la password: system/password.ini nella cartella dati del programma non può essere scritto. La password resta invariata.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>Il profilo è cambiato mentre la domanda era aperta. Nessun tasto è stato ripristinato.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>Non è stato inviato nulla alla tastiera.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>La tastiera riceve di nuovo le assegnazioni dei tasti contenute nei file.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile&apos;s folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>Non salvato: le assegnazioni dei tasti di %1. Il file macro/macro_file.ini nella cartella del profilo non può essere scritto (è protetto da scrittura, oppure il disco è pieno).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>COLOR CODE :</source>
         <translation>CODICE COLORE :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile&apos;s lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>Non eliminato: il motivo %1. I file dei motivi da pattern%1.ini in poi nella cartella lightfile/pattern del profilo non possono essere scritti tutti (protetti da scrittura, oppure disco pieno). I motivi restano invariati.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile&apos;s lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>Non salvata: la modifica al motivo %1. Il suo file pattern%1.ini nella cartella lightfile/pattern del profilo non può essere scritto (protetto da scrittura, oppure disco pieno). Il motivo resta invariato.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile&apos;s lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>Non aggiunto: un nuovo motivo. Il suo file nella cartella lightfile/pattern del profilo non può essere scritto (protetto da scrittura, oppure disco pieno).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ poi scollega la tastiera e ricollegala.</translation>
 Do you want to replace it?</source>
         <translation>%1 esiste già.
 Vuoi sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>Non salvato: %1 del profilo «%2». Il file non può essere scritto (protetto da scrittura, oppure disco pieno). La pagina e la tastiera mostrano ciò che contiene il file.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>Non salvata: la macro «%1». Il suo file nella cartella macrofile non può essere scritto (protetto da scrittura, oppure disco pieno). La pagina mostra la macro come era stata salvata.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> デスクトップ セッションと同時に Z9 ORE を起動</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>保存されていません：デスクトップセッションと同時に起動。項目 %1 を書き込みまたは削除できません（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>「%1」は6つの内蔵プロファイルの1つのため、削除できません。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>エクスポートされていません：%1 に書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>保存されていません：プロファイルのリンク。プログラムのデータフォルダーにある system/profile_connect.ini に書き込めません（書き込み禁止、またはディスクがいっぱいです）。プロファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>保存されていません：プロファイル「%1」。プログラムのデータフォルダーの PROFILE フォルダーにファイルを書き込めませんでした（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>インポートされていません：%1。同じ名前のプロファイルがあるか、ファイルを読み込めないか、プログラムのデータフォルダーにプロファイルのファイルを書き込めません。</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>%1 のキーは、見つからないマクロ「%2」をまだ使用しています。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>保存されていません：新しいマクロ。プログラムのデータフォルダーの macrofile フォルダーにファイルを書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>インポートされていません：%1。同じ名前のマクロがあるか、名前またはファイルが使えないか、プログラムのデータフォルダーにマクロのファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>エクスポートされていません：%1 に書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>%1 台のデバイスが応答待ちのため断った J9 APP デバイス : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>言語とキーボードレイアウトを保存できませんでした：プログラムのデータフォルダーにある system/language.ini または system/keyboard_layout.ini に書き込めません。どちらも変更されていません。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>パスワードを保存できませんでした：プログラムのデータフォルダーにある system/password.ini に書き込めません。パスワードは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>確認中にプロファイルが切り替わりました。キーはリセットされていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>キーボードには何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>キーボードはファイルに保存されているキー割り当てに戻されます。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>保存されていません：%1 のキー割り当て。プロファイルのフォルダーにある macro/macro_file.ini に書き込めません（書き込み禁止になっているか、ディスクがいっぱいです）。</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ then unplug the keyboard and plug it in again.</source>
         <source>COLOR CODE :</source>
         <translation>カラーコード :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>削除されていません：パターン %1。プロファイルの lightfile/pattern フォルダーにある pattern%1.ini 以降のパターンファイルの一部に書き込めません（書き込み禁止、またはディスクがいっぱいです）。パターンは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>保存されていません：パターン %1 の変更。プロファイルの lightfile/pattern フォルダーにある pattern%1.ini に書き込めません（書き込み禁止、またはディスクがいっぱいです）。パターンは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>追加されていません：新しいパターン。プロファイルの lightfile/pattern フォルダーにファイルを書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ then unplug the keyboard and plug it in again.</source>
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか？</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>保存されていません：プロファイル「%2」の %1。ファイルに書き込めません（書き込み禁止、またはディスクがいっぱいです）。ページとキーボードはファイルの内容を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>保存されていません：マクロ「%1」。macrofile フォルダーのファイルに書き込めません（書き込み禁止、またはディスクがいっぱいです）。ページには以前に保存されたマクロが表示されます。</translation>
     </message>
 </context>
 </TS>

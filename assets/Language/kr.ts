@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> 데스크톱 세션과 함께 Z9 ORE 시작</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>저장되지 않음: 데스크톱 세션과 함께 시작. 항목 %1을(를) 쓰거나 제거할 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>&quot;%1&quot;은(는) 6개의 기본 제공 프로필 중 하나이므로 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>내보내지 않음: %1에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>저장되지 않음: 프로필 연결. 프로그램 데이터 폴더의 system/profile_connect.ini 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 프로필은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>저장되지 않음: 프로필 &quot;%1&quot;. 프로그램 데이터 폴더의 PROFILE 폴더에 파일을 쓸 수 없었습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>가져오지 않음: %1. 같은 이름의 프로필이 있거나, 파일을 읽을 수 없거나, 프로그램 데이터 폴더에 프로필 파일을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>%1의 키가 아직 없는 매크로 &quot;%2&quot;을(를) 사용합니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>저장되지 않음: 새 매크로. 프로그램 데이터 폴더의 macrofile 폴더에 파일을 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>가져오지 않음: %1. 같은 이름의 매크로가 있거나, 이름 또는 파일을 사용할 수 없거나, 프로그램 데이터 폴더에 매크로 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>내보내지 않음: %1에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>%1대의 기기가 이미 응답을 기다리고 있어 거절된 J9 APP 기기 : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>언어와 키보드 레이아웃을 저장할 수 없습니다: 프로그램 데이터 폴더의 system/language.ini 또는 system/keyboard_layout.ini에 쓸 수 없습니다. 둘 다 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>비밀번호를 저장할 수 없습니다: 프로그램 데이터 폴더의 system/password.ini에 쓸 수 없습니다. 비밀번호는 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>질문이 열려 있는 동안 프로필이 바뀌었습니다. 초기화된 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>키보드에 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>키보드는 파일에 저장된 키 할당으로 되돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>저장되지 않음: %1의 키 할당. 프로필 폴더의 macro/macro_file.ini 파일에 쓸 수 없습니다(쓰기 금지되었거나 디스크가 가득 찼습니다).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ then unplug the keyboard and plug it in again.</source>
         <source>COLOR CODE :</source>
         <translation>색상 코드 :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>삭제되지 않음: 패턴 %1. 프로필의 lightfile/pattern 폴더에서 pattern%1.ini 이후의 패턴 파일을 모두 쓸 수는 없습니다(쓰기 금지 또는 디스크 가득 참). 패턴은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>저장되지 않음: 패턴 %1의 변경. 프로필의 lightfile/pattern 폴더에 있는 pattern%1.ini 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 패턴은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>추가되지 않음: 새 패턴. 프로필의 lightfile/pattern 폴더에 파일을 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ then unplug the keyboard and plug it in again.</source>
 Do you want to replace it?</source>
         <translation>%1이(가) 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>저장되지 않음: 프로필 &quot;%2&quot;의 %1. 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 페이지와 키보드는 파일에 저장된 내용을 보여 줍니다.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>저장되지 않음: 매크로 &quot;%1&quot;. macrofile 폴더의 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 페이지에는 이전에 저장된 매크로가 표시됩니다.</translation>
     </message>
 </context>
 </TS>

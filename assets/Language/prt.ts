@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> Iniciar o Z9 ORE com a sessão do ambiente de trabalho</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>Não guardado: o arranque com a sessão do ambiente de trabalho. Não é possível escrever nem remover a entrada %1 (protegida contra escrita, ou disco cheio).</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>&quot;%1&quot; é um dos seis perfis integrados e não pode ser eliminado.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Não exportado: não é possível escrever %1 (protegido contra escrita, ou disco cheio).</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>Não guardadas: as ligações dos perfis. Não é possível escrever o ficheiro system/profile_connect.ini na pasta de dados do programa (protegido contra escrita, ou disco cheio). Os perfis ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>Não guardado: o perfil «%1». Não foi possível escrever os seus ficheiros na pasta PROFILE da pasta de dados do programa (protegida contra escrita, ou disco cheio).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>Não importado: %1. Já existe um perfil com esse nome, não é possível ler o ficheiro, ou não é possível escrever os ficheiros do perfil na pasta de dados do programa.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>Teclas em %1 ainda usam a macro ausente &quot;%2&quot;. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>Não guardada: a macro nova. Não é possível escrever o seu ficheiro na pasta macrofile da pasta de dados do programa (protegida contra escrita, ou disco cheio).</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>Não importado: %1. Já existe uma macro com esse nome, o nome ou o ficheiro não podem ser usados, ou não é possível escrever o ficheiro da macro na pasta de dados do programa.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>Não exportado: não é possível escrever %1 (protegido contra escrita, ou disco cheio).</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>Dispositivos da app J9 recusados, %1 dispositivos já aguardavam resposta : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>Não foi possível guardar o idioma e o esquema do teclado: não é possível escrever system/language.ini ou system/keyboard_layout.ini na pasta de dados do programa. Ambos ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>Não foi possível guardar a palavra-passe: não é possível escrever system/password.ini na pasta de dados do programa. A palavra-passe fica como estava.</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>O perfil mudou enquanto a pergunta estava aberta. Nenhuma tecla foi redefinida.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>Nada foi enviado ao teclado.</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>O teclado recebe de volta as atribuições de teclas que os ficheiros contêm.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>Não guardado: as atribuições de teclas de %1. Não é possível escrever o ficheiro macro/macro_file.ini na pasta do perfil (está protegido contra escrita, ou o disco está cheio).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>COLOR CODE :</source>
         <translation>CÓDIGO DE COR :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>Não eliminado: o padrão %1. Não é possível escrever todos os ficheiros de padrão a partir de pattern%1.ini na pasta lightfile/pattern do perfil (protegidos contra escrita, ou disco cheio). Os padrões ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>Não guardada: a alteração do padrão %1. Não é possível escrever o ficheiro pattern%1.ini na pasta lightfile/pattern do perfil (protegido contra escrita, ou disco cheio). O padrão fica como estava.</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>Não adicionado: um padrão novo. Não é possível escrever o seu ficheiro na pasta lightfile/pattern do perfil (protegida contra escrita, ou disco cheio).</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Pretende substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>Não guardado: %1 do perfil «%2». Não é possível escrever o ficheiro (protegido contra escrita, ou disco cheio). A página e o teclado mostram o que o ficheiro contém.</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>Não guardada: a macro «%1». Não é possível escrever o seu ficheiro na pasta macrofile (protegido contra escrita, ou disco cheio). A página mostra a macro como estava guardada.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source> Start Z9 ORE with the desktop session</source>
         <translation> 隨桌面工作階段啟動 Z9 ORE</translation>
     </message>
+    <message>
+        <source>Not saved: the start with the desktop session. The entry %1 cannot be written or removed (write-protected, or the disk is full).</source>
+        <translation>未儲存：隨桌面工作階段啟動。無法寫入或刪除項目 %1（受寫入保護，或磁碟已滿）。</translation>
+    </message>
 </context>
 <context>
     <name>main_usb_view</name>
@@ -166,6 +170,22 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>&quot;%1&quot; is one of the six built-in profiles and cannot be deleted.</source>
         <translation>「%1」是六個內建設定檔之一，無法刪除。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>未匯出：無法寫入 %1（受寫入保護，或磁碟已滿）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile links. The file system/profile_connect.ini in the program's data folder cannot be written (write-protected, or the disk is full). The profiles stay as they were.</source>
+        <translation>未儲存：設定檔連結。程式資料夾中的 system/profile_connect.ini 無法寫入（受寫入保護，或磁碟已滿）。設定檔維持不變。</translation>
+    </message>
+    <message>
+        <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>未儲存：設定檔「%1」。無法在程式資料夾的 PROFILE 資料夾中寫入其檔案（受寫入保護，或磁碟已滿）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
+        <translation>未匯入：%1。已有同名設定檔、檔案無法讀取，或無法在程式資料夾中寫入設定檔的檔案。</translation>
     </message>
 </context>
 <context>
@@ -466,6 +486,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Keys in %1 still name the missing macro &quot;%2&quot;. Please choose another name.</source>
         <translation>%1 中的按鍵仍在使用已遺失的巨集「%2」。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>Not saved: the new macro. Its file cannot be written in the macrofile folder of the program's data folder (write-protected, or the disk is full).</source>
+        <translation>未儲存：新巨集。無法在程式資料夾的 macrofile 資料夾中寫入其檔案（受寫入保護，或磁碟已滿）。</translation>
+    </message>
+    <message>
+        <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
+        <translation>未匯入：%1。已有同名巨集、名稱或檔案無法使用，或無法在程式資料夾中寫入巨集檔案。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1 cannot be written (write-protected, or the disk is full).</source>
+        <translation>未匯出：無法寫入 %1（受寫入保護，或磁碟已滿）。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,14 @@ then unplug the keyboard and plug it in again.</source>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
         <translation>被拒於門外的 J9 APP 裝置（已有 %1 台裝置在等待回答） : %2</translation>
     </message>
+    <message>
+        <source>The language and keyboard layout could not be saved: system/language.ini or system/keyboard_layout.ini in the program's data folder cannot be written. Both stay as they were.</source>
+        <translation>無法儲存語言和鍵盤配置：程式資料夾中的 system/language.ini 或 system/keyboard_layout.ini 無法寫入。兩者均維持不變。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved: system/password.ini in the program's data folder cannot be written. The password stays as it was.</source>
+        <translation>無法儲存密碼：程式資料夾中的 system/password.ini 無法寫入。密碼維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>companion_peer_question</name>
@@ -1271,6 +1311,18 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>The profile changed while the question was open. No key was reset.</source>
         <translation>詢問期間設定檔已切換。沒有重設任何按鍵。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the keyboard.</source>
+        <translation>未向鍵盤傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>The keyboard gets back the key assignments the files hold.</source>
+        <translation>鍵盤將恢復檔案中儲存的按鍵設定。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation>未儲存：%1 的按鍵設定。設定檔資料夾中的 macro/macro_file.ini 無法寫入（檔案受寫入保護，或磁碟已滿）。</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1480,18 @@ then unplug the keyboard and plug it in again.</source>
         <source>COLOR CODE :</source>
         <translation>色碼 :</translation>
     </message>
+    <message>
+        <source>Not deleted: pattern %1. The pattern files from pattern%1.ini on in the profile's lightfile/pattern folder cannot all be written (write-protected, or the disk is full). The patterns stay as they were.</source>
+        <translation>未刪除：圖案 %1。設定檔 lightfile/pattern 資料夾中從 pattern%1.ini 起的圖案檔案無法全部寫入（受寫入保護，或磁碟已滿）。圖案維持不變。</translation>
+    </message>
+    <message>
+        <source>Not saved: the change to pattern %1. Its file pattern%1.ini in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full). The pattern stays as it was.</source>
+        <translation>未儲存：對圖案 %1 的變更。設定檔 lightfile/pattern 資料夾中的 pattern%1.ini 無法寫入（受寫入保護，或磁碟已滿）。圖案維持不變。</translation>
+    </message>
+    <message>
+        <source>Not added: a new pattern. Its file in the profile's lightfile/pattern folder cannot be written (write-protected, or the disk is full).</source>
+        <translation>未新增：新圖案。無法在設定檔的 lightfile/pattern 資料夾中寫入其檔案（受寫入保護，或磁碟已滿）。</translation>
+    </message>
 </context>
 <context>
     <name>name_refusal</name>
@@ -1463,6 +1527,20 @@ then unplug the keyboard and plug it in again.</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要取代它嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>light_control_view</name>
+    <message>
+        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <translation>未儲存：設定檔「%2」的 %1。該檔案無法寫入（受寫入保護，或磁碟已滿）。頁面與鍵盤顯示檔案中儲存的內容。</translation>
+    </message>
+</context>
+<context>
+    <name>macro_control_view</name>
+    <message>
+        <source>Not saved: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be written (write-protected, or the disk is full). The page shows the macro as it was saved before.</source>
+        <translation>未儲存：巨集「%1」。macrofile 資料夾中的巨集檔案無法寫入（受寫入保護，或磁碟已滿）。頁面顯示先前儲存的巨集。</translation>
     </message>
 </context>
 </TS>

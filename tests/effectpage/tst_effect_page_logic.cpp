@@ -8,6 +8,7 @@
 #include "lighting/saved_pattern.h"
 #include "storage/ini_access.h"
 #include "storage/readini.h"
+#include "tests/storage/storage_fixture.h"
 
 #include <QtTest>
 
@@ -98,6 +99,8 @@ private slots:
     void add_creates_the_next_number_up_to_sixteen();
     void remove_renumbers_following_files();
     void remove_refuses_the_first_six();
+    void remove_stops_before_a_file_it_cannot_write_data();
+    void remove_stops_before_a_file_it_cannot_write();
 
 private:
     QTemporaryDir dir_;
@@ -106,7 +109,9 @@ private:
 void tst_effect_page_logic::init()
 {
     QVERIFY(dir_.isValid());
-    data_folder = dir_.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction());
+    // A folder of its own for each row, too.
+    data_folder = dir_.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction())
+                  + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(data_folder + QStringLiteral("/PROFILE/P/lightfile/pattern")));
 }
 
@@ -357,6 +362,30 @@ void tst_effect_page_logic::remove_refuses_the_first_six()
     QCOMPARE(pattern_folder::count(p), 7);
     QVERIFY(pattern_folder::remove(6, p));
     QCOMPARE(pattern_folder::count(p), 6);
+}
+
+void tst_effect_page_logic::remove_stops_before_a_file_it_cannot_write_data()
+{
+    QTest::addColumn<int>("protected_number");
+    QTest::newRow("the deleted file") << 7;
+    QTest::newRow("a file renumbered") << 8;
+    QTest::newRow("the last file") << 9;
+}
+
+// Deleting pattern 7 of nine rewrites 7 and 8 and drops 9: when any of them
+// is write-protected (root included), no file changes and nothing is lost.
+void tst_effect_page_logic::remove_stops_before_a_file_it_cannot_write()
+{
+    QFETCH(int, protected_number);
+    const QString p = QStringLiteral("P");
+    write_patterns(9);
+    QVERIFY(write_protect(pattern_path(protected_number)));
+    const QMap<QString, QByteArray> before = snapshot(data_folder);
+    QVERIFY(!pattern_folder::remove(6, p));
+    QCOMPARE(snapshot(data_folder), before);
+    QCOMPARE(pattern_folder::count(p), 9);
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(marker_of(n), n);
 }
 
 QTEST_GUILESS_MAIN(tst_effect_page_logic)

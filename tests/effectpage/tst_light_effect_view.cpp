@@ -21,6 +21,8 @@
 #include "lighting/pattern_folder.h"
 #include "storage/first_run_data.h"
 #include "storage/readini.h"
+#include "tests/storage/storage_fixture.h"
+#include "tests/support/notice_log.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,6 +41,12 @@ const QString profile = QStringLiteral("PROFILE 1");
 QString pattern_path(int number)
 {
     return data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/pattern/pattern%1.ini").arg(number);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int zone_x(int position)
@@ -124,6 +132,7 @@ private slots:
     void patterns_add_and_delete();
     void patterns_full_list_refuses_add();
     void pattern_delete_renumbers();
+    void a_pattern_change_that_cannot_be_saved_is_told();
     void refill_announces_first_pattern_then_selection();
     void short_and_missing_pattern_files_read_as_zeros();
     void set_pattern_index_ignores_positions_outside_list();
@@ -788,6 +797,38 @@ void tst_light_effect_view::pattern_delete_renumbers()
     QVERIFY(!QFile::exists(pattern_path(10)));
     QCOMPARE(readini::readini_light_pattern_file(7, profile)[3], QStringLiteral("9,0,0"));
     QCOMPARE(readini::readini_light_pattern_file(8, profile)[3], QStringLiteral("10,0,0"));
+}
+
+// A write-protected pattern file (root included): deleting an earlier
+// pattern changes no file and keeps the list and selection; an edit of the
+// pattern itself is undone, so the page sends what the file holds; the
+// user is told each time.
+void tst_light_effect_view::a_pattern_change_that_cannot_be_saved_is_told()
+{
+    add_patterns(9);
+    QVERIFY(write_protect(pattern_path(8)));
+    const QByteArray eighth = file_bytes(pattern_path(8));
+    notice_log told;
+    page_->set_pattern_index(6);
+    page_->key_r_dle_insertcombo_function();
+    QCOMPARE(combo("pattern_combo")->count(), 9);
+    QCOMPARE(combo("pattern_combo")->currentIndex(), 6);
+    QVERIFY(QFile::exists(pattern_path(9)));
+    QCOMPARE(file_bytes(pattern_path(8)), eighth);
+
+    QSignalSpy stops(page_.get(), &light_effect_view::effect_color_select_btn_rgb_array);
+    page_->set_pattern_index(7);
+    page_->set_effect_control_count(2);
+    const auto before = stops.last().at(0).value<colour_stop_values>();
+    page_->color_add_btn_function();
+    QCOMPARE(stops.last().at(0).value<colour_stop_values>(), before);
+    QCOMPARE(file_bytes(pattern_path(8)), eighth);
+    QCOMPARE(told.texts, (QStringList{ "Not deleted: pattern 7. The pattern files from pattern7.ini on in the profile's "
+                                 "lightfile/pattern folder cannot all be written (write-protected, or the disk is "
+                                 "full). The patterns stay as they were.",
+                                 "Not saved: the change to pattern 8. Its file pattern8.ini in the profile's "
+                                 "lightfile/pattern folder cannot be written (write-protected, or the disk is full). "
+                                 "The pattern stays as it was." }));
 }
 
 void tst_light_effect_view::refill_announces_first_pattern_then_selection()

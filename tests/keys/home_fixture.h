@@ -64,6 +64,8 @@ public:
     void put_assignments(const QStringList& types, const QStringList& files, const QStringList& onces,
                          const QStringList& counts = {});
     QStringList stored_list(const QString& key, const QString& profile = QStringLiteral("PROFILE 1")) const;
+    // A file of the data folder.
+    QString path(const QString& relative) const { return storage.path(relative); }
 
 private:
     storage_fixture storage;

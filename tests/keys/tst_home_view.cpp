@@ -15,6 +15,7 @@
 #include "storage/readini.h"
 #include "tests/keys/home_fixture.h"
 #include "tests/support/bare_letter_probe.h"
+#include "tests/support/notice_log.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,6 +136,9 @@ private slots:
     void pauses_keep_the_window_running();
     void a_cut_off_sequence_is_sent_again_whole();
     void an_assignment_the_keyboard_refuses_is_not_stored();
+    void a_key_file_that_cannot_be_saved_sends_nothing_data();
+    void a_key_file_that_cannot_be_saved_sends_nothing();
+    void a_key_file_refused_after_sending_puts_the_keyboard_back();
     void other_commands_keep_their_place();
     void waiting_commands_are_bounded();
     void a_keyboard_that_goes_takes_nothing_more();
@@ -749,6 +753,86 @@ void tst_home_view::an_assignment_the_keyboard_refuses_is_not_stored()
     QCOMPARE(f.page().keyboard()->function_text_of(b), QString());
     QCOMPARE(f.page().keyboard()->function_text_of(a), QStringLiteral("disable"));
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
+}
+
+void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing_data()
+{
+    QTest::addColumn<bool>("reset");   // KEY RESET instead of APPLY
+    QTest::newRow("APPLY") << false;
+    QTest::newRow("KEY RESET") << true;
+}
+
+// A key file the user write-protected (for root too: no write bit): the
+// keyboard gets nothing it could not record, the page keeps what the file
+// holds, and the notice names the profile whose keys were not saved.
+void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing()
+{
+    QFETCH(bool, reset);
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
+    const QString file = f.path("/PROFILE/PROFILE 1/macro/macro_file.ini");
+    QVERIFY(write_protect(file));
+    const QStringList types = f.stored_list("type");
+    const auto remap = f.firmware.active().remap;
+    f.clear_log();
+    notice_log told;
+    if (reset) {
+        f.page().show();
+        QTest::mouseClick(f.page().reset_button(), Qt::LeftButton);
+        f.settle();
+    } else {
+        fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    }
+
+    QCOMPARE(told.texts, QStringList{ "Not saved: the key assignments of \"PROFILE 1\". The file macro/macro_file.ini in "
+                                "the profile's folder cannot be written (it is write-protected, or the disk is "
+                                "full). Nothing was sent to the keyboard." });
+    QCOMPARE(f.log, QList<QByteArray>{});
+    QVERIFY(f.firmware.active().remap == remap);
+    QCOMPARE(f.stored_list("type"), types);
+    QCOMPARE(f.page().assignments().kind_of(a), int(def));
+    QCOMPARE(f.page().assignments().kind_of(b), int(disable));
+    QCOMPARE(f.page().keyboard()->function_text_of(a), QString());
+}
+
+// The file cannot take what the keyboard already took (as when the disk
+// fills meanwhile): the keyboard is put back from the file, the page shows
+// the file again, and the user is told, once the stream's step is over.
+void tst_home_view::a_key_file_refused_after_sending_puts_the_keyboard_back()
+{
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    // The keyboard's profile 1 is put back from the folder linked to it.
+    QVERIFY(readini::write_profile_connect(
+        { { QStringLiteral("profile_file"), { { QStringLiteral("1"), QStringLiteral("PROFILE 1") } } } }));
+    fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
+    const QStringList types = f.stored_list("type");
+    const auto before = f.firmware.active();
+    notice_log told;
+    // A key function: the keyboard takes it, then the page waits a while.
+    f.select(0x04);
+    f.choose_kind(key_function);
+    f.page().custumize_apply_function();
+    QVERIFY(f.page().sending());
+    QCOMPARE(f.firmware.active().slot_entries[0].events.isEmpty(), false);
+    QVERIFY(write_protect(f.path("/PROFILE/PROFILE 1/macro/macro_file.ini")));
+    f.settle();
+    QTRY_COMPARE(told.texts.size(), 1);
+    f.settle();
+
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the key assignments of \"PROFILE 1\". The file "
+                                          "macro/macro_file.ini in the profile's folder cannot be written (it is "
+                                          "write-protected, or the disk is full). The keyboard gets back the key "
+                                          "assignments the files hold."));
+    QCOMPARE(f.stored_list("type"), types);
+    QVERIFY(f.firmware.active() == before);
+    QCOMPARE(f.firmware.flash[0], f.firmware.active());
+    QCOMPARE(f.page().assignments().kind_of(a), int(def));
+    QCOMPARE(f.page().assignments().kind_of(b), int(disable));
+    QCOMPARE(f.page().keyboard()->function_text_of(a), QString());
 }
 
 // A command from elsewhere issued while a sequence pauses goes out right

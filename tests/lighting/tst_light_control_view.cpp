@@ -22,7 +22,9 @@
 #include "lighting/effects/light_wave_view.h"
 #include "lighting/light_control_view.h"
 #include "storage/readini.h"
+#include "tests/storage/storage_fixture.h"
 #include "tests/support/fake_hidapi.h"
+#include "tests/support/notice_log.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -159,6 +161,8 @@ private slots:
     void custom_colours_drive_pulse();
     void every_custom_colour_apply_stores_the_colours_data();
     void every_custom_colour_apply_stores_the_colours();
+    void a_lighting_that_cannot_be_saved_goes_back_data();
+    void a_lighting_that_cannot_be_saved_goes_back();
     void restored_effect_prepares_the_panel_data();
     void restored_effect_prepares_the_panel();
     void companion_mode_and_direction_selects_the_effect();
@@ -695,6 +699,49 @@ void tst_light_control_view::every_custom_colour_apply_stores_the_colours()
     page->read_light_apply();
     QCOMPARE(page->current_effect_index(), effect);
     QCOMPARE(page->custom_colors().at(12), (rgb_color{40, 80, 120}));
+}
+
+void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("effect");   // the effect the record holds afterwards
+    QTest::addColumn<int>("red");      // key 12's custom red afterwards, in the file and on the page
+    // Pulse with custom colours is applied over Static in one colour: its
+    // colours are saved, then its record is refused; or its colours are
+    // refused, and it runs with those the file holds (none saved yet).
+    QTest::newRow("record") << "light_apply.ini" << 0 << 200;
+    QTest::newRow("custom colours") << "CUSTOMIZED.ini" << 1 << 0;
+}
+
+// A write-protected lighting file (root included): the user is told once,
+// the file keeps what it held, and the page and the keyboard go back to it,
+// so they agree with the next start.
+void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back()
+{
+    QFETCH(QString, file);
+    QFETCH(int, effect);
+    QFETCH(int, red);
+    colour(*page, 10, 20, 30);
+    page->keyboard_customized_left_function(12);
+    select(*page, 0);
+    apply(*page);
+    QVERIFY(write_protect(data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/") + file));
+    notice_log told;
+
+    colour(*page, 200, 0, 0);
+    page->keyboard_customized_left_function(12);
+    select(*page, 1);
+    code(*page, 2);
+    apply(*page);
+    QTRY_COMPARE(told.texts.size(), 1);
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: lightfile/%1 of the profile \"PROFILE 1\". The file cannot "
+                                                "be written (write-protected, or the disk is full). The page and the "
+                                                "keyboard show what the file holds.")
+                                     .arg(file));
+    QCOMPARE(stored_record().constFirst(), QString::number(effect));
+    QCOMPARE(page->current_effect_index(), effect);
+    QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[0].split(',').value(12), QString::number(red));
+    QCOMPARE(int(page->custom_colors().at(12).r), red);
 }
 
 void tst_light_control_view::restored_effect_prepares_the_panel_data()

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,8 @@ private slots:
     void hostile_imports();
     void junk_import_opens_bounded();
     void no_delay_keeps_the_default_delay();
+    void a_macro_save_that_cannot_be_made_is_told_data();
+    void a_macro_save_that_cannot_be_made_is_told();
     void default_delay_is_rounded_and_stored();
     void take_locks_the_files_panel();
     void text_save_writes_the_text_macro();
@@ -850,6 +853,45 @@ void tst_macro_page::junk_import_opens_bounded()
     QCOMPARE(f.page->open_macro(), QStringLiteral("Junk"));
     QCOMPARE(f.table()->topLevelItemCount(), 1);
     QVERIFY(f.page->record_view()->isVisible());
+}
+
+void tst_macro_page::a_macro_save_that_cannot_be_made_is_told_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("delay mode") << "mode"
+                                << "Not saved: the macro \"Macro 1\". Its file in the macrofile folder cannot be "
+                                   "written (write-protected, or the disk is full). The page shows the macro as it "
+                                   "was saved before.";
+    QTest::newRow("export") << "export" << "Not exported: %1 cannot be written (write-protected, or the disk is full).";
+}
+
+// A write-protected macro file or export target (root included): the file
+// stays as it is, the user is told, and the page shows the file again.
+void tst_macro_page::a_macro_save_that_cannot_be_made_is_told()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, notice);
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    f.select("Macro 1");
+    QString protected_file = f.fx.path("/macrofile/Macro 1.ini");
+    if (action == QLatin1String("export")) {
+        f.outside_file("out.ini", "[Setting]\nkept=1\n");
+        protected_file = f.chosen_path = f.outside.path() + "/out.ini";
+        notice = notice.arg(protected_file);
+    }
+    QVERIFY(write_protect(protected_file));
+    const auto before = snapshot(QFileInfo(protected_file).path());
+    if (action == QLatin1String("export"))
+        f.files()->macro_name_btn_export_function();
+    else
+        f.files()->macro_time_lgn_btn_function();
+    QTRY_COMPARE(f.boxes, QStringList{ notice });
+    QCOMPARE(snapshot(QFileInfo(protected_file).path()), before);
+    QCOMPARE(readini::read_macro_file_del_type("Macro 1"), QStringLiteral("0"));
+    QCOMPARE(f.delay_cells(), (QStringList{ "300", "0" }));
 }
 
 void tst_macro_page::no_delay_keeps_the_default_delay()

@@ -119,6 +119,8 @@ private slots:
     void rename_refusals();
     void rename_moves_and_relinks();
     void rename_refused_by_the_file_system_is_not_linked();
+    void links_that_cannot_be_saved_keep_every_folder_data();
+    void links_that_cannot_be_saved_keep_every_folder();
     void export_through_the_dialog();
     void import_through_the_dialog();
     void link_name_comes_from_memory();
@@ -424,6 +426,41 @@ void tst_main_left_profile::rename_refused_by_the_file_system_is_not_linked()
     QVERIFY(QFileInfo::exists(p.fx.path("/PROFILE/Work")));
     QCOMPARE(current_links().at(0), QString("Work"));
     QCOMPARE(p.name_edit()->text(), QString("Work"));
+}
+
+void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("choose") << "choose";
+}
+
+// A write-protected profile_connect.ini (root included): a rename or delete
+// would leave the slot naming a folder that is gone, so the folder stays as
+// it is; a folder chosen is not linked. The user is told each time.
+void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder()
+{
+    QFETCH(QString, action);
+    const QStringList links{ "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" };
+    panel_fixture p({ "Work", "Game" }, links);
+    const auto before = snapshot(p.fx.path(""));
+    QVERIFY(write_protect(p.fx.path("/system/profile_connect.ini")));
+    if (action == QLatin1String("rename"))
+        p.rename_to("Office");
+    else if (action == QLatin1String("delete"))
+        p.press("delete_button");
+    else
+        p.choose("Game");
+
+    QCOMPARE(p.boxes, QStringList{ "Not saved: the profile links. The file system/profile_connect.ini in the "
+                                   "program's data folder cannot be written (write-protected, or the disk is full). "
+                                   "The profiles stay as they were." });
+    QCOMPARE(snapshot(p.fx.path("")), before);
+    QCOMPARE(current_links(), links);
+    QCOMPARE(current_profile_name, QString("Work"));
+    QCOMPARE(p.name_edit()->text(), QString("Work"));
+    QVERIFY(p.events.isEmpty());
 }
 
 void tst_main_left_profile::export_through_the_dialog()

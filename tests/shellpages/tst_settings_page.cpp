@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "storage/readini.h"
 #include "tests/shellpages/url_catcher.h"
+#include "tests/storage/storage_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,6 +54,7 @@ private slots:
     void stored_language_is_selected_quietly();
     void choosing_a_language_data();
     void choosing_a_language();
+    void unstored_language_is_not_announced_data();
     void unstored_language_is_not_announced();
     void stored_password_is_shown_data();
     void stored_password_is_shown();
@@ -248,20 +250,42 @@ void tst_settings_page::choosing_a_language()
     QCOMPARE(readini::read_language(), QString::number(other));
 }
 
+void tst_settings_page::unstored_language_is_not_announced_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("folder");   // a folder stands there, else the file is write-protected
+    QTest::newRow("layout file a folder") << "keyboard_layout.ini" << true;
+    QTest::newRow("layout file write-protected") << "keyboard_layout.ini" << false;
+    QTest::newRow("language file write-protected") << "language.ini" << false;
+}
+
+// The language and the layout are stored together or not at all: neither
+// file changes, the restart is not announced, and the user is told why.
 void tst_settings_page::unstored_language_is_not_announced()
 {
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
     readini::write_language(4);
     readini::write_layout(1);
     build_page();
     page_log log(page_.get());
-    // A folder where the layout file should be: the layout cannot be written.
-    QVERIFY(QFile::remove(system_file("keyboard_layout.ini")));
-    QVERIFY(QDir().mkpath(system_file("keyboard_layout.ini")));
+    const QString path = system_file(file.toLatin1().constData());
+    if (folder) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(write_protect(path));
+    }
 
     list_->setCurrentIndex(7);
-    QCOMPARE(prompts_, QStringList());
+    QCOMPARE(prompts_, QStringList{ "Z9 ORE|The language and keyboard layout could not be saved: "
+                                    "system/language.ini or system/keyboard_layout.ini in the program's data folder "
+                                    "cannot be written. Both stay as they were." });
     QCOMPARE(log.lines, QStringList());
-    QCOMPARE(list_->currentIndex(), readini::read_language().toInt());
+    QCOMPARE(readini::read_language(), QStringLiteral("4"));
+    QCOMPARE(list_->currentIndex(), 4);
+    if (!folder)
+        QCOMPARE(readini::read_layout(), QStringLiteral("1"));
 }
 
 void tst_settings_page::stored_password_is_shown_data()
@@ -345,6 +369,8 @@ void tst_settings_page::unstored_password_is_not_announced()
     password_->setText(QStringLiteral("zz99"));
     QTest::keyClick(password_, Qt::Key_Return);
     QCOMPARE(log.lines, QStringList());
+    QCOMPARE(prompts_, QStringList{ "Z9 ORE|The password could not be saved: system/password.ini in the program's "
+                                    "data folder cannot be written. The password stays as it was." });
 }
 
 void tst_settings_page::firmware_version()

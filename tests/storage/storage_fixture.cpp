@@ -67,6 +67,13 @@ storage_fixture::~storage_fixture()
     data_folder = saved_data_folder_;
 }
 
+bool write_protect(const QString& path)
+{
+    return QFile::setPermissions(path, QFile::permissions(path)
+                                           & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                               | QFile::WriteOther));
+}
+
 QString storage_fixture::path(const QString& relative) const
 {
     return data_folder + relative;

@@ -14,6 +14,10 @@ QMap<QString, QByteArray> snapshot(const QString& folder);
 // Creates the folder and one small file in it.
 void make_folder_with_file(const QString& folder, const QString& file = QStringLiteral("keep.txt"));
 
+// Takes every write bit from the file, as `chmod a-w` does: the program
+// then leaves it as it is, also when it runs as root (as the tests do).
+bool write_protect(const QString& path);
+
 // A string list claiming 0x7fffffff entries as Qt's INI writer serialises
 // it: decoded, it asks for more memory than any machine has.
 extern const QByteArray huge_list;
