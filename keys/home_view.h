@@ -232,6 +232,8 @@ private:
     // Clears the selected hardware profile and writes the folder's
     // assignments into it, as `table` and `book` hold them then.
     void resend_profile(const QString& profile, key_assign_table& table, macro_slots& book);
+    // The same with the page's own table and slot book, shown.
+    void resend_shown_profile(const QString& profile);
     void note_refused(refusal what);
     void tell_refused();
     // A profile switch to `slot` (the window shows it from now on) settles

@@ -114,24 +114,42 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
 }
 
 // The folder belongs to the hardware profile the window shows now, which is
-// owed its assignments from now on (also when the program ends before its
-// turn): they go to it with the next batch, this one. A switch to that
-// profile issued before, which the keyboard did not take, sent the window
-// back to another: the folder's assignments still go to the profile, so the
+// owed its assignments from the call on (kept also when the program ends
+// before their turn). A switch to that profile issued before, which the
+// keyboard did not take, sent the window back to another: the folder's
+// assignments go to that profile when the keyboard next takes output, so the
 // link made stays true on the keyboard too (a link cannot always go back:
 // its folder may be gone).
 void home_view::change_profile()
 {
-    qCDebug(lcHome) << "change_profile()" << current_profile_name;
-    owe_window_profile(owed_profiles().set(std::size_t(shown_slot)));
-    run_batch([this](key_command_batch& batch) {
-        batch.on_refused = [this] { note_refused(refusal::key_assignment); };
+    qCDebug(lcHome) << "change_profile()";
+    const QString profile = current_profile_name;
+    const int slot = shown_slot;
+    const owed_profiles linked = owed_profiles().set(std::size_t(slot));
+    set_owed(owed | linked);
+    run_batch([this, profile, slot, linked](key_command_batch& batch) {
+        if (slot != agreed_slot) {
+            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, re-sent later:" << profile;
+            owe_window_profile(linked);
+            return;
+        }
+        batch.on_sent = [this, linked] { set_owed(owed & ~linked); };
+        batch.on_refused = [this, linked] {
+            note_refused(refusal::key_assignment);
+            owe_window_profile(linked);
+        };
+        resend_shown_profile(profile);
     });
 }
 
-// Flash is saved once, after the last key: a keyboard that stops taking
-// output half-way keeps in flash what it held before, never part of the
-// folder, and an empty folder clears flash too.
+void home_view::resend_shown_profile(const QString& profile)
+{
+    resend_profile(profile, assign_table, slot_state);
+    for (int i = 0; i <= last_key(); ++i)
+        paint_key(i);
+    set_key_show_view();
+}
+
 void home_view::resend_profile(const QString& profile, key_assign_table& table, macro_slots& book)
 {
     set_fw_key_reset();
@@ -302,10 +320,7 @@ void home_view::restore_profile(int profile, bool shown)
     qCDebug(lcHome) << "profile" << profile << "put back to" << folder;
     select_for_reset(profile);
     if (shown) {
-        resend_profile(folder, assign_table, slot_state);
-        for (int i = 0; i <= last_key(); ++i)
-            paint_key(i);
-        set_key_show_view();
+        resend_shown_profile(folder);
         return;
     }
     key_assign_table table;

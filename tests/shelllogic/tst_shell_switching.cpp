@@ -1018,8 +1018,11 @@ void tst_shell_switching::next_order_is_built_on_the_put_back()
     QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
     if (before)
         keyboard().set_writes_stalled(false);
-    // The order is offered once nothing is being sent.
-    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 20000);
+    // APPLY and KEY RESET are offered once nothing is being sent; a Reset or
+    // a tab click is taken at any time, so it comes while the put-back waits
+    // to be sent again.
+    const bool any_time = order == QLatin1String("Reset") || order == QLatin1String("tab click");
+    QTRY_VERIFY_WITH_TIMEOUT(keys->sending() == any_time, 20000);
     const int timeouts = keyboard().timed_out_writes();
     int slot = 2;
     if (order.startsWith(QLatin1String("APPLY"))) {
@@ -1106,7 +1109,7 @@ void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start()
         QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
     } else {
         build_window_on_profile_3();
-        // D too, so that a cut between two keys of PROFILE 3 shows in flash.
+        // D too, so that a cut between two keys of PROFILE 3 would show in flash.
         apply_to_key(0x07, key_assign_table::kind_disable);
         QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
         keyboard().stall_after(QByteArray::fromHex("5010"), 3);
@@ -1120,12 +1123,10 @@ void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start()
 
     std::thread keyboard_side;
     if (how == QLatin1String("again")) {
-        // PROFILE 3, put back first, is cut between C and D.
+        // The keyboard stalls again after two flash saves of the put-back.
         const int timeouts = keyboard().timed_out_writes();
-        keyboard().stall_after(QByteArray::fromHex("5120"), 1);
+        keyboard().stall_after(QByteArray::fromHex("5055"), 2);
         QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > timeouts, 20000);
-        const std::array<quint8, 256> remap = keyboard().firmware().profiles[2].remap;
-        QCOMPARE(remap[0x06] + remap[0x07], 0xFF);
     } else if (how == QLatin1String("during the quit")) {
         // The keyboard does not wait for the program's event loop.
         keyboard_side = std::thread([] {
