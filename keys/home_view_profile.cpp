@@ -128,6 +128,8 @@ void home_view::change_profile()
     const owed_profiles linked = owed_profiles().set(std::size_t(slot));
     set_owed(owed | linked);
     run_batch([this, profile, slot, linked](key_command_batch& batch) {
+        if ((owed & linked).none())
+            return;   // a put-back before its turn sent the folder
         if (slot != agreed_slot) {
             qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, re-sent later:" << profile;
             owe_window_profile(linked);
@@ -335,6 +337,7 @@ void home_view::set_owed(owed_profiles profiles)
     if (profiles == owed)
         return;
     owed = profiles;
+    qCDebug(lcHome) << "profiles owed their folders:" << owed_profiles_text(owed);
     if (!readini::write_log_int(QLatin1String(breadcrumb::put_back_key), owed_profiles_text(owed)))
         qCDebug(lcHome) << "profiles to put back not kept:" << owed_profiles_text(owed);
 }
