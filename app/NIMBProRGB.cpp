@@ -513,7 +513,8 @@ void NIMBProRGB::set_win_lock_type_cmd()
 // few seconds at most: the goodbye must not fall into a pause the keyboard
 // needs after a flash save. What was issued behind it goes before the
 // goodbye too. What the keyboard does not take now is not started over: a
-// Reset begun again could not end within the wait.
+// Reset begun again could not end within the wait. The profiles it leaves
+// taken only in part are put back at the next start.
 void NIMBProRGB::quit_function()
 {
     qCDebug(lcMainWindow) << "quit_function()";
@@ -532,7 +533,7 @@ void NIMBProRGB::quit_function()
         if (!running)
             say_goodbye();
     });
-    QTimer::singleShot(quit_wait_ms, this, &NIMBProRGB::say_goodbye);
+    QTimer::singleShot(quit_wait_ms - goodbye_wait_ms, this, &NIMBProRGB::say_goodbye);
 }
 
 // The goodbye is the last command. A keyboard that has just let a write time

@@ -62,12 +62,13 @@ public:
     // How long an arriving keyboard is given to settle before it is opened.
     static constexpr int arrival_settle_ms = 2000;
     // Quitting waits at most this long for a key-assignment sequence under
-    // way (the six-profile reset takes about three seconds), and for the
-    // keyboard to take the goodbye.
+    // way and for the keyboard to take the goodbye after it.
     static constexpr int quit_wait_ms = 4000;
-    // The goodbye is given at least this long, also when the sequence has
-    // used up the wait.
-    static constexpr int goodbye_wait_ms = 1000;
+    // The goodbye is given at least this long: the sequence is given up this
+    // much before the end of the wait (the six-profile reset, about three
+    // seconds, still ends before). What it leaves owed is kept for the next
+    // start.
+    static constexpr int goodbye_wait_ms = 600;
 
     bool isRegist() const;
     bool isAutoRunEXE(bool on);

@@ -14,7 +14,9 @@
 #include "layouts/key_table.h"
 #include "layouts/key_show_img.h"
 #include "layouts/keyboard_view.h"
+#include "storage/breadcrumbs.h"
 #include "storage/ini_values.h"
+#include "storage/readini.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +58,8 @@ home_view::home_view(QWidget* parent)
 
     home_view_init_view();
     init_panels();
+    // What the keyboard took only in part before the program last ended.
+    owed = owed_profiles_from_text(readini::read_log_text(QLatin1String(breadcrumb::put_back_key)));
 
     command_queue = new key_command_queue([this](const keyboard_command& command) { return write_command(command); },
                                           [this](const keyboard_command& command) {

@@ -4,6 +4,7 @@
 #include "keys/key_assign_table.h"
 #include "keys/key_command_queue.h"
 #include "keys/macro_slots.h"
+#include "keys/owed_profiles.h"
 #include "storage/profile_folders.h"
 
 #include <QByteArray>
@@ -121,7 +122,8 @@ public:
     void drop_key_commands();
     // The keyboard came (after keyboard_gone): its handshake put it on
     // hardware profile 0. The window shows profile `slot`: the keyboard is
-    // put there before anything else reaches it.
+    // put there before anything else reaches it, after the profiles it took
+    // only in part, also before the program last ended, are put back.
     void keyboard_came(int slot);
 
     const key_assign_table& assignments() const { return assign_table; }
@@ -245,11 +247,13 @@ private:
     void reset_steps(int profile);
     void select_for_reset(int profile);
     // Puts the keyboard's hardware profile back to what the folder linked
-    // to it holds.
-    void restore_profile(int profile);
+    // to it holds; the page takes it when `shown`.
+    void restore_profile(int profile, bool shown);
     // Clears the selected hardware profile and writes the folder's
     // assignments into it, as `table` and `book` hold them then.
     void resend_profile(const QString& profile, key_assign_table& table, macro_slots& book);
+    // The same with the page's own table and slot book, shown.
+    void resend_shown_profile(const QString& profile);
     void note_refused(refusal what);
     void tell_refused();
     // A profile switch to `slot` (the window shows it from now on) settles
@@ -259,7 +263,8 @@ private:
     void settle_switch(key_command_batch& batch, int slot, int number);
     // The keyboard may stand on another profile than the window, or its
     // `profiles` may hold something else than their folders.
-    void owe_window_profile(std::bitset<profile_slot_count> profiles = {});
+    void owe_window_profile(owed_profiles profiles = {});
+    void set_owed(owed_profiles profiles);
 
     std::uint8_t fw_code_of(int key_number) const;
     int last_key() const;
@@ -299,7 +304,7 @@ private:
     // owed their folder's assignments anew.
     int wire_profile = 0;
     std::bitset<profile_slot_count> touched;
-    std::bitset<profile_slot_count> owed;
+    owed_profiles owed;
     // The window's hardware profile, the one it goes back to when a switch
     // is not taken (the last the keyboard took, or the window's when the
     // keyboard came), and the number of the latest switch.

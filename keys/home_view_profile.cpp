@@ -7,6 +7,7 @@
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
 #include "platform/desktop_launcher.h"
+#include "storage/breadcrumbs.h"
 #include "storage/ini_values.h"
 #include "storage/readini.h"
 
@@ -51,14 +52,22 @@ void home_view::read_fw_macro_and_set_array()
 }
 
 // The rebuild waits for the commands asked for before it, so that it sees
-// the table they leave.
+// the table they leave. A slot array of the window's profile while that
+// profile is owed its folder anew tells what the put-back replaces: the page
+// holds what the put-back lays out, not that.
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
     qCDebug(lcHome) << "home_macro_array_cmd_read_function()";
     qCDebug(lcHome) << "----------------------------------------";
     qCDebug(lcHome) << report.left(2).toHex(' ');
     qCDebug(lcHome) << "--------------------";
-    run_batch([this, report](key_command_batch&) { read_macro_setting_file_set(report); });
+    run_batch([this, report](key_command_batch&) {
+        if (owed.test(std::size_t(shown_slot))) {
+            qCDebug(lcHome) << "slot array from before the put-back, not used";
+            return;
+        }
+        read_macro_setting_file_set(report);
+    });
 }
 
 void home_view::read_macro_setting_file_set(const QByteArray& report)
@@ -104,28 +113,43 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
     set_key_show_view();
 }
 
-// The folder belongs to the hardware profile the window shows now. A switch
-// to that profile issued before, which the keyboard did not take, sent the
-// window back to another: the folder's assignments go to that profile when
-// the keyboard next takes output, so the link made stays true on the
-// keyboard too (a link cannot always go back: its folder may be gone).
+// The folder belongs to the hardware profile the window shows now, which is
+// owed its assignments from the call on (kept also when the program ends
+// before their turn). A switch to that profile issued before, which the
+// keyboard did not take, sent the window back to another: the folder's
+// assignments go to that profile when the keyboard next takes output, so the
+// link made stays true on the keyboard too (a link cannot always go back:
+// its folder may be gone).
 void home_view::change_profile()
 {
     qCDebug(lcHome) << "change_profile()";
     const QString profile = current_profile_name;
     const int slot = shown_slot;
-    run_batch([this, profile, slot](key_command_batch& batch) {
+    const owed_profiles linked = owed_profiles().set(std::size_t(slot));
+    set_owed(owed | linked);
+    run_batch([this, profile, slot, linked](key_command_batch& batch) {
+        if ((owed & linked).none())
+            return;   // a put-back before its turn sent the folder
         if (slot != agreed_slot) {
             qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, re-sent later:" << profile;
-            owe_window_profile(std::bitset<profile_slot_count>().set(std::size_t(slot)));
+            owe_window_profile(linked);
             return;
         }
-        batch.on_refused = [this] { note_refused(refusal::key_assignment); };
-        resend_profile(profile, assign_table, slot_state);
-        for (int i = 0; i <= last_key(); ++i)
-            paint_key(i);
-        set_key_show_view();
+        batch.on_sent = [this, linked] { set_owed(owed & ~linked); };
+        batch.on_refused = [this, linked] {
+            note_refused(refusal::key_assignment);
+            owe_window_profile(linked);
+        };
+        resend_shown_profile(profile);
     });
+}
+
+void home_view::resend_shown_profile(const QString& profile)
+{
+    resend_profile(profile, assign_table, slot_state);
+    for (int i = 0; i <= last_key(); ++i)
+        paint_key(i);
+    set_key_show_view();
 }
 
 void home_view::resend_profile(const QString& profile, key_assign_table& table, macro_slots& book)
@@ -138,6 +162,7 @@ void home_view::resend_profile(const QString& profile, key_assign_table& table, 
         table.set(i, lists[0].at(i), lists[1].at(i), lists[2].at(i), lists[3].at(i));
         resend_key(table, book, i, fw_code_of(i));
     }
+    set_fw_save_flash();
 }
 
 void home_view::resend_key(key_assign_table& table, macro_slots& book, int i, std::uint8_t f)
@@ -175,7 +200,6 @@ void home_view::resend_key(key_assign_table& table, macro_slots& book, int i, st
     } else {
         set_fw_signal_key(f, remap_nothing);
     }
-    set_fw_save_flash();
 }
 
 void home_view::change_fw_profile(char profile)
@@ -269,38 +293,61 @@ void home_view::settle_switch(key_command_batch& batch, int slot, int number)
 
 // The profile is the window's when the lead-in's turn comes. The profiles
 // owed then are cleared and written from the folders linked to them then,
-// the window's own last, and its slot array read again for the page.
-void home_view::owe_window_profile(std::bitset<profile_slot_count> profiles)
+// the window's own first, and the keyboard is left on the window's. Unless
+// a switch is on its way (which reads its own slot array), the page takes
+// the window's profile as the put-back lays it out, so whatever is built
+// after the lead-in is built on that. Profiles owed by the time it is taken
+// stay owed.
+void home_view::owe_window_profile(owed_profiles profiles)
 {
-    owed |= profiles;
+    set_owed(owed | profiles);
     command_queue->owe_lead_in([this] {
         qCDebug(lcHome) << "keyboard put back on the window's profile" << shown_slot << "and" << owed.to_ulong();
         key_command_batch lead_in;
-        const std::bitset<profile_slot_count> restored = owed;
+        const owed_profiles restored = owed;
+        const int window = shown_slot;
         building = &lead_in;
+        if (restored.test(std::size_t(window)))
+            restore_profile(window, window == agreed_slot);
         for (int profile = 0; profile < profile_slot_count; ++profile)
-            if (restored.test(std::size_t(profile)) && profile != shown_slot)
-                restore_profile(profile);
-        if (restored.test(std::size_t(shown_slot)))
-            restore_profile(shown_slot);
-        set_fw_d_profile(char(shown_slot));
+            if (restored.test(std::size_t(profile)) && profile != window)
+                restore_profile(profile, false);
+        set_fw_d_profile(char(window));
         set_fw_read_profile();
-        if (restored.test(std::size_t(shown_slot)))
-            set_fw_read_marco_array();
         building = nullptr;
-        lead_in.on_sent = [this, restored] { owed &= ~restored; };
+        lead_in.on_sent = [this, restored] {
+            set_owed(owed & ~restored);
+            if (owed.any())
+                owe_window_profile();
+        };
         return lead_in;
     });
 }
 
-void home_view::restore_profile(int profile)
+void home_view::restore_profile(int profile, bool shown)
 {
     const QString folder = readini::readini_profile_connect()[std::size_t(profile)];
     qCDebug(lcHome) << "profile" << profile << "put back to" << folder;
     select_for_reset(profile);
+    if (shown) {
+        resend_shown_profile(folder);
+        return;
+    }
     key_assign_table table;
     macro_slots book;
     resend_profile(folder, table, book);
+}
+
+// Kept at once, so that what a quit, a crash or a kill cuts short is put
+// back at the next start. A keep the data folder refuses costs only that.
+void home_view::set_owed(owed_profiles profiles)
+{
+    if (profiles == owed)
+        return;
+    owed = profiles;
+    qCDebug(lcHome) << "profiles owed their folders:" << owed_profiles_text(owed);
+    if (!readini::write_log_int(QLatin1String(breadcrumb::put_back_key), owed_profiles_text(owed)))
+        qCDebug(lcHome) << "profiles to put back not kept:" << owed_profiles_text(owed);
 }
 
 void home_view::keyboard_came(int slot)

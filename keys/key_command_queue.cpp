@@ -102,14 +102,19 @@ void key_command_queue::start_next()
     set_busy(false);
 }
 
-// The lead-in is settled by the batch's being taken, before what the batch
-// itself does then.
+// The lead-in is built before the batch, which is then built on the keyboard
+// as the lead-in leaves it; a batch that finds at its turn that a lead-in is
+// owed carries it as it stands then. The lead-in is settled by the batch's
+// being taken, before what the batch itself does then.
 void key_command_queue::start_batch(const builder& build)
 {
+    const bool owed_before = bool(lead_in_);
+    key_command_batch lead_in = owed_before ? lead_in_() : key_command_batch{};
     current_ = build();
     lead_in_alone_ = lead_in_ && current_.steps.isEmpty();
+    if (lead_in_ && !owed_before)
+        lead_in = lead_in_();
     if (lead_in_) {
-        key_command_batch lead_in = lead_in_();
         current_.steps = lead_in.steps + current_.steps;
         current_.on_sent = [this, taken = std::move(lead_in.on_sent), then = std::move(current_.on_sent)] {
             lead_in_ = {};

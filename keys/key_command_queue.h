@@ -49,7 +49,9 @@ struct key_command_batch
 // A keyboard that may stand on another hardware profile than the window
 // (it came with the handshake's profile, or a profile switch was cut short)
 // gets a lead-in: steps that put it back, written before anything else. Every
-// batch carries them at its front while they are owed, and other commands
+// batch carries them at its front while they are owed, built before the
+// batch itself, so the batch is built on the keyboard as the lead-in leaves
+// it; and other commands
 // wait behind a batch of the lead-in alone, until one batch carrying them
 // has been taken; when that batch is refused, the commands behind it go.
 //

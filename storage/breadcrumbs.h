@@ -31,6 +31,10 @@ inline constexpr char claim_key[] = "libusb_claim_interface";
 inline constexpr char fw_version_key[] = "log_fw_version";
 inline constexpr char fw_version_check_key[] = "log_fw_version_";
 inline constexpr char init_do_key[] = "log_init_do";
+// Not a step of the start: the hardware profiles whose key assignments the
+// keyboard took only in part, put back from their folders when a keyboard
+// next connects (see keys/owed_profiles.h).
+inline constexpr char put_back_key[] = "profiles_to_put_back";
 
 // Values.
 inline constexpr char language_unknown[] = "lanuage_no_country";

@@ -88,6 +88,11 @@ bool readini::write_log_int(const QString& key, const QString& value)
     return write_breadcrumb_setting(system_file("j9_log.ini"), key, value);
 }
 
+QString readini::read_log_text(const QString& key)
+{
+    return ini_read_text(system_file("j9_log.ini"), key);
+}
+
 void breadcrumb::write(const char* key, const QString& value)
 {
     readini::write_log_int(QLatin1String(key), value);

@@ -39,8 +39,10 @@ public:
     static QString read_password();
     static bool write_password(const QString& password);
 
-    // system/j9_log.ini: start-up breadcrumbs, written exactly as given.
+    // system/j9_log.ini: start-up breadcrumbs, written exactly as given, and
+    // what the program keeps there for its next start ("" when missing).
     static bool write_log_int(const QString& key, const QString& value);
+    static QString read_log_text(const QString& key);
     static void close_log_ini();
 
     // system/profile_connect.ini: folder names of hardware profiles 1..6. A

@@ -545,14 +545,14 @@ void tst_home_view::profile_resend_data()
     QTest::newRow("macro keys in key order") << 0 << list{ { 10, "3" }, { 3, "4" }, { 40, "6" } }
                                              << list{ { 10, "1" }, { 3, "300" }, { 40, "100" } } << list{}
         << QList<QByteArray>{ "50 10",
-                              "51 18 00 00 3c 3c", "53 00 04 00 e0 3c 03 00 06 3c 03 00 06 5c 03 00 e0 5c 03", "50 55",
-                              "51 18 01 00 43 3c", "53 00 02 00 f0 3c 03 00 f0 5c 03", "50 55",
+                              "51 18 00 00 3c 3c", "53 00 04 00 e0 3c 03 00 06 3c 03 00 06 5c 03 00 e0 5c 03",
+                              "51 18 01 00 43 3c", "53 00 02 00 f0 3c 03 00 f0 5c 03",
                               "51 18 02 00 31 3c", "53 00 02 00 e0 3c 03 00 e0 5c 03", "50 55" };
     QTest::newRow("no name sends nothing") << 0 << list{ { us_a, "2" } } << list{ { us_a, "no name" } }
-                                           << list{ { us_a, "1" } } << QList<QByteArray>{ "50 10" };
+                                           << list{ { us_a, "1" } } << QList<QByteArray>{ "50 10", "50 55" };
     QTest::newRow("stored repeat modes") << 0 << list{ { 1, "2" }, { 2, "2" } } << list{ { 1, "Keys" }, { 2, "Keys" } }
                                          << list{ { 1, "2" }, { 2, "3" } }
-        << QList<QByteArray>{ "50 10", "51 18 00 00 3a 5c", three_events, "50 55", "51 18 01 00 3b 7c", three_events, "50 55" };
+        << QList<QByteArray>{ "50 10", "51 18 00 00 3a 5c", three_events, "51 18 01 00 3b 7c", three_events, "50 55" };
     QTest::newRow("JP key 108 is sent") << 2 << list{ { 108, "7" } } << list{} << list{}
                                         << QList<QByteArray>{ "50 10", "51 20 63", "50 55" };
     const int han_yeong = key_table::key_from_fw_code(3, 144);

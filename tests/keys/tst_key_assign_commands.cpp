@@ -1,5 +1,6 @@
 #include "keys/key_assign_commands.h"
 #include "keys/macro_slots.h"
+#include "keys/owed_profiles.h"
 
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void slot_array_entries_data();
     void slot_array_entries();
     void slot_book_keeps_owners_and_count();
+    void owed_profiles_as_kept_data();
+    void owed_profiles_as_kept();
 };
 
 void tst_key_assign_commands::single_commands_data()
@@ -207,6 +210,28 @@ void tst_key_assign_commands::slot_array_entries()
     }
     QCOMPARE(got_slots, slot_numbers);
     QCOMPARE(got_codes, codes);
+}
+
+void tst_key_assign_commands::owed_profiles_as_kept_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("read");     // the profiles read, as they are kept again
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("first and last") << "1 6" << "1 6";
+    QTest::newRow("every one") << "1 2 3 4 5 6" << "1 2 3 4 5 6";
+    QTest::newRow("out of order, twice") << "5 2 5" << "2 5";
+    QTest::newRow("beyond the six") << "0 7 -1 3 65537" << "3";
+    QTest::newRow("not numbers") << "a 2x 4 ,1 " << "4";
+    QTest::newRow("spaces around") << "  2   3 " << "2 3";
+}
+
+// What is kept among the breadcrumbs reads back as the same profiles, and
+// anything else in the value is ignored.
+void tst_key_assign_commands::owed_profiles_as_kept()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, read);
+    QCOMPARE(owed_profiles_text(owed_profiles_from_text(kept)), read);
 }
 
 void tst_key_assign_commands::slot_book_keeps_owners_and_count()

@@ -12,6 +12,7 @@
 #include "link/keyboard_command.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
+#include "storage/breadcrumbs.h"
 #include "storage/main_left_profile.h"
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
@@ -164,26 +165,79 @@ void make_folder_with_a_disabled()
     file.setValue(QStringLiteral("Setting/type"), types.join(','));
 }
 
-// The first hardware profile whose working copy or flash does not remap the
-// keys as the folder linked to it says (these tests disable keys only: 0x00
-// for a disabled key, 0xFF for every other one), or "" when all agree.
-QString keyboard_against_files()
+// What a profile's keys do on the keyboard as far as these tests tell them
+// apart: the remap (0x00 for a disabled key, 0xFF for every other one) and
+// the keys bound to a macro slot, each slot's key in slot order.
+struct keyboard_keys
+{
+    std::array<quint8, 256> remap;
+    QVector<quint8> slot_keys;
+    bool operator==(const keyboard_keys& other) const { return remap == other.remap && slot_keys == other.slot_keys; }
+};
+
+keyboard_keys keys_of(const KeyboardFirmware::Assignments& assignments)
+{
+    keyboard_keys keys{ assignments.remap, {} };
+    for (const KeyboardFirmware::MacroSlot& slot : assignments.slot_entries)
+        if (slot.bound())
+            keys.slot_keys.append(slot.key);
+    std::sort(keys.slot_keys.begin(), keys.slot_keys.end());
+    return keys;
+}
+
+// The folder's keys as keyboard_keys: disabled keys, and keys of a kind
+// that takes a macro slot.
+keyboard_keys keys_of(const QString& folder)
+{
+    keyboard_keys keys;
+    keys.remap.fill(0xFF);
+    const QStringList types = readini::readini_macro_system_file(folder)[0].split(',');
+    for (int k = 0; k < types.size(); ++k) {
+        const quint8 code = key_table::fw_code_from_key(keyboard_layout_code, k);
+        if (code == 0)
+            continue;
+        if (types[k] == QLatin1String("7"))
+            keys.remap[code] = 0x00;
+        else if (key_assign_table::is_slot_kind(types[k].toInt()))
+            keys.slot_keys.append(code);
+    }
+    std::sort(keys.slot_keys.begin(), keys.slot_keys.end());
+    return keys;
+}
+
+enum class copies { both, working, flash };
+
+// The first hardware profile whose working copy or flash (or only the one
+// named) does not hold the keys of the folder linked to it, or "" when all
+// agree.
+QString keyboard_against_files(copies which = copies::both)
 {
     const KeyboardFirmware firmware = keyboard().firmware();
     const std::array<QString, 6> links = readini::readini_profile_connect();
     for (int p = 0; p < KeyboardFirmware::profile_count; ++p) {
-        std::array<quint8, 256> expected;
-        expected.fill(0xFF);
-        const QStringList types = readini::readini_macro_system_file(links[p])[0].split(',');
-        for (int k = 0; k < types.size(); ++k) {
-            const quint8 code = key_table::fw_code_from_key(keyboard_layout_code, k);
-            if (types[k] == QLatin1String("7") && code != 0)
-                expected[code] = 0x00;
-        }
-        if (firmware.profiles[p].remap != expected)
+        const keyboard_keys expected = keys_of(links[p]);
+        if (which != copies::flash && !(keys_of(firmware.profiles[p]) == expected))
             return QStringLiteral("profile %1 (%2) in its working copy").arg(p + 1).arg(links[p]);
-        if (firmware.flash[p].remap != expected)
+        if (which != copies::working && !(keys_of(firmware.flash[p]) == expected))
             return QStringLiteral("profile %1 (%2) in flash").arg(p + 1).arg(links[p]);
+    }
+    return {};
+}
+
+// The first key the key page shows otherwise than the folder's file holds
+// it (its kind, and the macro or function of a slot kind), or "".
+QString page_against_file(const home_view& keys, const QString& folder)
+{
+    const std::array<QString, 3> lists = readini::readini_macro_system_file(folder);
+    const QStringList types = lists[0].split(',');
+    const QStringList values = lists[1].split(',');
+    for (int k = 0; k < key_assign_table::stored_entries; ++k) {
+        const QString kind = types.value(k).isEmpty() ? QStringLiteral("0") : types.value(k);
+        const QString shown = keys.assignments().kind[k].isEmpty() ? QStringLiteral("0") : keys.assignments().kind[k];
+        if (shown != kind)
+            return QStringLiteral("key %1 shows kind %2, the file %3").arg(k).arg(shown, kind);
+        if (key_assign_table::is_slot_kind(kind.toInt()) && keys.assignments().value[k] != values.value(k))
+            return QStringLiteral("key %1 shows %2, the file %3").arg(k).arg(keys.assignments().value[k], values.value(k));
     }
     return {};
 }
@@ -237,6 +291,10 @@ private slots:
     void reset_taken_in_part();
     void panel_link_while_a_switch_is_retried_data();
     void panel_link_while_a_switch_is_retried();
+    void next_order_is_built_on_the_put_back_data();
+    void next_order_is_built_on_the_put_back();
+    void put_back_owed_at_a_quit_is_made_at_the_next_start_data();
+    void put_back_owed_at_a_quit_is_made_at_the_next_start();
     void notice_comes_as_the_window_goes_back_data();
     void notice_comes_as_the_window_goes_back();
     void keyboard_comes_back_on_the_window_profile_data();
@@ -269,6 +327,9 @@ private:
     void build_window_on_profile_3();
     // Static in `colour`, from the lighting page or the companion app.
     void choose_static(const QColor& colour, bool companion);
+    // After the quit the keyboard takes output again and the program starts
+    // anew on the same keyboard.
+    void start_again_on_the_same_keyboard();
     // The window on PROFILE 3, which shows red; then the keyboard stalls, and
     // when `refused_tab`, a tab click to PROFILE 5 is refused while it does.
     void stall_on_profile_3(bool refused_tab, QStringList& notices);
@@ -910,6 +971,196 @@ void tst_shell_switching::panel_link_while_a_switch_is_retried()
     QCOMPARE(keyboard().firmware().flash[slot].remap[0x04], 0x00);
     QCOMPARE(keyboard_against_files(), QString());
     QCOMPARE(notices.size(), 1);
+}
+
+void tst_shell_switching::next_order_is_built_on_the_put_back_data()
+{
+    QTest::addColumn<QString>("order");
+    // The keyboard takes output again right before the order, while the
+    // link still waits out its back-off; else during the order's batch, in
+    // the gap before it is sent again.
+    QTest::addColumn<bool>("before");
+    for (const char* order : { "APPLY", "APPLY with a freed slot", "KEY RESET", "Reset", "tab click" }) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, taken again during it").arg(order))) << order << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, taken again right before it").arg(order))) << order << true;
+    }
+}
+
+// The window is on PROFILE 3 with A and C bound to key functions (macro
+// slots); with a freed slot, A is set back to Default. The keyboard stalls
+// and D's Disable is refused, so PROFILE 3 is owed its folder anew. What the
+// user does next is built on the keyboard as the put-back leaves it: the
+// window, the files and every profile of the keyboard, working copy and
+// flash, agree once it is taken, no key shows a macro no file names, and so
+// they do after the next APPLY.
+void tst_shell_switching::next_order_is_built_on_the_put_back()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, before);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    home_view* keys = page<home_view>();
+    page<main_menu>()->hot_key_change_profile_number(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    QVector<int> usages{ 0x04, 0x06 };
+    if (order.contains(QLatin1String("freed")))
+        usages << -0x04;
+    for (int usage : usages) {
+        apply_to_key(std::abs(usage), usage > 0 ? key_assign_table::kind_key_function : key_assign_table::kind_default);
+        QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    }
+    QCOMPARE(keyboard_against_files(), QString());
+
+    keyboard().set_writes_stalled(true);
+    apply_to_key(0x07, key_assign_table::kind_disable);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
+    if (before)
+        keyboard().set_writes_stalled(false);
+    // APPLY and KEY RESET are offered once nothing is being sent; a Reset or
+    // a tab click is taken at any time, so it comes while the put-back waits
+    // to be sent again.
+    const bool any_time = order == QLatin1String("Reset") || order == QLatin1String("tab click");
+    QTRY_VERIFY_WITH_TIMEOUT(keys->sending() == any_time, 20000);
+    const int timeouts = keyboard().timed_out_writes();
+    int slot = 2;
+    if (order.startsWith(QLatin1String("APPLY"))) {
+        apply_to_key(0x05, key_assign_table::kind_key_function);
+    } else if (order == QLatin1String("KEY RESET")) {
+        emit keys->reset_button()->released();
+    } else if (order == QLatin1String("Reset")) {
+        emit page<main_control_view>()->main_control_re_btn();
+        slot = 0;
+    } else {
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+        slot = 4;
+    }
+    QVERIFY(keys->sending());
+    if (!before) {
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > timeouts, 10000);
+        keyboard().set_writes_stalled(false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 20000);
+    const QString folder = QStringLiteral("PROFILE %1").arg(slot + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(page_against_file(*keys, folder), QString(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    QCOMPARE(current_profile_name, folder);
+    QCOMPARE(keyboard().firmware().profile, slot);
+    // A key reset clears the working copy only: flash keeps what it held
+    // until the next save.
+    const bool resets = order.contains(QLatin1String("Reset"), Qt::CaseInsensitive);
+    QCOMPARE(keyboard_against_files(resets ? copies::working : copies::both), QString());
+    QCOMPARE(page_against_file(*keys, folder), QString());
+    QCOMPARE(notices.size(), 1);
+    const int b = key_table::key_from_fw_code(keyboard_layout_code, 0x05);
+    if (order.startsWith(QLatin1String("APPLY")))
+        QCOMPARE(readini::readini_macro_system_file(folder)[0].split(',').value(b), QStringLiteral("4"));
+
+    apply_to_key(0x08, key_assign_table::kind_key_function);
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 10000);
+    const int e = key_table::key_from_fw_code(keyboard_layout_code, 0x08);
+    QCOMPARE(readini::readini_macro_system_file(folder)[0].split(',').value(e), QStringLiteral("4"));
+    QCOMPARE(keyboard_against_files(order == QLatin1String("Reset") ? copies::working : copies::both), QString());
+    QCOMPARE(page_against_file(*keys, folder), QString());
+}
+
+void tst_shell_switching::start_again_on_the_same_keyboard()
+{
+    window_.reset();
+    keyboard().set_writes_stalled(false);
+    keyboard().clear_out_reports();
+    window_ = std::make_unique<NIMBProRGB>(nullptr, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
+}
+
+void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("(a) taken again during the quit") << "during the quit";
+    QTest::newRow("(b) stalls again during the put-back, then Exit") << "again";
+    QTest::newRow("(c) panel link during a refused switch, then Exit while stalled") << "panel link";
+    QTest::newRow("(d) stalled throughout") << "throughout";
+}
+
+// A Reset the keyboard took in part (or a panel link made while a switch
+// was refused) leaves profiles owed their folders. The program ends before
+// they are all put back: what is owed is kept, no profile's flash holds part
+// of a folder, and at the next start the owed profiles are put back before
+// anything else reaches the keyboard. Then the keyboard, working copy and
+// flash, the window and the unchanged files agree, and nothing is owed.
+void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start()
+{
+    QFETCH(QString, how);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    if (how == QLatin1String("panel link")) {
+        build_window();
+        page<main_menu>()->hot_key_change_profile_number(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+        make_folder_with_a_disabled();
+        keyboard().set_writes_stalled(true);
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > 0, 10000);
+        QComboBox* panel_list = page<main_left_profile>()->findChild<QComboBox*>();
+        panel_list->setCurrentIndex(panel_list->findText(QStringLiteral("MINE")));
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
+    } else {
+        build_window_on_profile_3();
+        // D too, so that a cut between two keys of PROFILE 3 would show in flash.
+        apply_to_key(0x07, key_assign_table::kind_disable);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+        keyboard().stall_after(QByteArray::fromHex("5010"), 3);
+        emit page<main_control_view>()->main_control_re_btn();
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
+    }
+    QVERIFY(!keyboard_against_files().isEmpty());
+    QMap<QString, QMap<QString, QByteArray>> folders;
+    for (const QString& folder : { "PROFILE 1", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6", "MINE" })
+        folders.insert(folder, folder_bytes(folder));
+
+    std::thread keyboard_side;
+    if (how == QLatin1String("again")) {
+        // The keyboard stalls again after two flash saves of the put-back.
+        const int timeouts = keyboard().timed_out_writes();
+        keyboard().stall_after(QByteArray::fromHex("5055"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() > timeouts, 20000);
+    } else if (how == QLatin1String("during the quit")) {
+        // The keyboard does not wait for the program's event loop.
+        keyboard_side = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            keyboard().set_writes_stalled(false);
+        });
+    }
+    // A panel link changes what the folder of the profile is.
+    const bool linked = how == QLatin1String("panel link");
+    if (!linked)
+        QCOMPARE(keyboard_against_files(copies::flash), QString());
+    QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
+    window_->quit_function();
+    const bool ended = done.count() == 1 || done.wait(NIMBProRGB::quit_wait_ms + 3000);
+    if (keyboard_side.joinable())
+        keyboard_side.join();
+    QVERIFY(ended);
+    if (!linked)
+        QCOMPARE(keyboard_against_files(copies::flash), QString());
+
+    start_again_on_the_same_keyboard();
+    QCOMPARE(keyboard_against_files(), QString());
+    QCOMPARE(page_against_file(*page<home_view>(), current_profile_name), QString());
+    QCOMPARE(readini::read_log_text(QLatin1String(breadcrumb::put_back_key)), QString());
+    for (auto f = folders.cbegin(); f != folders.cend(); ++f)
+        QVERIFY2(folder_bytes(f.key()) == f.value(), qPrintable(f.key()));
+    // The profiles went back before anything else: the first lighting
+    // command comes after the last flash save since the keyboard said hello.
+    const QVector<QByteArray> connected = since_last_hello();
+    const auto lighting = std::find_if(connected.cbegin(), connected.cend(),
+                                       [](const QByteArray& c) { return quint8(c[0]) == 0xC0; });
+    const auto is_save = [](const QByteArray& c) { return c.startsWith(QByteArray::fromHex("5055")); };
+    QVERIFY(std::count_if(connected.cbegin(), lighting, is_save) > 0);
+    QCOMPARE(std::count_if(lighting, connected.cend(), is_save), 0);
 }
 
 void tst_shell_switching::notice_comes_as_the_window_goes_back_data()
