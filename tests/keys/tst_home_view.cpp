@@ -1619,6 +1619,9 @@ void tst_home_view::a_renamed_macro_keeps_its_keys()
 void tst_home_view::a_rename_holds_over_a_refused_assignment()
 {
     home_fixture f;
+    // The refused batch is put back from the folder linked to profile 1.
+    QVERIFY(readini::write_profile_connect(
+        { { QStringLiteral("profile_file"), { { QStringLiteral("1"), QStringLiteral("PROFILE 1") } } } }));
     f.put_key_macro(QStringLiteral("Macro 1"), 3);
     fill_and_apply(f, 0x0E, assignment{ macro, 0, "1", "Macro 1" });
     const int k = f.key(0x0E);
