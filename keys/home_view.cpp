@@ -60,14 +60,19 @@ home_view::home_view(QWidget* parent)
                                           [this](const keyboard_command& command) {
                                               keyboard_command buffer = command;
                                               emit home_view_other_cmd(buffer.data());
-                                              return true;
+                                              return key_command_queue::write_outcome::taken;
                                           },
                                           this);
+    // Only what the user started greys APPLY and KEY RESET: putting the
+    // keyboard back, which may wait long for a stalled keyboard, leaves them
+    // usable, and what they start meanwhile follows it.
+    connect(command_queue, &key_command_queue::work_changed, this, [this](bool holds) {
+        apply_btn->setEnabled(!holds);
+        reset_btn->setEnabled(!holds);
+    });
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
-        apply_btn->setEnabled(!busy);
-        reset_btn->setEnabled(!busy);
         if (!busy && refused != refusal::none)
             tell_refused();
     });

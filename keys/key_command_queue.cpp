@@ -21,8 +21,10 @@ key_command_queue::key_command_queue(writer write_batch, writer write_other, QOb
 void key_command_queue::enqueue(builder build)
 {
     waiting_.push_back({ std::move(build), {} });
-    if (busy_)
+    if (busy_) {
+        note_work();
         return;
+    }
     set_busy(true);
     start_next();
 }
@@ -51,6 +53,25 @@ void key_command_queue::owe_lead_in(builder lead_in)
 void key_command_queue::stop_retrying()
 {
     retrying_ = false;
+}
+
+// A keyboard that takes output again while a batch waits to be sent again
+// gets it at once.
+void key_command_queue::write_settled(bool taken)
+{
+    if (!std::exchange(awaiting_write_, false)) {
+        if (taken && timer_->isActive() && after_wait_ == &key_command_queue::retry) {
+            timer_->stop();
+            retry();
+        }
+        return;
+    }
+    if (!taken) {
+        retry_or_refuse();
+        return;
+    }
+    ++next_step_;
+    go_on();
 }
 
 void key_command_queue::drop_oldest_command()
@@ -99,6 +120,7 @@ void key_command_queue::start_next()
         start_batch(next.build);
         return;
     }
+    note_work();
     set_busy(false);
 }
 
@@ -122,6 +144,8 @@ void key_command_queue::start_batch(const builder& build)
     next_step_ = 0;
     attempt_ = 1;
     paused_ = false;
+    in_batch_ = true;
+    note_work();
     go_on();
 }
 
@@ -135,8 +159,20 @@ void key_command_queue::go_on()
             return;
         }
         paused_ = false;
-        if (!write_batch_(step.packet)) {
-            retry_or_refuse();
+        switch (write_batch_(step.packet)) {
+        case write_outcome::taken:
+            break;
+        case write_outcome::trying:
+            if (gives_up_at_once())
+                refuse();
+            else
+                awaiting_write_ = true;
+            return;
+        case write_outcome::not_taken:
+            if (gives_up_at_once())
+                refuse();
+            else
+                retry_or_refuse();
             return;
         }
         ++next_step_;
@@ -165,9 +201,23 @@ void key_command_queue::retry_or_refuse()
         wait(recovery_ms, &key_command_queue::retry);
         return;
     }
+    refuse();
+}
+
+void key_command_queue::refuse()
+{
     qCDebug(lcHome) << "keyboard took no command, batch given up";
     end_current(&key_command_batch::on_refused);
     start_next();
+}
+
+// The lead-in alone only goes before commands, and those come again: the
+// lighting's catch-up brings it back at its next ask, and a write tried
+// meanwhile finds out when the keyboard takes output. Once the program is
+// ending nothing comes again, so it keeps its attempts then.
+bool key_command_queue::gives_up_at_once() const
+{
+    return lead_in_alone_ && retrying_;
 }
 
 bool key_command_queue::may_retry() const
@@ -190,6 +240,8 @@ void key_command_queue::retry()
 void key_command_queue::end_current(std::function<void()> key_command_batch::*outcome)
 {
     written_whole_ = next_step_ >= current_.steps.size();
+    in_batch_ = false;
+    awaiting_write_ = false;
     const std::function<void()> then = std::exchange(current_, {}).*outcome;
     if (then)
         then();
@@ -204,6 +256,7 @@ void key_command_queue::drop_all()
     waiting_.clear();
     waiting_commands_ = 0;
     lead_in_ = {};
+    note_work();
     if (busy_)
         set_busy(false);
 }
@@ -212,6 +265,21 @@ void key_command_queue::wait(int milliseconds, void (key_command_queue::*then)()
 {
     after_wait_ = then;
     timer_->start(milliseconds);
+}
+
+bool key_command_queue::holds_work() const
+{
+    return (in_batch_ && !lead_in_alone_)
+           || std::any_of(waiting_.cbegin(), waiting_.cend(), [](const element& e) { return bool(e.build); });
+}
+
+void key_command_queue::note_work()
+{
+    const bool holds = holds_work();
+    if (holds == work_shown_)
+        return;
+    work_shown_ = holds;
+    emit work_changed(holds);
 }
 
 void key_command_queue::set_busy(bool busy)
