@@ -163,16 +163,15 @@ void key_command_queue::go_on()
         case write_outcome::taken:
             break;
         case write_outcome::trying:
-            if (gives_up_at_once())
-                refuse();
+            // The lead-in alone is retried on its own time, so the commands
+            // behind it are dropped no later than before.
+            if (lead_in_alone_)
+                retry_or_refuse();
             else
                 awaiting_write_ = true;
             return;
         case write_outcome::not_taken:
-            if (gives_up_at_once())
-                refuse();
-            else
-                retry_or_refuse();
+            retry_or_refuse();
             return;
         }
         ++next_step_;
@@ -201,23 +200,9 @@ void key_command_queue::retry_or_refuse()
         wait(recovery_ms, &key_command_queue::retry);
         return;
     }
-    refuse();
-}
-
-void key_command_queue::refuse()
-{
     qCDebug(lcHome) << "keyboard took no command, batch given up";
     end_current(&key_command_batch::on_refused);
     start_next();
-}
-
-// The lead-in alone only goes before commands, and those come again: the
-// lighting's catch-up brings it back at its next ask, and a write tried
-// meanwhile finds out when the keyboard takes output. Once the program is
-// ending nothing comes again, so it keeps its attempts then.
-bool key_command_queue::gives_up_at_once() const
-{
-    return lead_in_alone_ && retrying_;
 }
 
 bool key_command_queue::may_retry() const

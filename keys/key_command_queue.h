@@ -60,10 +60,8 @@ struct key_command_batch
 // A packet the link tries off the window's thread (the keyboard has let a
 // write time out) holds the batch until write_settled tells its outcome:
 // taken, the batch goes on after it; not taken, it counts as an attempt the
-// keyboard did not take. A write taken while a batch waits to be sent again
-// sends it at once. A batch of the lead-in alone the keyboard does not take
-// is refused at once while the program runs: what it goes before comes
-// again.
+// keyboard did not take. The lead-in alone does not wait for it. A write
+// taken while a batch waits to be sent again sends it at once.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -132,8 +130,6 @@ private:
     void go_on();
     void finish();
     void retry_or_refuse();
-    void refuse();
-    bool gives_up_at_once() const;
     void retry();
     bool may_retry() const;
     // Ends the batch under way and runs the given outcome of it.
