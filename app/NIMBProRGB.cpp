@@ -304,6 +304,8 @@ void NIMBProRGB::init_connect()
     connect(sand_cmd_, &sand_cmd::return_usb_write_failed, home_view_, &home_view::keyboard_write_failed);
     connect(macro_control_view_->file_view(), &macro_file_view::macro_file_renamed, home_view_,
             &home_view::macro_renamed);
+    connect(sand_cmd_, &sand_cmd::return_usb_write_pending, home_view_, &home_view::keyboard_write_pending);
+    connect(sand_cmd_, &sand_cmd::return_usb_write_settled, home_view_, &home_view::keyboard_write_settled);
     connect(sand_cmd_, &sand_cmd::return_usb_output_catch_up, light_control_view_, &light_control_view::resend_lighting);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);

@@ -65,19 +65,24 @@ home_view::home_view(QWidget* parent)
                                           [this](const keyboard_command& command) {
                                               keyboard_command buffer = command;
                                               emit home_view_other_cmd(buffer.data());
-                                              return true;
+                                              return key_command_queue::write_outcome::taken;
                                           },
                                           this);
-    connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
-        // Before the notice of a refused sequence, which may wait for the user.
-        emit home_view_sequence_running(busy);
+    // Only what the user started greys APPLY and KEY RESET: putting the
+    // keyboard back, which may wait long for a stalled keyboard, leaves them
+    // usable, and what they start meanwhile follows it.
+    connect(command_queue, &key_command_queue::work_changed, this, [this](bool holds) {
         // A button that loses the focus by being disabled hands it to the
         // page, not on to the next field: ASSIGN would take it as the user's
         // click, start a capture and grab the keyboard.
-        if (busy && (apply_btn->hasFocus() || reset_btn->hasFocus()))
+        if (holds && (apply_btn->hasFocus() || reset_btn->hasFocus()))
             setFocus(Qt::OtherFocusReason);
-        apply_btn->setEnabled(!busy);
-        reset_btn->setEnabled(!busy);
+        apply_btn->setEnabled(!holds);
+        reset_btn->setEnabled(!holds);
+    });
+    connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
+        // Before the notice of a refused sequence, which may wait for the user.
+        emit home_view_sequence_running(busy);
         if (!busy && refused != refusal::none)
             tell_refused();
     });

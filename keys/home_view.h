@@ -155,6 +155,10 @@ signals:
 public slots:
     // The link could not write the command this page is sending.
     void keyboard_write_failed();
+    // The link tries the command this page is sending off the window's
+    // thread; keyboard_write_settled tells whether the keyboard took it.
+    void keyboard_write_pending();
+    void keyboard_write_settled(bool taken);
     void custumize_apply_function();
     void custumize_reset_function();
     void custumize_key_combo_function();
@@ -241,7 +245,7 @@ private:
     void send(const keyboard_command& command);
     // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
-    bool write_command(const keyboard_command& command);
+    key_command_queue::write_outcome write_command(const keyboard_command& command);
     // Selects and reads one profile, gives the keyboard its while on it,
     // then resets it.
     void reset_steps(int profile);
@@ -292,6 +296,7 @@ private:
     key_command_queue* command_queue = nullptr;
     key_command_batch* building = nullptr;
     bool write_failed = false;
+    bool write_pending = false;
     // What the keyboard did not take, told when the window goes back or once
     // the stream is idle; a Reset outranks a key assignment, which outranks a
     // profile switch.

@@ -71,8 +71,8 @@ bool home_view::assignment_acceptable(int kind) const
 void home_view::custumize_apply_function()
 {
     qCDebug(lcHome) << "custumize_apply_function()";
-    if (sending()) {
-        qCDebug(lcHome) << "APPLY while commands are being sent, refused";
+    if (command_queue->holds_work()) {
+        qCDebug(lcHome) << "APPLY while key-assignment work waits or runs, refused";
         return;
     }
     const int chosen = kind_combo->currentIndex();
@@ -324,8 +324,8 @@ void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int 
 void home_view::custumize_reset_function()
 {
     qCDebug(lcHome) << "custumize_reset_function()";
-    if (sending()) {
-        qCDebug(lcHome) << "KEY RESET while commands are being sent, refused";
+    if (command_queue->holds_work()) {
+        qCDebug(lcHome) << "KEY RESET while key-assignment work waits or runs, refused";
         return;
     }
     const QString profile = current_profile_name;

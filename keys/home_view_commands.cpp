@@ -123,19 +123,32 @@ void home_view::pause(int milliseconds)
         building->pause_after_ms += milliseconds;
 }
 
-// The link reports a failed write while the signal is delivered.
-bool home_view::write_command(const keyboard_command& command)
+// The link reports a failed or pending write while the signal is delivered.
+key_command_queue::write_outcome home_view::write_command(const keyboard_command& command)
 {
     note_destination(command);
     write_failed = false;
+    write_pending = false;
     keyboard_command buffer = command;
     emit home_view_sand_cmd(buffer.data());
-    return !write_failed;
+    if (write_pending)
+        return key_command_queue::write_outcome::trying;
+    return write_failed ? key_command_queue::write_outcome::not_taken : key_command_queue::write_outcome::taken;
 }
 
 void home_view::keyboard_write_failed()
 {
     write_failed = true;
+}
+
+void home_view::keyboard_write_pending()
+{
+    write_pending = true;
+}
+
+void home_view::keyboard_write_settled(bool taken)
+{
+    command_queue->write_settled(taken);
 }
 
 void home_view::note_refused(refusal what)

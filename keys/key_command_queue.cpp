@@ -21,8 +21,10 @@ key_command_queue::key_command_queue(writer write_batch, writer write_other, QOb
 void key_command_queue::enqueue(builder build)
 {
     waiting_.push_back({ std::move(build), {} });
-    if (busy_)
+    if (busy_) {
+        note_work();
         return;
+    }
     set_busy(true);
     start_next();
 }
@@ -51,6 +53,25 @@ void key_command_queue::owe_lead_in(builder lead_in)
 void key_command_queue::stop_retrying()
 {
     retrying_ = false;
+}
+
+// A keyboard that takes output again while a batch waits to be sent again
+// gets it at once.
+void key_command_queue::write_settled(bool taken)
+{
+    if (!std::exchange(awaiting_write_, false)) {
+        if (taken && timer_->isActive() && after_wait_ == &key_command_queue::retry) {
+            timer_->stop();
+            retry();
+        }
+        return;
+    }
+    if (!taken) {
+        retry_or_refuse();
+        return;
+    }
+    ++next_step_;
+    go_on();
 }
 
 void key_command_queue::drop_oldest_command()
@@ -99,6 +120,7 @@ void key_command_queue::start_next()
         start_batch(next.build);
         return;
     }
+    note_work();
     set_busy(false);
 }
 
@@ -127,6 +149,8 @@ void key_command_queue::start_batch(const builder& build)
     next_step_ = 0;
     attempt_ = 1;
     paused_ = false;
+    in_batch_ = true;
+    note_work();
     go_on();
 }
 
@@ -140,7 +164,18 @@ void key_command_queue::go_on()
             return;
         }
         paused_ = false;
-        if (!write_batch_(step.packet)) {
+        switch (write_batch_(step.packet)) {
+        case write_outcome::taken:
+            break;
+        case write_outcome::trying:
+            // The lead-in alone is retried on its own time, so the commands
+            // behind it are dropped no later than before.
+            if (lead_in_alone_)
+                retry_or_refuse();
+            else
+                awaiting_write_ = true;
+            return;
+        case write_outcome::not_taken:
             retry_or_refuse();
             return;
         }
@@ -195,6 +230,8 @@ void key_command_queue::retry()
 void key_command_queue::end_current(std::function<void()> key_command_batch::*outcome)
 {
     written_whole_ = next_step_ >= current_.steps.size();
+    in_batch_ = false;
+    awaiting_write_ = false;
     const std::function<void()> then = std::exchange(current_, {}).*outcome;
     if (then)
         then();
@@ -209,6 +246,7 @@ void key_command_queue::drop_all()
     waiting_.clear();
     waiting_commands_ = 0;
     lead_in_ = {};
+    note_work();
     if (busy_)
         set_busy(false);
 }
@@ -217,6 +255,21 @@ void key_command_queue::wait(int milliseconds, void (key_command_queue::*then)()
 {
     after_wait_ = then;
     timer_->start(milliseconds);
+}
+
+bool key_command_queue::holds_work() const
+{
+    return (in_batch_ && !lead_in_alone_)
+           || std::any_of(waiting_.cbegin(), waiting_.cend(), [](const element& e) { return bool(e.build); });
+}
+
+void key_command_queue::note_work()
+{
+    const bool holds = holds_work();
+    if (holds == work_shown_)
+        return;
+    work_shown_ = holds;
+    emit work_changed(holds);
 }
 
 void key_command_queue::set_busy(bool busy)

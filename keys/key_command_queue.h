@@ -58,12 +58,19 @@ struct key_command_batch
 // Once the program is ending, a batch the keyboard does not take is refused
 // at once: it is not started over from its first packet. A batch of the
 // lead-in alone, which only puts the keyboard back, keeps its attempts.
+//
+// A packet the link tries off the window's thread (the keyboard has let a
+// write time out) holds the batch until write_settled tells its outcome:
+// taken, the batch goes on after it; not taken, it counts as an attempt the
+// keyboard did not take. The lead-in alone does not wait for it. A write
+// taken while a batch waits to be sent again sends it at once.
 class key_command_queue : public QObject
 {
     Q_OBJECT
 public:
-    // Writes one packet; false when the keyboard did not take it.
-    using writer = std::function<bool(const keyboard_command&)>;
+    enum class write_outcome { taken, not_taken, trying };
+    // Writes one packet.
+    using writer = std::function<write_outcome(const keyboard_command&)>;
     using builder = std::function<key_command_batch()>;
 
     static constexpr int attempts = 3;
@@ -95,8 +102,14 @@ public:
     void owe_lead_in(builder lead_in);
     // No batch is sent again after this.
     void stop_retrying();
+    // The outcome of the packet that was being tried; nothing when none is.
+    void write_settled(bool taken);
 
     bool busy() const { return busy_; }
+    // Work the user started waits or runs: a batch that is more than the
+    // lead-in alone. Other commands and the lead-in alone are not the
+    // user's work.
+    bool holds_work() const;
     // While a batch's outcome runs: the keyboard was given every packet of
     // it (a batch refused or dropped in the hold after its last packet).
     bool written_whole() const { return written_whole_; }
@@ -104,6 +117,7 @@ public:
 
 signals:
     void busy_changed(bool busy);
+    void work_changed(bool holds);
 
 private:
     // A batch to build, or (without a builder) another command.
@@ -126,6 +140,7 @@ private:
     void drop_oldest_command();
     void drop_front_commands();
     void set_busy(bool busy);
+    void note_work();
 
     writer write_batch_;
     writer write_other_;
@@ -136,6 +151,9 @@ private:
     int next_step_ = 0;
     int attempt_ = 0;
     bool paused_ = false;   // the pause before the next step is over
+    bool in_batch_ = false;
+    bool awaiting_write_ = false;   // the next step is being tried
+    bool work_shown_ = false;       // as work_changed last told
     bool busy_ = false;
     QTimer* timer_ = nullptr;
     void (key_command_queue::*after_wait_)() = nullptr;

@@ -21,6 +21,10 @@ USB_drive::USB_drive(QObject* parent)
     connect(reader_, &usb_drive_read::read_game_type, this, &USB_drive::return_usb_drive_read_game_type);
     connect(reader_, &usb_drive_read::read_win_lock_type, this, &USB_drive::return_usb_drive_read_win_lock_type);
     connect(reader_, &usb_drive_read::read_key_fn_type, this, &USB_drive::return_usb_drive_read_key_fn_type);
+    connect(writer_, &usb_drive_write::tried, this, [this](bool taken) {
+        report_output_change(true);
+        emit usb_drive_write_settled(taken);
+    });
 }
 
 USB_drive::~USB_drive()
@@ -160,7 +164,10 @@ void USB_drive::sand_cmd_to_keyboard(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_cmd_to_keyboard()" << Qt::hex << command[0] << command[1];
     const bool was_lost = writer_->output_lost();
-    if (writer_->write_to_keyboard(command) < 0)
+    const int result = writer_->write_to_keyboard(command);
+    if (result == usb_drive_write::being_tried)
+        emit usb_drive_write_pending();
+    else if (result < 0)
         emit usb_drive_write_failed();
     report_output_change(was_lost);
 }

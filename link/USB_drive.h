@@ -35,7 +35,10 @@ public:
     open_refusal refusal() const { return refusal_; }
 
     // Writes one 64-byte command; a failed write is dropped and reported by
-    // usb_drive_write_failed before this returns.
+    // usb_drive_write_failed before this returns. To a keyboard that has let
+    // a write time out, the command may be tried off this thread instead:
+    // usb_drive_write_pending before this returns, usb_drive_write_settled
+    // with the outcome later.
     void sand_cmd_to_keyboard(const unsigned char* command);
     // Writes the last command of the program, see usb_drive_write::write_last;
     // returns libusb's result.
@@ -55,9 +58,11 @@ signals:
     void usb_drive_fw_is_death();
     void usb_drive_key_fn_type(bool down);
     void usb_drive_write_failed();
+    void usb_drive_write_pending();
+    void usb_drive_write_settled(bool taken);
     // The keyboard stopped taking output (a command was dropped, timed out
     // or failed), and took output again: each emitted while the write that
-    // found it out runs.
+    // found it out runs, or as a write tried off this thread settles.
     void usb_drive_output_lost();
     void usb_drive_output_taken_again();
 

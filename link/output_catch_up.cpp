@@ -11,6 +11,10 @@ output_catch_up::output_catch_up(QObject* parent)
     : QObject(parent)
     , timer_(new QTimer(this))
 {
+    // On time to the millisecond: a batch the ask starts retries at the
+    // same interval, and so each ask comes before that batch's retry, which
+    // may then drop what the ask sent, instead of right after it.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &output_catch_up::ask);
 }
 

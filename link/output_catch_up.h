@@ -9,9 +9,9 @@ class QTimer;
 // While the keyboard takes no output, what it should hold (the lighting)
 // is lost and nothing tells when it takes output again: a keyboard showing
 // a steady colour is sent nothing more. So while output is lost, due asks
-// every interval for what it should hold to be sent again, which also finds
-// out when it takes output again; once it has, due asks once more, after
-// the write that found it out has returned.
+// every interval for what it should hold to be sent again, which gives the
+// link a write to try on the keyboard (off the window's thread) until one is
+// taken; once one has, due asks once more, after that write has returned.
 class output_catch_up : public QObject
 {
     Q_OBJECT

@@ -49,6 +49,8 @@ sand_cmd::sand_cmd(QObject* parent)
     connect(usb_drive_, &USB_drive::usb_drive_read_win_lock_type, this, &sand_cmd::return_win_lock_type);
     connect(usb_drive_, &USB_drive::usb_drive_key_fn_type, this, &sand_cmd::return_key_fn_type);
     connect(usb_drive_, &USB_drive::usb_drive_write_failed, this, &sand_cmd::return_usb_write_failed);
+    connect(usb_drive_, &USB_drive::usb_drive_write_pending, this, &sand_cmd::return_usb_write_pending);
+    connect(usb_drive_, &USB_drive::usb_drive_write_settled, this, &sand_cmd::return_usb_write_settled);
     connect(usb_drive_, &USB_drive::usb_drive_output_lost, catch_up_, &output_catch_up::output_lost);
     connect(usb_drive_, &USB_drive::usb_drive_output_taken_again, catch_up_, &output_catch_up::output_taken_again);
     connect(catch_up_, &output_catch_up::due, this, &sand_cmd::return_usb_output_catch_up);

@@ -26,8 +26,11 @@ public:
 
     // Writes one 64-byte command to the keyboard before it returns; the
     // caller may reuse its buffer at once. A failed write is reported by
-    // return_usb_write_failed before this returns. The main window keeps
-    // the program's commands in the order they were issued.
+    // return_usb_write_failed before this returns. A keyboard that has let a
+    // write time out is not waited for: the command is then dropped, or
+    // tried off the window's thread (return_usb_write_pending before this
+    // returns, return_usb_write_settled later). The main window keeps the
+    // program's commands in the order they were issued.
     void sand_data(const unsigned char* command);
 
     // The connect handshake: seven commands, the last three asking for the
@@ -58,6 +61,8 @@ signals:
     void return_usb_key_fn_type(bool down);
     void return_usb_drive_fw_is_death();
     void return_usb_write_failed();
+    void return_usb_write_pending();
+    void return_usb_write_settled(bool taken);
     // The keyboard takes no output, or has just taken output again after
     // some was lost: the commands that set what it shows (the lighting) are
     // to be sent again. Never emitted inside a write.

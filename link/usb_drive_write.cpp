@@ -2,16 +2,43 @@
 
 #include "link/keyboard_command.h"
 #include "link/link_log.h"
+#include "link/output_probe.h"
+
+#include <QSignalBlocker>
 
 #include <utility>
 
-usb_drive_write::usb_drive_write(QObject* parent)
-    : QObject(parent)
+namespace {
+
+// libusb takes a non-const buffer for both directions; an OUT transfer only
+// reads it. A private copy keeps the caller's buffer untouched anyway.
+int transfer(const usb_handle& handle, keyboard_command data, unsigned timeout_ms)
 {
+    int written = 0;
+    const int result = libusb_interrupt_transfer(handle.raw(), usb_drive_write::out_endpoint, data.data(),
+                                                 keyboard_command_size, &written, timeout_ms);
+    if (result < 0)
+        qCDebug(lcLink) << "write_to_keyboard()" << libusb_error_name(result) << "after" << written << "bytes";
+    return result;
 }
 
+} // namespace
+
+usb_drive_write::usb_drive_write(QObject* parent)
+    : QObject(parent)
+    , probe_(new output_probe(this))
+{
+    connect(probe_, &output_probe::ended, this, &usb_drive_write::tried_write_ended);
+}
+
+// What the old keyboard made of a tried write is nobody's business any more:
+// the work it belonged to ends with that keyboard.
 void usb_drive_write::set_device_handle(shared_usb_handle handle)
 {
+    {
+        const QSignalBlocker quiet(probe_);
+        probe_->finish();
+    }
     handle_ = std::move(handle);
     stalled_ = false;
     lost_ = false;
@@ -21,43 +48,58 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
 {
     if (!handle_)
         return LIBUSB_ERROR_NO_DEVICE;
-    unsigned timeout_ms = write_timeout_ms;
-    if (stalled_) {
-        if (clock::now() - stalled_at_ < stalled_back_off) {
-            qCDebug(lcLink) << "write_to_keyboard() dropped: the keyboard takes no output";
-            lost_ = true;
-            return LIBUSB_ERROR_TIMEOUT;
-        }
-        timeout_ms = stalled_retry_timeout_ms;
+    if (!stalled_)
+        return write_here(command, write_timeout_ms);
+    lost_ = true;
+    if (probe_->busy() || clock::now() - stalled_at_ < stalled_back_off) {
+        qCDebug(lcLink) << "write_to_keyboard() dropped: the keyboard takes no output";
+        return LIBUSB_ERROR_TIMEOUT;
     }
-    return transfer(command, timeout_ms);
+    probe_->start([handle = handle_, data = keyboard_command_from(command)] {
+        return transfer(*handle, data, write_timeout_ms);
+    });
+    return being_tried;
 }
 
 int usb_drive_write::write_last(const unsigned char* command, unsigned timeout_ms)
 {
     if (!handle_)
         return LIBUSB_ERROR_NO_DEVICE;
-    return transfer(command, timeout_ms);
+    // The write being tried counts against the time given.
+    const clock::time_point deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    if (!probe_->wait(std::chrono::milliseconds(timeout_ms)))
+        return LIBUSB_ERROR_TIMEOUT;
+    if (!handle_)
+        return LIBUSB_ERROR_NO_DEVICE;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+    if (left <= 0)
+        return LIBUSB_ERROR_TIMEOUT;
+    return write_here(command, unsigned(left));
 }
 
-int usb_drive_write::transfer(const unsigned char* command, unsigned timeout_ms)
+int usb_drive_write::write_here(const unsigned char* command, unsigned timeout_ms)
 {
-    // libusb takes a non-const buffer for both directions; an OUT transfer
-    // only reads it. A private copy keeps the caller's buffer untouched anyway.
-    keyboard_command data = keyboard_command_from(command);
-    int written = 0;
-    const int result = libusb_interrupt_transfer(handle_->raw(), out_endpoint, data.data(),
-                                                 keyboard_command_size, &written, timeout_ms);
-    stalled_ = result == LIBUSB_ERROR_TIMEOUT;
+    const int result = note_result(transfer(*handle_, keyboard_command_from(command), timeout_ms));
     if (stalled_)
         stalled_at_ = clock::now();
+    return result;
+}
+
+// A tried write that times out does not start the back-off again: the next
+// write is tried at once, so one is nearly always waiting for the keyboard.
+void usb_drive_write::tried_write_ended(int result)
+{
+    note_result(result);
+    emit tried(result >= 0);
+}
+
+int usb_drive_write::note_result(int result)
+{
+    stalled_ = result == LIBUSB_ERROR_TIMEOUT;
     lost_ = result < 0;
-    if (result < 0) {
-        qCDebug(lcLink) << "write_to_keyboard()" << libusb_error_name(result) << "after" << written << "bytes";
-        if (result == LIBUSB_ERROR_NO_DEVICE) {
-            handle_.reset();
-            lost_ = false;
-        }
+    if (result == LIBUSB_ERROR_NO_DEVICE) {
+        handle_.reset();
+        lost_ = false;
     }
     return result;
 }

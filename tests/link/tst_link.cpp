@@ -46,6 +46,7 @@ private slots:
     void goodbye_is_written_until_taken_data();
     void goodbye_is_written_until_taken();
     void lost_output_is_caught_up_once_taken_again();
+    void stalled_keyboard_is_tried_off_the_calling_thread();
     void destroying_the_link_joins_the_reader_data();
     void destroying_the_link_joins_the_reader();
 
@@ -510,6 +511,38 @@ void tst_link::lost_output_is_caught_up_once_taken_again()
     QCOMPARE(keyboard.commands(), (QVector<QByteArray>{ frame, frame }));
     QVERIFY(!asks.wait(2500));
     QCOMPARE(keyboard.commands().size(), 2);
+}
+
+// Once a write has timed out, the thread that writes waits no more: the
+// asks of the catch-up are tried on a thread of their own, one at a time,
+// each waiting for the keyboard. One is waiting when the keyboard takes
+// output again, so it is taken at once and the catch-up asks once more
+// right after it, not at its next tick.
+void tst_link::stalled_keyboard_is_tried_off_the_calling_thread()
+{
+    auto link = link_fixture::open_link();
+    QTRY_VERIFY(keyboard.count_commands(0x52, 0x10) > 0);
+    const QByteArray frame = command("c0 00 00 00 0a c8 1e");
+    QSignalSpy asks(link.get(), &sand_cmd::return_usb_output_catch_up);
+    connect(link.get(), &sand_cmd::return_usb_output_catch_up, link.get(), [&link, &frame] {
+        link->sand_data(reinterpret_cast<const unsigned char*>(frame.constData()));
+    });
+    const std::thread::id caller = std::this_thread::get_id();
+    keyboard.set_writes_stalled(true);
+    link->sand_data(reinterpret_cast<const unsigned char*>(frame.constData()));
+    QCOMPARE(keyboard.timed_out_writes_on(caller), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard.timed_out_writes() >= 3, 10000);
+    QVERIFY(asks.wait(3000));
+    QCOMPARE(keyboard.timed_out_writes_on(caller), 1);
+    keyboard.clear_out_reports();
+    const int asked = asks.count();
+    keyboard.set_writes_stalled(false);
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard.commands().size(), 2, 5000);
+    QCOMPARE(keyboard.commands(), (QVector<QByteArray>{ frame, frame }));
+    QCOMPARE(asks.count(), asked + 1);
+    QVERIFY(keyboard.out_reports().first().thread != caller);
+    QCOMPARE(keyboard.out_reports().last().thread, caller);
 }
 
 void tst_link::destroying_the_link_joins_the_reader_data()

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -307,6 +308,7 @@ private slots:
     void quitting_waits_a_bounded_time_for_a_stalled_keyboard();
     void lighting_changed_while_stalled_reaches_the_keyboard_data();
     void lighting_changed_while_stalled_reaches_the_keyboard();
+    void stalled_keyboard_costs_the_window_nothing();
     void goodbye_reaches_a_keyboard_that_takes_output_again_data();
     void goodbye_reaches_a_keyboard_that_takes_output_again();
     void language_change_data();
@@ -1558,6 +1560,58 @@ void tst_shell_switching::lighting_changed_while_stalled_reaches_the_keyboard()
     QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 3")), colour);
     QCOMPARE(shown_colour::disagreements(*page<light_control_view>(), colour), QStringList());
     QCOMPARE(notices.size(), refused_tab ? 1 : 0);
+}
+
+// The window is on PROFILE 3 in red and the keyboard takes no output; a tab
+// click was refused, so the keyboard is owed a put-back. As long as the
+// stall lasts, the keyboard is tried again and again, but never on the
+// window's thread, and APPLY and KEY RESET stay usable. An APPLY made
+// meanwhile greys them and waits; once the keyboard takes output, it is
+// put back, the APPLY lands on PROFILE 3 and the lighting shows.
+void tst_shell_switching::stalled_keyboard_costs_the_window_nothing()
+{
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    build_window();
+    stall_on_profile_3(true, notices);
+    home_view* keys = page<home_view>();
+    const std::thread::id window_thread = std::this_thread::get_id();
+    const int waited_before = keyboard().timed_out_writes_on(window_thread);
+    const int tried_before = keyboard().timed_out_writes();
+
+    // A tick of the window every 5 ms: the longest gap between two is the
+    // longest the window was held.
+    QElapsedTimer since_tick;
+    qint64 longest_hold = 0;
+    int greyed = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    connect(&ticks, &QTimer::timeout, [&] {
+        longest_hold = std::max(longest_hold, since_tick.restart());
+        if (!keys->apply_button()->isEnabled() || !keys->reset_button()->isEnabled())
+            ++greyed;
+    });
+    since_tick.start();
+    ticks.start(5);
+    // Several writes wait out their time-out meanwhile, each on its own thread.
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().timed_out_writes() >= tried_before + 4, 20000);
+    ticks.stop();
+    qInfo("longest hold of the window while the keyboard stalls: %lld ms", longest_hold);
+    QCOMPARE(keyboard().timed_out_writes_on(window_thread), waited_before);
+    QCOMPARE(greyed, 0);
+
+    apply_to_key(0x04, key_assign_table::kind_disable);
+    QVERIFY(!keys->apply_button()->isEnabled());
+    QVERIFY(!keys->reset_button()->isEnabled());
+    keyboard().set_writes_stalled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->sending(), 20000);
+    QVERIFY(keys->apply_button()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard_shows(), QColor(255, 0, 0), 10000);
+    QCOMPARE(keyboard().firmware().profile, 2);
+    QCOMPARE(keyboard().firmware().profiles[2].remap[0x04], 0x00);
+    QCOMPARE(keyboard_against_files(), QString());
+    QCOMPARE(keyboard().timed_out_writes_on(window_thread), waited_before);
+    QCOMPARE(notices.size(), 1);
 }
 
 void tst_shell_switching::goodbye_reaches_a_keyboard_that_takes_output_again_data()

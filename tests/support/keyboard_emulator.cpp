@@ -114,6 +114,7 @@ void KeyboardEmulator::clear_locked()
     in_reads_ = 0;
     failed_in_reads_ = 0;
     timed_out_writes_ = 0;
+    timed_out_writes_by_thread_.clear();
     reader_threads_.clear();
     wake_ups_ = 0;
 }
@@ -354,6 +355,13 @@ int KeyboardEmulator::failed_in_reads() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return failed_in_reads_;
+}
+
+int KeyboardEmulator::timed_out_writes_on(std::thread::id thread) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = timed_out_writes_by_thread_.find(thread);
+    return found == timed_out_writes_by_thread_.end() ? 0 : found->second;
 }
 
 int KeyboardEmulator::timed_out_writes() const
@@ -727,6 +735,7 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
             return LIBUSB_ERROR_NO_DEVICE;
         if (writes_stalled_) {
             ++timed_out_writes_;
+            ++timed_out_writes_by_thread_[std::this_thread::get_id()];
             return LIBUSB_ERROR_TIMEOUT;
         }
     }

@@ -68,7 +68,8 @@
 //                        line, led by the monotonic clock's microseconds and
 //                        a space when `times` is set
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
-//   in_reads(), failed_in_reads(), timed_out_writes(), reader_threads()
+//   in_reads(), failed_in_reads(), timed_out_writes(), timed_out_writes_on(t),
+//   reader_threads()
 //                        observations
 //   hotplug_callbacks_running()  hot-plug callbacks that have begun and not
 //                        returned
@@ -154,6 +155,7 @@ public:
     int in_reads() const;                      // IN transfers that delivered a report
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
+    int timed_out_writes_on(std::thread::id thread) const;   // those the thread waited for
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
     int hotplug_callbacks_running() const;
     int wake_ups() const;
@@ -275,6 +277,7 @@ private:
     int in_reads_ = 0;
     int failed_in_reads_ = 0;
     int timed_out_writes_ = 0;
+    std::map<std::thread::id, int> timed_out_writes_by_thread_;
     std::vector<std::thread::id> reader_threads_;
     int wake_ups_ = 0;
 };
