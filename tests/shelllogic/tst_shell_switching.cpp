@@ -1148,6 +1148,11 @@ void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start()
     QVERIFY(ended);
     if (!linked)
         QCOMPARE(keyboard_against_files(copies::flash), QString());
+    // A keyboard that takes output again during the quit may have been put
+    // back whole before the program ended; one stalled to the end has not.
+    const bool owed_at_quit = !readini::read_log_text(QLatin1String(breadcrumb::put_back_key)).isEmpty();
+    if (how != QLatin1String("during the quit"))
+        QVERIFY(owed_at_quit);
 
     start_again_on_the_same_keyboard();
     QCOMPARE(keyboard_against_files(), QString());
@@ -1161,7 +1166,7 @@ void tst_shell_switching::put_back_owed_at_a_quit_is_made_at_the_next_start()
     const auto lighting = std::find_if(connected.cbegin(), connected.cend(),
                                        [](const QByteArray& c) { return quint8(c[0]) == 0xC0; });
     const auto is_save = [](const QByteArray& c) { return c.startsWith(QByteArray::fromHex("5055")); };
-    QVERIFY(std::count_if(connected.cbegin(), lighting, is_save) > 0);
+    QCOMPARE(std::count_if(connected.cbegin(), lighting, is_save) > 0, owed_at_quit);
     QCOMPARE(std::count_if(lighting, connected.cend(), is_save), 0);
 }
 
