@@ -240,7 +240,16 @@ void KeyboardEmulator::stall_after(const QByteArray& prefix, int count)
 KeyboardFirmware KeyboardEmulator::firmware() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return firmware_;
+    // Byte arrays of the caller's own, for the reason out_reports() gives.
+    KeyboardFirmware copy = firmware_;
+    copy.macro_slots.detach();
+    for (auto* copies : { &copy.profiles, &copy.flash }) {
+        for (KeyboardFirmware::Assignments& assignments : *copies) {
+            for (KeyboardFirmware::MacroSlot& slot : assignments.slot_entries)
+                slot.events.detach();
+        }
+    }
+    return copy;
 }
 
 void KeyboardEmulator::inject_report(const QByteArray& report, int ends_with)
@@ -273,7 +282,10 @@ QByteArray KeyboardEmulator::key_report(const QVector<QPair<quint8, quint8>>& en
 QVector<KeyboardEmulator::OutReport> KeyboardEmulator::out_reports() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return out_reports_;
+    // A list of the caller's own: one sharing the recorded list would let the
+    // next write append in place after the caller's copy is gone, behind
+    // Qt's relaxed check for sharing, which orders nothing between threads.
+    return QVector<OutReport>(out_reports_.cbegin(), out_reports_.cend());
 }
 
 QVector<QByteArray> KeyboardEmulator::commands() const
