@@ -519,11 +519,16 @@ void NIMBProRGB::set_win_lock_type_cmd()
 // taken only in part are put back at the next start.
 void NIMBProRGB::quit_function()
 {
-    qCDebug(lcMainWindow) << "quit_function()";
+    quit_after(std::chrono::milliseconds(0));
+}
+
+void NIMBProRGB::quit_after(std::chrono::milliseconds waited)
+{
+    qCDebug(lcMainWindow) << "quit_function()" << waited.count();
     if (leaving_)
         return;
     leaving_ = true;
-    quit_deadline_.setRemainingTime(quit_wait_ms);
+    quit_deadline_.setRemainingTime(std::max<qint64>(quit_wait_ms - waited.count(), 0));
     hide();
     light_control_view_->all_timer_stop();
     home_view_->wind_down();
@@ -535,7 +540,8 @@ void NIMBProRGB::quit_function()
         if (!running)
             say_goodbye();
     });
-    QTimer::singleShot(quit_wait_ms - goodbye_wait_ms, this, &NIMBProRGB::say_goodbye);
+    QTimer::singleShot(int(std::max<qint64>(quit_deadline_.remainingTime() - goodbye_wait_ms, 0)), this,
+                       &NIMBProRGB::say_goodbye);
 }
 
 // The goodbye is the last command. A keyboard that has just let a write time

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -99,6 +100,9 @@ public slots:
     void return_usb_drive_fw_is_death_function();
     void kk_time_function();
     void quit_function();
+    // The same, asked for `waited` ago (a termination signal that came while
+    // the window's thread was held): the quit's bound counts from then.
+    void quit_after(std::chrono::milliseconds waited);
     void left_profile_change_profile_function(const QString& name);
     void left_profile_dle_profile_function();
     void main_setting_language_change_function(int index);

@@ -18,7 +18,7 @@ program_exit::program_exit(QApplication& application, NIMBProRGB& window)
     application_.installEventFilter(this);
 
     auto* termination = new termination_signal(this);
-    connect(termination, &termination_signal::requested, &window_, &NIMBProRGB::quit_function);
+    connect(termination, &termination_signal::requested, &window_, &NIMBProRGB::quit_after);
     connect(&window_, &NIMBProRGB::quit_done, &application_, &QCoreApplication::quit);
 }
 

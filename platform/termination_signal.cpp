@@ -3,7 +3,9 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
+#include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,9 +15,21 @@ namespace {
 
 int signal_pipe[2] = {-1, -1};
 const int handled_signals[] = {SIGTERM, SIGINT, SIGHUP};
+// When the first signal came, in nanoseconds of the monotonic clock; 0 until then.
+std::atomic<long long> first_arrival_ns{0};
+static_assert(std::atomic<long long>::is_always_lock_free, "set from a signal handler");
+
+long long monotonic_ns()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 void on_signal(int number)
 {
+    long long none = 0;
+    first_arrival_ns.compare_exchange_strong(none, monotonic_ns());
     const char byte = static_cast<char>(number);
     // Only async-signal-safe work here: hand the number to the event loop.
     [[maybe_unused]] const ssize_t written = ::write(signal_pipe[0], &byte, 1);
@@ -57,6 +71,8 @@ void termination_signal::read_signal()
     char byte = 0;
     if (::read(signal_pipe[1], &byte, 1) != 1)
         return;
-    qCDebug(lcTermination) << "requested() by signal" << int(byte);
-    emit requested();
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(monotonic_ns() - first_arrival_ns));
+    qCDebug(lcTermination) << "requested() by signal" << int(byte) << waited.count() << "ms ago";
+    emit requested(waited);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP (logout, shutdown, Ctrl+C) into a Qt signal
@@ -15,7 +17,9 @@ public:
     ~termination_signal() override;
 
 signals:
-    void requested();
+    // waited: how long ago the first signal came. The window's thread may
+    // have been held meanwhile, and the quit's bound counts from the request.
+    void requested(std::chrono::milliseconds waited);
 
 private:
     void read_signal();

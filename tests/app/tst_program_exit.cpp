@@ -1,6 +1,7 @@
 #include "app/NIMBProRGB.h"
 #include "app/program_exit.h"
 #include "lighting/light_control_view.h"
+#include "platform/termination_signal.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -47,6 +50,7 @@ private slots:
     void session_save_leaves_the_window_alone();
     void goodbye_follows_a_timed_out_write_data();
     void goodbye_follows_a_timed_out_write();
+    void quit_counts_from_the_signal();
 
 private:
     // Runs the event loop until the program ends or give_up_ms pass; true
@@ -176,6 +180,27 @@ void tst_program_exit::goodbye_follows_a_timed_out_write()
     QVERIFY(run_until_the_end());
     QVERIFY(goodbye_was_last());
     QCOMPARE(keyboard().firmware().link_command, 0x00);
+}
+
+// SIGTERM comes while the window's thread is held (as by a write that finds
+// the keyboard stalled): the quit is told how long ago it was asked for, so
+// its bound counts from the request, not from when the thread is free.
+void tst_program_exit::quit_counts_from_the_signal()
+{
+    auto* termination = exit_->findChild<termination_signal*>();
+    QVERIFY(termination);
+    QVector<std::chrono::milliseconds> asked;
+    connect(termination, &termination_signal::requested, this,
+            [&asked](std::chrono::milliseconds waited) { asked << waited; });
+    constexpr std::chrono::milliseconds held(300);
+    QTimer::singleShot(0, qApp, [held] {
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(held);
+    });
+    QVERIFY(run_until_the_end());
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.first() >= held);
+    QVERIFY(goodbye_was_last());
 }
 
 QTEST_MAIN(tst_program_exit)
