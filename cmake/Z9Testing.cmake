@@ -1,17 +1,22 @@
-# z9_add_qtest(NAME SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...])
-# One QtTest executable registered with CTest. Every test runs through
+# z9_add_qtest(NAME SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...] [TIMEOUT seconds])
+# One QtTest executable registered with CTest (600 s unless TIMEOUT says
+# otherwise: tests that wait out a stalled keyboard's real time-outs many
+# times over need more on a loaded machine). Every test runs through
 # tests/support/run-isolated, which gives it its own temporary
 # XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and under the offscreen platform.
 set(Z9_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/run-isolated)
 
 function(z9_add_qtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${Z9_TEST_RUNNER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
-    TIMEOUT 600
+    TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;Z9_PROGRAM_DIR=${Z9_PROGRAM_DIR};Z9_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z9_SANITIZER_ENVIRONMENT};${T_ENVIRONMENT}")
 endfunction()
 
