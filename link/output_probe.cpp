@@ -1,5 +1,7 @@
 #include "link/output_probe.h"
 
+#include "platform/thread_handover.h"
+
 #include <utility>
 
 output_probe::output_probe(QObject* parent)
@@ -38,7 +40,8 @@ void output_probe::start(write run)
             finished_ = true;
         }
         finished_changed_.notify_all();
-        QMetaObject::invokeMethod(this, [this] { collect(); }, Qt::QueuedConnection);
+        const auto tell = [this] { collect(); };
+        QMetaObject::invokeMethod(this, handed_over<decltype(tell)>(tell), Qt::QueuedConnection);
     });
 }
 
