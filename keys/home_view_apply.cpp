@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int repeat_once = 0;
@@ -386,7 +388,15 @@ bool home_view::makeMapTo_macro_Profile(const QString& profile)
 // would hold would leave the two disagreeing after the next start.
 bool home_view::key_files_saveable(const QStringList& folders)
 {
-    // A profile linked to no folder has no file to save.
+    // A profile linked to no folder has no file to save; with none linked at
+    // all (the data folder could not be made) nothing would record the keys.
+    if (std::all_of(folders.cbegin(), folders.cend(), [](const QString& folder) { return folder.isEmpty(); })) {
+        qCDebug(lcHome) << "no profile folder linked, nothing sent";
+        message_box::warn(tr("Not saved: the key assignments. No profile folder is linked to this profile (the "
+                             "program's data folder is missing or cannot be written).")
+                          + QLatin1Char(' ') + tr("Nothing was sent to the keyboard."));
+        return false;
+    }
     QStringList refused;
     for (const QString& folder : folders)
         if (!folder.isEmpty() && !readini::can_write_macro_system_file(folder) && !refused.contains(folder))

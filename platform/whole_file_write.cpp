@@ -1,5 +1,6 @@
 #include "platform/whole_file_write.h"
 
+#include "platform/access_check.h"
 #include "platform/file_log.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,15 +48,40 @@ bool write_beside_and_rename(const QString& path, const QByteArray& content, fil
     return true;
 }
 
-// Whether the user may write the file: the rename would replace it even
-// when not, since only the folder's permission counts for that. Root may
-// write any file, so for root a file nobody may write (chmod a-w) counts as
-// protected by the user.
+bool nobody_may_write(const struct stat& entry)
+{
+    return (entry.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether a rename may replace a file the user may not write, as the folder
+// lets it: not in a folder with the sticky bit (such as /tmp) unless the
+// user owns the file or the folder.
+bool folder_lets_replace(const QString& path, const struct stat& entry)
+{
+    struct stat folder {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+        return false;
+    return !(folder.st_mode & S_ISVTX) || entry.st_uid == ::geteuid() || folder.st_uid == ::geteuid();
+}
+
+// Whether the user may change the file or folder at path by the rule the
+// writer keeps: what nobody may write (chmod a-w) is protected, also for
+// root, who may write anything; otherwise what the kernel lets the user
+// write. A file is replaced by a rename, which only the folder's
+// permission decides, so a file of someone else that the user may not write
+// (one a run as root left in the user's data folder) counts as writable;
+// the user's own file without the user's write permission (chmod u-w) stays
+// protected, and so does what the kernel refuses outright (an immutable
+// file, a read-only file system).
 bool writable_by_us(const QString& path, const struct stat& entry)
 {
-    if (::geteuid() == 0)
-        return (entry.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    if (nobody_may_write(entry))
+        return false;
+    const int error = access_error(QFile::encodeName(path), W_OK);
+    if (error == 0)
+        return true;
+    return S_ISREG(entry.st_mode) && error == EACCES && entry.st_uid != ::geteuid()
+           && folder_lets_replace(path, entry);
 }
 
 // What stands at a path the writer is asked to write: the path itself, not
@@ -121,7 +146,7 @@ bool whole_file_writable(const QString& path)
         return false;
     const QString folder = nearest_existing_folder(path);
     if (!QFileInfo(folder).isDir()
-        || ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        || access_error(QFile::encodeName(folder), W_OK | X_OK) != 0) {
         qCDebug(lcFiles) << "folder not writable:" << folder;
         return false;
     }

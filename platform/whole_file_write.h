@@ -11,8 +11,12 @@
 // put in the data folder cannot make the program write elsewhere. Refused
 // when path is empty or names a folder, a pipe or a device (whose opening
 // for writing could wait for a reader and freeze the window), and when the
-// file is write-protected: the user may not write it (for root: nobody may),
-// though the folder would let it be replaced. False when nothing was written.
+// file is write-protected, though the folder would let it be replaced:
+// nobody may write it (chmod a-w, which holds for root too), or it is the
+// user's own and the user may not write it (chmod u-w), or the kernel
+// refuses any change to it (immutable). A file of someone else that the user
+// may not write, such as one a run as root left, is replaced as the kernel
+// allows. False when nothing was written.
 //
 // With file_sync::disk the content is on the disk before the rename, so even
 // a power cut leaves the old or the new file; with file_sync::page_cache it
@@ -22,9 +26,10 @@ enum class file_sync { disk, page_cache };
 bool write_whole_file(const QString& path, const QByteArray& content, file_sync sync = file_sync::disk);
 
 // Whether the user may change the file or folder at path, by the rule
-// write_whole_file keeps for files: for root, whether anybody may, so that
-// what the user protected with chmod a-w stays as it is. False when there is
-// nothing at path.
+// write_whole_file keeps for files: the kernel lets the user (a file also
+// when only its folder does), and somebody may write it, so that what the
+// user protected with chmod a-w stays as it is, for root too. False when
+// there is nothing at path.
 bool user_may_write(const QString& path);
 
 // Whether write_whole_file would replace or create path, as far as can be

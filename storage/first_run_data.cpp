@@ -95,7 +95,8 @@ QStringList written_data_folders()
 {
     QStringList profiles { data_file_path(QStringLiteral("/system/DEF PROFILE")) };
     const QString root = profiles_root();
-    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    // A profile may be named with a leading dot: PROFILE NAME takes such names.
+    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         profiles.append(root + QLatin1Char('/') + name);
     QStringList folders { data_file_path(QString()), data_file_path(QStringLiteral("/system")),
                           data_file_path(QStringLiteral("/macrofile")) };

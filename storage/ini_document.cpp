@@ -36,15 +36,18 @@ int hex_value(char ch)
 // line breaks included, a trailing comment not), where its first "="
 // outside quotes is (-1 for none) and whether it is open: written again and
 // followed by a line break, it would take in what follows. That is so when
-// the data ended inside quotes or an escape, and when the line ends with an
-// escaped CR that no LF followed: the LF written after it would pair with
-// the CR as one escaped line break.
+// the data ended inside quotes, and when the line ends in an escape the
+// line break would complete: a backslash ending the data, or an escaped CR
+// that no LF followed (the LF written after it would pair with the CR as
+// one escaped line break). Such an escape adds nothing to the value but
+// keeps the spaces before it.
 struct ini_line
 {
     int start = 0;
     int length = 0;
     int equals = -1;
     bool open = false;
+    bool open_escape = false;
 };
 
 // Reads the line at pos and moves pos past it; false at the end of data.
@@ -52,7 +55,7 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
 {
     const int size = data.size();
     bool in_quotes = false;
-    bool escaped_at_end = false;
+    bool backslash_ends_data = false;
     int lone_cr_escape_end = -1;
     line.equals = -1;
     line.start = pos;
@@ -92,8 +95,9 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
                 }
                 if (escaped == '\r' && !paired)
                     lone_cr_escape_end = i;
+            } else {
+                backslash_ends_data = true;
             }
-            escaped_at_end = i == size;
         } else if (ch == '"') {
             in_quotes = !in_quotes;
         } else if (i == line.start + 1) { // ";" starting the line: a comment
@@ -110,7 +114,9 @@ bool next_line(const QByteArray& data, int& pos, ini_line& line)
 done:
     pos = i;
     line.length = i - line.start;
-    line.open = (i == size && (in_quotes || escaped_at_end)) || lone_cr_escape_end == i;
+    const bool quotes_open = i == size && in_quotes;
+    line.open_escape = !quotes_open && (backslash_ends_data || lone_cr_escape_end == i);
+    line.open = quotes_open || line.open_escape;
     return line.length > 0;
 }
 
@@ -420,18 +426,26 @@ private:
             document_.values.insert(key, text_of(value.text, document_.verbatim_forms));
         }
         if (forms_ == ini_written_forms::kept)
-            keep_written_form(key, lines, value_start, end, line.open);
+            keep_written_form(key, lines, value_start, end, line);
     }
 
     // The value as the file writes it, for writing it again unchanged: not
     // when its line is open (the next line written would join it), nor bytes
-    // decoded as UTF-8 (a file written has no byte-order mark).
-    void keep_written_form(const QString& key, const QByteArray& lines, int from, int to, bool open)
+    // decoded as UTF-8 (a file written has no byte-order mark). A line open
+    // only by its last escape is kept without that escape where no space
+    // before it would then be dropped, so a typed value there stays typed.
+    void keep_written_form(const QString& key, const QByteArray& lines, int from, int to, const ini_line& line)
     {
-        if (open || (codec_ && !is_ascii(lines.constData() + from, to - from)))
+        QByteArray form = lines.mid(from, to - from);
+        bool kept = !line.open;
+        if (line.open_escape) {
+            form.chop(form.endsWith('\r') ? 2 : 1);
+            kept = !form.endsWith(' ') && !form.endsWith('\t');
+        }
+        if (!kept || (codec_ && !is_ascii(lines.constData() + from, to - from)))
             document_.written_forms.remove(key);
         else
-            document_.written_forms.insert(key, lines.mid(from, to - from));
+            document_.written_forms.insert(key, form);
     }
 
     QTextCodec* const codec_;

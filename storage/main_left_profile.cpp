@@ -176,11 +176,13 @@ readini_map main_left_profile::makeMap_profile_connect() const
     return { { QStringLiteral("profile_file"), links } };
 }
 
-bool main_left_profile::store_links()
+bool main_left_profile::store_links(const std::function<void()>& undo)
 {
     if (readini::write_profile_connect(makeMap_profile_connect()))
         return true;
     qCDebug(lcStorage) << "profile links not stored";
+    if (undo)
+        undo();
     message_box::warn(links_not_saved_text());
     return false;
 }
@@ -205,10 +207,10 @@ QString main_left_profile::links_not_saved_text()
 // Links name to the current slot and tells the main window. The link is
 // stored first: when it cannot be stored the panel keeps showing the old
 // link, and the main window is not told of a change that did not happen.
-bool main_left_profile::link_current_slot(const QString& name)
+bool main_left_profile::link_current_slot(const QString& name, const std::function<void()>& undo)
 {
     links_[slot_] = name;
-    if (!store_links()) {
+    if (!store_links(undo)) {
         left_profile_combo_inster(slot_);
         return false;
     }
@@ -218,12 +220,15 @@ bool main_left_profile::link_current_slot(const QString& name)
     return true;
 }
 
-// Selecting an item runs left_profile_combo_function, which links it.
-void main_left_profile::select_in_list(const QString& name)
+// A folder just made for the current slot (Add, Copy) is linked to it; when
+// the link cannot be stored after all (the disk filled meanwhile) the folder
+// goes again, so the profiles stay as they were, as the notice says.
+void main_left_profile::link_made_folder(const QString& name)
 {
-    const int index = profile_list_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        profile_list_->setCurrentIndex(index);
+    link_current_slot(name, [name] {
+        if (!remove_directory(profile_folder(name)))
+            qCDebug(lcStorage) << "folder made for a link not stored, not removed whole:" << name;
+    });
 }
 
 bool main_left_profile::is_linked(const QString& name) const
@@ -252,14 +257,16 @@ void main_left_profile::left_profile_add_function()
         return;
     }
     const QString name = new_profile_name();
-    if (name.isEmpty())
+    // The new folder is linked to the current slot: without links that can
+    // follow it would stand there unlinked.
+    if (name.isEmpty() || !links_saveable())
         return;
-    const bool copied = copy_directory(data_file_path(QStringLiteral("/system/DEF PROFILE")), profile_folder(name));
-    left_profile_combo_inster(slot_);
-    if (copied)
-        select_in_list(name);
-    else
+    if (copy_directory(data_file_path(QStringLiteral("/system/DEF PROFILE")), profile_folder(name))) {
+        link_made_folder(name);
+    } else {
+        left_profile_combo_inster(slot_);
         message_box::warn(not_copied_text(name));
+    }
     emit left_profile_profile_set();
 }
 
@@ -277,14 +284,13 @@ void main_left_profile::left_profile_copy_function()
     if (profile_folder(current).isEmpty() || !profile_copy_allowed())
         return;
     const QString name = copied_profile_name(current);
-    if (name.isEmpty())
+    if (name.isEmpty() || !links_saveable())
         return;
     if (!copy_directory(profile_folder(current), profile_folder(name))) {
         message_box::warn(not_copied_text(name));
         return;
     }
-    left_profile_combo_inster(slot_);
-    select_in_list(name);
+    link_made_folder(name);
 }
 
 void main_left_profile::left_profile_del_function()
@@ -298,7 +304,7 @@ void main_left_profile::left_profile_del_function()
         message_box::warn(tr("\"%1\" is one of the six built-in profiles and cannot be deleted.").arg(current));
         return;
     }
-    if (!links_saveable())
+    if (!links_saveable() || !removable_whole(current, folder))
         return;
     if (!message_box::confirm_destructive(
             tr("Delete the profile \"%1\"? Its lighting, colours and key assignments are deleted with it.")
@@ -310,29 +316,55 @@ void main_left_profile::left_profile_del_function()
         qCDebug(lcStorage) << "left_profile_del_function() profile switched meanwhile, nothing deleted";
         return;
     }
-    if (!remove_directory(folder))
-        qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
-    left_profile_combo_inster(slot_);
-
-    // The slot takes its own default folder when no other slot has it.
+    // The slot's new link is stored before the folder goes: links that
+    // cannot follow leave every folder as it was, and no link ever names
+    // what is left of a folder removed in part.
+    read_profile_link_file();
     const QString own_default = default_profile_name(slot_);
-    if (!is_linked(own_default)) {
-        link_current_slot(own_default);
+    const bool own_default_free = !is_linked(own_default);
+    links_[slot_] = own_default_free ? own_default : last_free_default();
+    if (!store_links()) {
+        left_profile_combo_inster(slot_);
         return;
     }
-    // Otherwise every default folder no slot links is taken in turn, and the
-    // last one met stays linked, as users of the panel are used to.
+    const bool removed = remove_directory(folder);
+    if (!removed)
+        qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
+    left_profile_combo_inster(slot_);
+    if (own_default_free)
+        emit left_profile_change_profile(own_default);
+    emit left_profile_profile_set();
+    if (!removed)
+        message_box::warn(tr("The profile \"%1\" was deleted only in part: some of its files or folders could not "
+                             "be removed. What is left of it stays in the PROFILE folder of the program's data "
+                             "folder, linked to no profile.")
+                              .arg(current));
+}
+
+// The slot takes its own default folder when no other slot has it;
+// otherwise the last default folder no slot links, as users of the panel
+// are used to.
+QString main_left_profile::last_free_default() const
+{
+    QString name;
     for (int slot = 0; slot < profile_slot_count; ++slot) {
-        const QString name = default_profile_name(slot);
-        if (is_linked(name))
-            continue;
-        links_[slot_] = name;
-        const bool stored = store_links();
-        left_profile_combo_inster(slot_);
-        if (!stored)
-            return;
-        emit left_profile_profile_set();
+        if (!is_linked(default_profile_name(slot)))
+            name = default_profile_name(slot);
     }
+    return name;
+}
+
+// Asked before the question: a folder that can be removed only in part
+// (a write-protected folder or file in it) is left whole and told.
+bool main_left_profile::removable_whole(const QString& name, const QString& folder)
+{
+    if (directory_removable(folder))
+        return true;
+    qCDebug(lcStorage) << "profile folder cannot be removed whole, nothing deleted:" << folder;
+    message_box::warn(tr("Not deleted: the profile \"%1\". Some of its files or folders cannot be removed "
+                         "(write-protected). The profiles stay as they were.")
+                          .arg(name));
+    return false;
 }
 
 void main_left_profile::left_profile_name_edit_function()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -60,14 +61,17 @@ private:
     void read_profile_link_file();
     void left_profile_combo_inster(int slot);
     readini_map makeMap_profile_connect() const;
-    // Store the links, or tell that they cannot be stored.
-    bool store_links();
+    // Store the links, or undo what was made for them and tell that they
+    // cannot be stored.
+    bool store_links(const std::function<void()>& undo = {});
     bool links_saveable();
     static QString links_not_saved_text();
     static QString not_copied_text(const QString& name);
     static QString not_exported_text(const QString& path);
-    bool link_current_slot(const QString& name);
-    void select_in_list(const QString& name);
+    bool link_current_slot(const QString& name, const std::function<void()>& undo = {});
+    void link_made_folder(const QString& name);
+    QString last_free_default() const;
+    bool removable_whole(const QString& name, const QString& folder);
     bool is_linked(const QString& name) const;
     QString current_folder() const;
 

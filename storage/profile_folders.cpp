@@ -1,5 +1,6 @@
 #include "storage/profile_folders.h"
 
+#include "platform/access_check.h"
 #include "storage/data_paths.h"
 #include "storage/folder_copy.h"
 #include "storage/ini_values.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +32,32 @@ bool name_taken(const QString& name)
 {
     const QString path = profile_folder(name);
     return path.isEmpty() || entry_exists(path);
+}
+
+bool may_change_folder(const QString& path)
+{
+    return access_error(QFile::encodeName(path), W_OK | X_OK) == 0;
+}
+
+// Whether the entries below folder, which may itself be written, can all be
+// removed: only an immutable entry (EPERM to any change) resists removal
+// from a folder that may be written.
+bool content_removable(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const bool removable = entry.isDir()
+                                   ? may_change_folder(entry.filePath()) && content_removable(entry.filePath())
+                                   : access_error(QFile::encodeName(entry.filePath()), W_OK) != EPERM;
+        if (!removable) {
+            qCDebug(lcStorage) << "cannot be removed:" << entry.filePath();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -162,6 +191,18 @@ bool copy_directory(const QString& source, const QString& target)
     qCDebug(lcStorage) << "copy failed, partial copy removed:" << target;
     remove_directory(target);
     return false;
+}
+
+bool directory_removable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!entry_exists(path))
+        return true;
+    if (!may_change_folder(info.absolutePath()))
+        return false;
+    if (info.isSymLink() || !info.isDir())
+        return true;
+    return may_change_folder(path) && content_removable(path);
 }
 
 bool remove_directory(const QString& path)

@@ -62,6 +62,12 @@ QString profile_name_forbidden_characters();
 // failure the partial target is removed again and false is returned.
 bool copy_directory(const QString& source, const QString& target);
 
+// Whether remove_directory could remove path whole, as far as can be told
+// without removing anything: the folder it stands in and every folder below
+// it may be written, and nothing in it is immutable. Symbolic links count
+// as links. True when nothing is there.
+bool directory_removable(const QString& path);
+
 // Removes path with all its content. Symbolic links are removed as links,
 // never followed. True when nothing is left (also when nothing was there).
 bool remove_directory(const QString& path);

@@ -180,6 +180,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未保存：配置文件链接。程序数据文件夹中的 system/profile_connect.ini 无法写入（受写保护，或磁盘已满）。配置文件保持不变。</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>未删除：配置文件“%1”。其部分文件或文件夹无法移除（受写保护）。配置文件保持不变。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>配置文件“%1”仅被部分删除：其部分文件或文件夹无法移除。剩余部分保留在程序数据文件夹的 PROFILE 文件夹中，未链接到任何配置文件。</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>未保存：配置文件“%1”。无法在程序数据文件夹的 PROFILE 文件夹中写入其文件（受写保护，或磁盘已满）。</translation>
     </message>
@@ -1315,6 +1323,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>未向键盘发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>未保存：按键分配。此配置文件未链接任何配置文件文件夹（程序数据文件夹不存在或无法写入）。</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -176,6 +176,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1310,6 +1318,10 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Nothing was sent to the keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -180,6 +180,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>No guardados: los enlaces de perfiles. No se puede escribir el archivo system/profile_connect.ini en la carpeta de datos del programa (protegido contra escritura o disco lleno). Los perfiles siguen como estaban.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>No eliminado: el perfil &quot;%1&quot;. Algunos de sus archivos o carpetas no se pueden quitar (protegidos contra escritura). Los perfiles siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>El perfil &quot;%1&quot; se eliminó solo en parte: algunos de sus archivos o carpetas no se pudieron quitar. Lo que queda sigue en la carpeta PROFILE de la carpeta de datos del programa, sin vincular a ningún perfil.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>No guardado: el perfil «%1». No se pudieron escribir sus archivos en la carpeta PROFILE de la carpeta de datos del programa (protegida contra escritura o disco lleno).</translation>
     </message>
@@ -1315,6 +1323,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>No se envió nada al teclado.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>No guardado: las asignaciones de teclas. Este perfil no está vinculado a ninguna carpeta de perfil (la carpeta de datos del programa no existe o no se puede escribir).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -180,6 +180,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Non enregistrés : les liens des profils. Le fichier system/profile_connect.ini dans le dossier de données du programme ne peut pas être écrit (protégé en écriture, ou disque plein). Les profils restent inchangés.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>Non supprimé : le profil « %1 ». Certains de ses fichiers ou dossiers ne peuvent pas être retirés (protégés en écriture). Les profils restent inchangés.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program&apos;s data folder, linked to no profile.</source>
+        <translation>Le profil « %1 » n&apos;a été supprimé qu&apos;en partie : certains de ses fichiers ou dossiers n&apos;ont pas pu être retirés. Ce qui en reste demeure dans le dossier PROFILE du dossier de données du programme, lié à aucun profil.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
         <translation>Non enregistré : le profil « %1 ». Ses fichiers n'ont pas pu être écrits dans le dossier PROFILE du dossier de données du programme (protégé en écriture, ou disque plein).</translation>
     </message>
@@ -1315,6 +1323,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>Rien n'a été envoyé au clavier.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program&apos;s data folder is missing or cannot be written).</source>
+        <translation>Non enregistré : les attributions de touches. Aucun dossier de profil n&apos;est lié à ce profil (le dossier de données du programme est absent ou ne peut pas être écrit).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -180,6 +180,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Nicht gespeichert: die Profilverknüpfungen. Die Datei system/profile_connect.ini im Datenordner des Programms kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Die Profile bleiben unverändert.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>Nicht gelöscht: das Profil „%1“. Einige seiner Dateien oder Ordner können nicht entfernt werden (schreibgeschützt). Die Profile bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>Das Profil „%1“ wurde nur teilweise gelöscht: einige seiner Dateien oder Ordner konnten nicht entfernt werden. Der Rest bleibt im Ordner PROFILE des Datenordners des Programms, mit keinem Profil verknüpft.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>Nicht gespeichert: das Profil „%1“. Seine Dateien konnten im Ordner PROFILE des Datenordners nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
@@ -1315,6 +1323,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>Es wurde nichts an die Tastatur gesendet.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Nicht gespeichert: die Tastenbelegungen. Mit diesem Profil ist kein Profilordner verknüpft (der Datenordner des Programms fehlt oder kann nicht geschrieben werden).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -180,6 +180,14 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Non salvati: i collegamenti dei profili. Il file system/profile_connect.ini nella cartella dati del programma non può essere scritto (protetto da scrittura, oppure disco pieno). I profili restano invariati.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>Non eliminato: il profilo &quot;%1&quot;. Alcuni suoi file o cartelle non possono essere rimossi (protetti da scrittura). I profili restano invariati.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program&apos;s data folder, linked to no profile.</source>
+        <translation>Il profilo &quot;%1&quot; è stato eliminato solo in parte: alcuni suoi file o cartelle non hanno potuto essere rimossi. Ciò che resta rimane nella cartella PROFILE della cartella dati del programma, non collegato ad alcun profilo.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program&apos;s data folder (write-protected, or the disk is full).</source>
         <translation>Non salvato: il profilo «%1». Non è stato possibile scrivere i suoi file nella cartella PROFILE della cartella dati del programma (protetta da scrittura, oppure disco pieno).</translation>
     </message>
@@ -1315,6 +1323,10 @@ poi scollega la tastiera e ricollegala.</translation>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>Non è stato inviato nulla alla tastiera.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program&apos;s data folder is missing or cannot be written).</source>
+        <translation>Non salvato: le assegnazioni dei tasti. A questo profilo non è collegata alcuna cartella di profilo (la cartella dati del programma manca o non può essere scritta).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

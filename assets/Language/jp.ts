@@ -180,6 +180,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>保存されていません：プロファイルのリンク。プログラムのデータフォルダーにある system/profile_connect.ini に書き込めません（書き込み禁止、またはディスクがいっぱいです）。プロファイルは変更されていません。</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>削除されていません：プロファイル「%1」。一部のファイルまたはフォルダーを削除できません（書き込み禁止）。プロファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>プロファイル「%1」は一部しか削除されませんでした：一部のファイルまたはフォルダーを削除できませんでした。残りはプログラムのデータフォルダーの PROFILE フォルダーに、どのプロファイルにもリンクされずに残ります。</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>保存されていません：プロファイル「%1」。プログラムのデータフォルダーの PROFILE フォルダーにファイルを書き込めませんでした（書き込み禁止、またはディスクがいっぱいです）。</translation>
     </message>
@@ -1315,6 +1323,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>キーボードには何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>保存されていません：キー割り当て。このプロファイルにはプロファイルのフォルダーがリンクされていません（プログラムのデータフォルダーが存在しないか、書き込めません）。</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -180,6 +180,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>저장되지 않음: 프로필 연결. 프로그램 데이터 폴더의 system/profile_connect.ini 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 프로필은 그대로 유지됩니다.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>삭제되지 않음: 프로필 &quot;%1&quot;. 일부 파일 또는 폴더를 제거할 수 없습니다(쓰기 금지). 프로필은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>프로필 &quot;%1&quot;이(가) 일부만 삭제되었습니다: 일부 파일 또는 폴더를 제거할 수 없었습니다. 남은 것은 프로그램 데이터 폴더의 PROFILE 폴더에 어떤 프로필에도 연결되지 않은 채 남아 있습니다.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>저장되지 않음: 프로필 &quot;%1&quot;. 프로그램 데이터 폴더의 PROFILE 폴더에 파일을 쓸 수 없었습니다(쓰기 금지 또는 디스크 가득 참).</translation>
     </message>
@@ -1315,6 +1323,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>키보드에 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>저장되지 않음: 키 할당. 이 프로필에 연결된 프로필 폴더가 없습니다(프로그램 데이터 폴더가 없거나 쓸 수 없습니다).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

@@ -180,6 +180,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Não guardadas: as ligações dos perfis. Não é possível escrever o ficheiro system/profile_connect.ini na pasta de dados do programa (protegido contra escrita, ou disco cheio). Os perfis ficam como estavam.</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>Não eliminado: o perfil &quot;%1&quot;. Alguns dos seus ficheiros ou pastas não podem ser removidos (protegidos contra escrita). Os perfis ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>O perfil &quot;%1&quot; foi eliminado só em parte: alguns dos seus ficheiros ou pastas não puderam ser removidos. O que resta fica na pasta PROFILE da pasta de dados do programa, sem ligação a nenhum perfil.</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>Não guardado: o perfil «%1». Não foi possível escrever os seus ficheiros na pasta PROFILE da pasta de dados do programa (protegida contra escrita, ou disco cheio).</translation>
     </message>
@@ -1315,6 +1323,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>Nada foi enviado ao teclado.</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Não guardado: as atribuições de teclas. Nenhuma pasta de perfil está ligada a este perfil (a pasta de dados do programa não existe ou não pode ser escrita).</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

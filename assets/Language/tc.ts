@@ -180,6 +180,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未儲存：設定檔連結。程式資料夾中的 system/profile_connect.ini 無法寫入（受寫入保護，或磁碟已滿）。設定檔維持不變。</translation>
     </message>
     <message>
+        <source>Not deleted: the profile &quot;%1&quot;. Some of its files or folders cannot be removed (write-protected). The profiles stay as they were.</source>
+        <translation>未刪除：設定檔「%1」。其部分檔案或資料夾無法移除（受寫入保護）。設定檔維持不變。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; was deleted only in part: some of its files or folders could not be removed. What is left of it stays in the PROFILE folder of the program's data folder, linked to no profile.</source>
+        <translation>設定檔「%1」僅被部分刪除：其部分檔案或資料夾無法移除。剩餘部分保留在程式資料夾的 PROFILE 資料夾中，未連結至任何設定檔。</translation>
+    </message>
+    <message>
         <source>Not saved: the profile &quot;%1&quot;. Its files could not be written in the PROFILE folder of the program's data folder (write-protected, or the disk is full).</source>
         <translation>未儲存：設定檔「%1」。無法在程式資料夾的 PROFILE 資料夾中寫入其檔案（受寫入保護，或磁碟已滿）。</translation>
     </message>
@@ -1315,6 +1323,10 @@ then unplug the keyboard and plug it in again.</source>
     <message>
         <source>Nothing was sent to the keyboard.</source>
         <translation>未向鍵盤傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>未儲存：按鍵設定。此設定檔未連結任何設定檔資料夾（程式資料夾不存在或無法寫入）。</translation>
     </message>
     <message>
         <source>The keyboard gets back the key assignments the files hold.</source>

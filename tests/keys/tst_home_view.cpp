@@ -757,23 +757,39 @@ void tst_home_view::an_assignment_the_keyboard_refuses_is_not_stored()
 
 void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing_data()
 {
-    QTest::addColumn<bool>("reset");   // KEY RESET instead of APPLY
-    QTest::newRow("APPLY") << false;
-    QTest::newRow("KEY RESET") << true;
+    QTest::addColumn<bool>("reset");    // KEY RESET instead of APPLY
+    QTest::addColumn<bool>("linked");   // a protected file instead of no folder at all
+    QTest::addColumn<QString>("notice");
+    const QString protected_file = "Not saved: the key assignments of \"PROFILE 1\". The file macro/macro_file.ini in "
+                                   "the profile's folder cannot be written (it is write-protected, or the disk is "
+                                   "full). Nothing was sent to the keyboard.";
+    const QString no_folder = "Not saved: the key assignments. No profile folder is linked to this profile (the "
+                              "program's data folder is missing or cannot be written). Nothing was sent to the "
+                              "keyboard.";
+    QTest::newRow("APPLY") << false << true << protected_file;
+    QTest::newRow("KEY RESET") << true << true << protected_file;
+    QTest::newRow("APPLY, no data folder") << false << false << no_folder;
+    QTest::newRow("KEY RESET, no data folder") << true << false << no_folder;
 }
 
-// A key file the user write-protected (for root too: no write bit): the
-// keyboard gets nothing it could not record, the page keeps what the file
-// holds, and the notice names the profile whose keys were not saved.
+// A key file the user write-protected (for root too: no write bit), or no
+// folder linked at all (the data folder could not be made): the keyboard
+// gets nothing it could not record, the page keeps what the file holds, and
+// the notice names the profile whose keys were not saved.
 void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing()
 {
     QFETCH(bool, reset);
+    QFETCH(bool, linked);
+    QFETCH(QString, notice);
     home_fixture f;
     const int a = f.key(0x04);
     const int b = f.key(0x05);
     fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
     const QString file = f.path("/PROFILE/PROFILE 1/macro/macro_file.ini");
-    QVERIFY(write_protect(file));
+    if (linked)
+        QVERIFY(write_protect(file));
+    else
+        current_profile_name.clear();
     const QStringList types = f.stored_list("type");
     const auto remap = f.firmware.active().remap;
     f.clear_log();
@@ -786,9 +802,7 @@ void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing()
         fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
     }
 
-    QCOMPARE(told.texts, QStringList{ "Not saved: the key assignments of \"PROFILE 1\". The file macro/macro_file.ini in "
-                                "the profile's folder cannot be written (it is write-protected, or the disk is "
-                                "full). Nothing was sent to the keyboard." });
+    QCOMPARE(told.texts, QStringList{ notice });
     QCOMPARE(f.log, QList<QByteArray>{});
     QVERIFY(f.firmware.active().remap == remap);
     QCOMPARE(f.stored_list("type"), types);

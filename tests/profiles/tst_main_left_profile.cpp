@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <linux/fs.h>
 #include <memory>
 
 namespace {
@@ -121,6 +122,10 @@ private slots:
     void rename_refused_by_the_file_system_is_not_linked();
     void links_that_cannot_be_saved_keep_every_folder_data();
     void links_that_cannot_be_saved_keep_every_folder();
+    void links_refused_after_the_check_keep_every_folder_data();
+    void links_refused_after_the_check_keep_every_folder();
+    void delete_of_a_folder_removable_in_part_data();
+    void delete_of_a_folder_removable_in_part();
     void export_through_the_dialog();
     void import_through_the_dialog();
     void link_name_comes_from_memory();
@@ -284,7 +289,7 @@ void tst_main_left_profile::delete_takes_free_defaults_in_turn()
     p.press("delete_button");
     QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
     QCOMPARE(current_links().at(0), QString("PROFILE 3"));
-    QCOMPARE(p.events, QStringList({ "set:PROFILE 2", "set:PROFILE 3" }));
+    QCOMPARE(p.events, QStringList({ "set:PROFILE 3" }));
     QCOMPARE(current_profile_name, QString("PROFILE 3"));
 }
 
@@ -434,11 +439,14 @@ void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder_data()
     QTest::newRow("rename") << "rename";
     QTest::newRow("delete") << "delete";
     QTest::newRow("choose") << "choose";
+    QTest::newRow("add") << "add";
+    QTest::newRow("copy") << "copy";
 }
 
 // A write-protected profile_connect.ini (root included): a rename or delete
 // would leave the slot naming a folder that is gone, so the folder stays as
-// it is; a folder chosen is not linked. The user is told each time.
+// it is; a folder chosen is not linked, and none is made for a link (add,
+// copy). The user is told each time.
 void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder()
 {
     QFETCH(QString, action);
@@ -450,6 +458,10 @@ void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder()
         p.rename_to("Office");
     else if (action == QLatin1String("delete"))
         p.press("delete_button");
+    else if (action == QLatin1String("add"))
+        p.press("new_button");
+    else if (action == QLatin1String("copy"))
+        p.press("copy_button");
     else
         p.choose("Game");
 
@@ -461,6 +473,97 @@ void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder()
     QCOMPARE(current_profile_name, QString("Work"));
     QCOMPARE(p.name_edit()->text(), QString("Work"));
     QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::links_refused_after_the_check_keep_every_folder_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("delete, links protected while the question is open") << "delete";
+    QTest::newRow("copy, disk full once the copy is made") << "copy";
+}
+
+// The links file could be written when asked, but not when written: the
+// folder to delete stays whole, the copy made for the link goes again, and
+// the notice saying that the profiles stay as they were is true.
+void tst_main_left_profile::links_refused_after_the_check_keep_every_folder()
+{
+    QFETCH(QString, action);
+    const QStringList links{ "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" };
+    panel_fixture p({ "Work" }, links);
+    const auto before = snapshot(p.fx.path(""));
+    const QString links_file = p.fx.path("/system/profile_connect.ini");
+    if (action == QLatin1String("delete")) {
+        message_box::set_handler([&](const message_box::request& box) {
+            p.boxes.append(box.text);
+            if (!box.buttons.testFlag(QMessageBox::Yes))
+                return QMessageBox::Ok;
+            write_protect(links_file);
+            return QMessageBox::Yes;
+        });
+        p.press("delete_button");
+    } else {
+        // Room for the copied file, not for the links.
+        const file_size_limit full_disk(40);
+        p.press("copy_button");
+    }
+
+    QCOMPARE(p.boxes.last(), QString("Not saved: the profile links. The file system/profile_connect.ini in the "
+                                     "program's data folder cannot be written (write-protected, or the disk is "
+                                     "full). The profiles stay as they were."));
+    QCOMPARE(snapshot(p.fx.path("")), before);
+    QCOMPARE(current_links(), links);
+    QCOMPARE(current_profile_name, QString("Work"));
+    QCOMPARE(p.items().first(), QString("Work"));
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::delete_of_a_folder_removable_in_part_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("seen_before");
+    QTest::newRow("immutable file") << "/macro/macro_file.ini" << int(FS_IMMUTABLE_FL) << true;
+    QTest::newRow("immutable folder") << "/lightfile/pattern" << int(FS_IMMUTABLE_FL) << true;
+    // Only the removal tells an append-only file.
+    QTest::newRow("append-only file") << "/macro/macro_file.ini" << int(FS_APPEND_FL) << false;
+}
+
+// A folder that can be removed only in part is left whole, and told, where
+// that shows beforehand; otherwise the slot is relinked as after a whole
+// delete, and the user learns what is left and that no profile names it.
+void tst_main_left_profile::delete_of_a_folder_removable_in_part()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, flag);
+    QFETCH(bool, seen_before);
+    const QStringList links{ "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" };
+    panel_fixture p({}, links);
+    QVERIFY(copy_directory(p.fx.path("/PROFILE/PROFILE 1"), p.fx.path("/PROFILE/Work")));
+    const QString flagged = p.fx.path("/PROFILE/Work" + entry);
+    if (!set_inode_flag(flagged, flag, true))
+        QSKIP("inode flags need root and a file system that keeps them");
+    const auto unflag = qScopeGuard([&] { set_inode_flag(flagged, flag, false); });
+    const auto before = snapshot(p.fx.path(""));
+    p.press("delete_button");
+
+    if (seen_before) {
+        QCOMPARE(p.boxes, QStringList{ "Not deleted: the profile \"Work\". Some of its files or folders cannot be "
+                                       "removed (write-protected). The profiles stay as they were." });
+        QCOMPARE(snapshot(p.fx.path("")), before);
+        QCOMPARE(current_links(), links);
+        QCOMPARE(current_profile_name, QString("Work"));
+        QVERIFY(p.events.isEmpty());
+    } else {
+        QCOMPARE(p.boxes.size(), 2);
+        QCOMPARE(p.boxes.last(), QString("The profile \"Work\" was deleted only in part: some of its files or "
+                                         "folders could not be removed. What is left of it stays in the PROFILE "
+                                         "folder of the program's data folder, linked to no profile."));
+        QVERIFY(QFileInfo::exists(flagged));
+        QCOMPARE(current_links(), default_links);
+        QCOMPARE(current_profile_name, QString("PROFILE 1"));
+        QCOMPARE(p.events, QStringList({ "change:PROFILE 1", "set:PROFILE 1" }));
+        QCOMPARE(p.items(), QStringList({ "PROFILE 1", "Work" }));
+    }
 }
 
 void tst_main_left_profile::export_through_the_dialog()

@@ -18,6 +18,27 @@ void make_folder_with_file(const QString& folder, const QString& file = QStringL
 // then leaves it as it is, also when it runs as root (as the tests do).
 bool write_protect(const QString& path);
 
+// Sets or clears an inode flag as chattr does (FS_IMMUTABLE_FL: nobody,
+// root included, may change or remove the entry; FS_APPEND_FL: it may only
+// grow). False where the process or the file system cannot (root only).
+bool set_inode_flag(const QString& path, int flag, bool on);
+
+// While it lives, no file the process writes may grow past the given size,
+// as on a disk with that little room left: such writes fail (EFBIG) and the
+// process goes on.
+class file_size_limit
+{
+public:
+    explicit file_size_limit(long bytes);
+    ~file_size_limit();
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    unsigned long long saved_soft_ = 0;
+    void (*saved_handler_)(int) = nullptr;
+};
+
 // A string list claiming 0x7fffffff entries as Qt's INI writer serialises
 // it: decoded, it asks for more memory than any machine has.
 extern const QByteArray huge_list;

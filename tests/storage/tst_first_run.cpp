@@ -128,6 +128,7 @@ void tst_first_run::cut_short_writes_removed_data()
     QTest::newRow("temporary of the template") << "/system/DEF PROFILE/macro/.z9-ore-write-AbCdEf" << true;
     QTest::newRow("temporary of a macro") << "/macrofile/.z9-ore-write-AbCdEf" << true;
     QTest::newRow("temporary of a renamed profile") << "/PROFILE/Work/lightfile/.z9-ore-write-AbCdEf" << true;
+    QTest::newRow("temporary of a dot-named profile") << "/PROFILE/.mine/macro/.z9-ore-write-AbCdEf" << true;
     // Folders where the program writes nothing are not entered.
     QTest::newRow("temporary in a folder of the user")
         << "/PROFILE/PROFILE 1/my backups/.z9-ore-write-AbCdEf" << false;

@@ -51,6 +51,8 @@ private slots:
     void save_keeps_other_values();
     void typed_forms_stay_text_data();
     void typed_forms_stay_text();
+    void save_keeps_typed_forms_data();
+    void save_keeps_typed_forms();
     void writer_equals_qt_writer_data();
     void writer_equals_qt_writer();
     void qt_reference_keeps_nothing();
@@ -216,6 +218,34 @@ void tst_ini_document::typed_forms_stay_text()
     QCOMPARE(values.value(values.firstKey()), value);
     // Written again they stay the same text.
     QCOMPARE(read_ini(written_ini(values)), values);
+}
+
+void tst_ini_document::save_keeps_typed_forms_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Typed values Qt decodes harmlessly, on lines that end in an escape the
+    // next line break written would complete.
+    QTest::newRow("escaped lone CR") << QByteArray("[s]\ra=@ByteArray(x)\\\r\rb=1\r");
+    QTest::newRow("escaped lone CR at the end") << QByteArray("[s]\na=@ByteArray(x)\\\r");
+    QTest::newRow("escaped lone CR before a comment") << QByteArray("[s]\na=@ByteArray(x)\\\r;c\nb=1\n");
+    QTest::newRow("escaped lone CR after spaces") << QByteArray("[s]\na=@ByteArray(x)  \\\r");
+    QTest::newRow("backslash at the end") << QByteArray("[s]\na=@ByteArray(x)\\");
+    QTest::newRow("hex escape at the end") << QByteArray("[s]\na=@Rect(1 2 3 4\\x29");
+}
+
+// Saving another key writes these values back as the file had them, so a
+// reader that decodes typed values (Qt's, the Windows program's) reads what
+// it read before.
+void tst_ini_document::save_keeps_typed_forms()
+{
+    QFETCH(QByteArray, content);
+    ini_document document = parsed_ini(content, ini_written_forms::kept);
+    set_ini_text(document, QStringLiteral("s/c"), QStringLiteral("1"));
+    const QByteArray saved = written_ini(document.values, document.written_forms);
+    const QString key = QStringLiteral("s/a");
+    QCOMPARE(read_ini(saved).value(key), read_ini(content).value(key));
+    QCOMPARE(qt_read_ini(saved).value(key), qt_read_ini(content).value(key));
+    QCOMPARE(qt_read_ini(saved).value(QStringLiteral("s/b")), qt_read_ini(content).value(QStringLiteral("s/b")));
 }
 
 void tst_ini_document::writer_equals_qt_writer_data()

@@ -1,3 +1,4 @@
+#include "platform/access_check.h"
 #include "platform/whole_file_write.h"
 #include "storage/breadcrumb_file.h"
 #include "storage/breadcrumbs.h"
@@ -11,7 +12,11 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
+#include <linux/fs.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 Q_DECLARE_METATYPE(std::function<bool(const QString&)>)
@@ -38,6 +43,11 @@ private slots:
     void write_protected_file_left_alone_data();
     void write_protected_file_left_alone();
     void write_over_damaged_file();
+    void immutable_file_refused_beforehand();
+    void files_of_another_account_data();
+    void files_of_another_account();
+    void access_check_falls_back_data();
+    void access_check_falls_back();
     void typed_forms_read_as_text_data();
     void typed_forms_read_as_text();
     void write_over_typed_forms();
@@ -324,6 +334,135 @@ void tst_system_files::write_protected_file_left_alone()
     QVERIFY(QFile::setPermissions(path, read_only | QFile::WriteOwner));
     QVERIFY(write(path));
     QVERIFY(fx.file(file) != before);
+}
+
+// A file nobody may change (chattr +i), root included: the check before a
+// save says so, and the save leaves it as it is.
+void tst_system_files::immutable_file_refused_beforehand()
+{
+    storage_fixture fx;
+    const QByteArray before = "[Setting]\npassword=0420\n";
+    fx.put("/system/password.ini", before);
+    const QString path = fx.path("/system/password.ini");
+    if (!set_inode_flag(path, FS_IMMUTABLE_FL, true))
+        QSKIP("inode flags need root and a file system that keeps them");
+    const auto unflag = qScopeGuard([&] { set_inode_flag(path, FS_IMMUTABLE_FL, false); });
+    QVERIFY(!whole_file_writable(path));
+    QVERIFY(!user_may_write(path));
+    QVERIFY(!readini::write_password(QStringLiteral("1234")));
+    QCOMPARE(fx.file("/system/password.ini"), before);
+}
+
+void tst_system_files::files_of_another_account_data()
+{
+    QTest::addColumn<bool>("owned_by_user");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sticky_folder_of_root");
+    QTest::addColumn<bool>("replaced");
+    // A run as root leaves its files in the user's folders.
+    QTest::newRow("root's file") << false << 0644 << false << true;
+    QTest::newRow("root's file nobody may write") << false << 0444 << false << false;
+    QTest::newRow("root's file in a shared folder") << false << 0644 << true << false;
+    QTest::newRow("the user's own file") << true << 0644 << false << true;
+    QTest::newRow("the user's own file without write") << true << 0464 << false << false;
+}
+
+// What the check before a save allows for a user follows what the kernel
+// lets the user do: a file in a folder the user may write is replaced,
+// unless its owner took the write permission from it (or everybody's), or
+// the folder keeps others' files (sticky, as /tmp).
+void tst_system_files::files_of_another_account()
+{
+    QFETCH(bool, owned_by_user);
+    QFETCH(int, mode);
+    QFETCH(bool, sticky_folder_of_root);
+    QFETCH(bool, replaced);
+    if (::geteuid() != 0)
+        QSKIP("files of another account need root to be made");
+    const uid_t user = 65534;
+    const gid_t group = 65534;
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    // The user must reach the folder: the temporary folders above are root's own.
+    struct stat temp_root {};
+    const QByteArray temp_path = QFile::encodeName(QDir::tempPath());
+    QVERIFY(::stat(temp_path.constData(), &temp_root) == 0);
+    const auto restore_temp_root = qScopeGuard([&] { ::chmod(temp_path.constData(), temp_root.st_mode & 07777); });
+    QVERIFY(::chmod(temp_path.constData(), (temp_root.st_mode & 07777) | 0011) == 0);
+    QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0711) == 0);
+    const QString folder = top.path() + QStringLiteral("/data");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray folder_name = QFile::encodeName(folder);
+    if (sticky_folder_of_root)
+        QVERIFY(::chmod(folder_name.constData(), 01777) == 0);
+    else
+        QVERIFY(::chown(folder_name.constData(), user, group) == 0);
+    const QString path = folder + QStringLiteral("/light_apply.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[Setting]\nk=1\n") > 0);
+    file.close();
+    const QByteArray file_name = QFile::encodeName(path);
+    if (owned_by_user)
+        QVERIFY(::chown(file_name.constData(), user, group) == 0);
+    QVERIFY(::chmod(file_name.constData(), mode_t(mode)) == 0);
+
+    QVERIFY(::setegid(group) == 0);
+    QVERIFY(::seteuid(user) == 0);
+    const auto back_to_root = qScopeGuard([] {
+        QVERIFY(::seteuid(0) == 0);
+        QVERIFY(::setegid(0) == 0);
+    });
+    QCOMPARE(whole_file_writable(path), replaced);
+    QCOMPARE(write_whole_file(path, "[Setting]\nk=2\n"), replaced);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray(replaced ? "[Setting]\nk=2\n" : "[Setting]\nk=1\n"));
+}
+
+namespace {
+
+int answer_of_the_effective_check = 0;
+
+int refused_effective_check(const char*, int)
+{
+    errno = answer_of_the_effective_check;
+    return -1;
+}
+
+} // namespace
+
+void tst_system_files::access_check_falls_back_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("entry");   // "file", "missing" or "immutable"
+    QTest::addColumn<int>("result");
+    // Old container runtimes' filters answer EPERM for a call they do not know.
+    QTest::newRow("refused by a filter") << EPERM << "file" << 0;
+    QTest::newRow("unknown to the system") << ENOSYS << "file" << 0;
+    QTest::newRow("refused by a filter, nothing there") << EPERM << "missing" << ENOENT;
+    QTest::newRow("refused by a filter, immutable") << EPERM << "immutable" << EPERM;
+    // The kernel's own answers stand.
+    QTest::newRow("refused for permissions") << EACCES << "file" << EACCES;
+    QTest::newRow("read-only file system") << EROFS << "file" << EROFS;
+}
+
+// Where the effective-id check is refused by the system rather than
+// answered, the plain check answers: saves go on, and what the kernel
+// protects stays protected.
+void tst_system_files::access_check_falls_back()
+{
+    QFETCH(int, refusal);
+    QFETCH(QString, entry);
+    QFETCH(int, result);
+    storage_fixture fx;
+    const QString path = fx.path("/system/password.ini");
+    if (entry != QLatin1String("missing"))
+        fx.put("/system/password.ini", "[Setting]\n");
+    if (entry == QLatin1String("immutable") && !set_inode_flag(path, FS_IMMUTABLE_FL, true))
+        QSKIP("inode flags need root and a file system that keeps them");
+    const auto unflag = qScopeGuard([&] { set_inode_flag(path, FS_IMMUTABLE_FL, false); });
+    answer_of_the_effective_check = refusal;
+    QCOMPARE(access_error(QFile::encodeName(path), W_OK, refused_effective_check), result);
 }
 
 void tst_system_files::write_over_damaged_file()
