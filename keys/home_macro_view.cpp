@@ -9,6 +9,7 @@
 #include "storage/macro_file_values.h"
 #include "storage/macro_names.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QIntValidator>
@@ -108,9 +109,14 @@ bool home_macro_view::shows_whole(const QString& text) const
     option.initFrom(macro_combo);
     option.editable = false;
     option.frame = macro_combo->hasFrame();
+    // The style sheet's style leaves drawing the entry to the application's
+    // style, which puts it in an edit field of its own, a pixel in from each
+    // side: the text shows whole only where both styles have room for it.
     const QRect field = macro_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, macro_combo);
-    return macro_combo->fontMetrics().horizontalAdvance(text) <= field.width();
+                                                             QStyle::SC_ComboBoxEditField, macro_combo)
+                        & QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                QStyle::SC_ComboBoxEditField, macro_combo);
+    return macro_combo->fontMetrics().horizontalAdvance(text) <= field.width() - 2;
 }
 
 void home_macro_view::home_macro_macro_combo_function(int index)

@@ -47,8 +47,10 @@ void key_show_img::init_view()
     key_label = make_label(10, QStringLiteral("color:red; font: 12pt; font-family: Arial Unicode MS;"));
     function_label = make_label(35, QStringLiteral("color:white; font: 8pt; font-family: Arial Unicode MS;"));
     // A text too wide for one line (a macro shown missing) breaks onto the
-    // next within the bubble rather than being cut at both ends.
-    function_label->setGeometry(2, 34, 71, 26);
+    // next within the bubble rather than being cut at both ends. The lines
+    // keep two pixels off the bubble's border: its inside spans x 3..71 and
+    // reaches down to y 59 (57 at the rounded corners).
+    function_label->setGeometry(5, 32, 65, 26);
     set_function_text(function_label->text());
 }
 

@@ -70,9 +70,11 @@ light_effect_view::light_effect_view(light_control_view* parent)
     // them whole whichever family stands in for the named one.
     label_style = QStringLiteral("color:white;  font-family:") + page_font_family + QStringLiteral("; font-size:10px;");
     const QString page_button = picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_out_204_910.472.png"));
+    // The pattern and stop buttons' captions, too, are sized in pixels: a
+    // desktop's larger default font would cut them.
     button_style = QStringLiteral("QPushButton{border-image:") + page_button
-                   + QStringLiteral("; background:transparent; color:white; font-family:") + page_font_family
-                   + QStringLiteral(";} QPushButton:pressed{border-image:") + page_button
+                   + QStringLiteral("; background:transparent; color:white; font-size:12px; font-family:")
+                   + page_font_family + QStringLiteral(";} QPushButton:pressed{border-image:") + page_button
                    + QStringLiteral("; background:transparent; color:red;}");
 
     init_effect_combo();

@@ -1376,7 +1376,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation>%1 (no encontrada)</translation>
+        <translation>%1 (falta)</translation>
     </message>
 </context>
 <context>

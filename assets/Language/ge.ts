@@ -1486,7 +1486,7 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
     </message>
     <message>
         <source>DEL STOP</source>
-        <translation>PUNKT LÖSCHEN</translation>
+        <translation>PUNKT ENTF.</translation>
     </message>
     <message>
         <source>COLOR CODE :</source>

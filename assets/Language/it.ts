@@ -1482,7 +1482,7 @@ poi scollega la tastiera e ricollegala.</translation>
     </message>
     <message>
         <source>ADD STOP</source>
-        <translation>AGGIUNGI PUNTO</translation>
+        <translation>NUOVO PUNTO</translation>
     </message>
     <message>
         <source>DEL STOP</source>

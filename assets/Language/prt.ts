@@ -1470,7 +1470,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation>ADICIONAR</translation>
+        <translation>NOVO</translation>
     </message>
     <message>
         <source>DEL</source>
@@ -1482,7 +1482,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     </message>
     <message>
         <source>ADD STOP</source>
-        <translation>ADICIONAR PONTO</translation>
+        <translation>NOVO PONTO</translation>
     </message>
     <message>
         <source>DEL STOP</source>

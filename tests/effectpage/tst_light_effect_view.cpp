@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTranslator>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -139,6 +140,8 @@ private slots:
     void pattern_entries_show_gradients_only();
 
     void change_language_refills_list();
+    void button_captions_fit_data();
+    void button_captions_fit();
 
 private:
     light_effect_view* make_page();
@@ -927,6 +930,40 @@ void tst_light_effect_view::change_language_refills_list()
     QCOMPARE(page_->findChild<QPushButton*>(QStringLiteral("apply_button"))->text(), QStringLiteral("ÜBERNEHMEN"));
     QVERIFY(page_->findChild<QPushButton*>(QStringLiteral("add_stop_button"))->text() != QStringLiteral("ADD STOP"));
     QVERIFY(panel<light_static_view>()->isVisible());
+}
+
+void tst_light_effect_view::button_captions_fit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : { "en", "tc", "cn", "ge", "fr", "it", "jp", "kr", "prt", "es" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Under every shipped translation the pattern and stop buttons (ADD, DEL,
+// ADD STOP, DEL STOP) show their captions whole.
+void tst_light_effect_view::button_captions_fit()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(application_folder + QStringLiteral("Language/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    page_->change_language();
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList clipped;
+    for (const char* name : { "pattern_add_button", "pattern_del_button", "add_stop_button", "del_stop_button" }) {
+        auto* button = page_->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        button->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int wide = button->fontMetrics().horizontalAdvance(button->text());
+        if (wide > room.width())
+            clipped << QStringLiteral("\"%1\" is %2 pixels wide in %3").arg(button->text()).arg(wide).arg(room.width());
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_light_effect_view)

@@ -1547,11 +1547,18 @@ void tst_home_view::long_missing_names_keep_their_mark()
     QVERIFY2(plain(list->currentText()).endsWith(mark), qPrintable(list->currentText()));
     QVERIFY(plain(list->currentText()).startsWith(name.left(2)));
 
-    // The panel's list shows its entry within the field beside the arrow.
+    // The panel's list shows its entry whole: drawn as a list wider by far
+    // draws it, up to the arrow.
+    QComboBox wide(list->parentWidget());
+    wide.setStyleSheet(list->styleSheet());
+    wide.setFont(list->font());
+    wide.resize(list->width() + 100, list->height());
+    wide.addItem(list->currentText());
     QStyleOptionComboBox option;
     option.initFrom(list);
-    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-    QVERIFY(list->fontMetrics().horizontalAdvance(list->currentText()) <= field.width());
+    const int arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list).left();
+    const QRect before_arrow(0, 0, arrow, list->height());
+    QVERIFY2(list->grab(before_arrow).toImage() == wide.grab(before_arrow).toImage(), qPrintable(list->currentText()));
 
     // The callout: each line within its label, the label's lines within the
     // bubble's outline, the mark's words each on one line.
@@ -1571,6 +1578,25 @@ void tst_home_view::long_missing_names_keep_their_mark()
         for (const QPoint corner : { in_bubble.topLeft(), in_bubble.topRight(), in_bubble.bottomLeft(),
                                      in_bubble.bottomRight() })
             QVERIFY2(callout->mask().contains(corner), qPrintable(lines.at(i)));
+    }
+    // No text runs onto the bubble's border, nor touches it: the border's
+    // pixels and the inside's next to them show as drawn.
+    const QImage bubble = QImage(program + QStringLiteral("Image/UI-Design-2016_Keyboard_1121_03_315.196.png"))
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = callout->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), bubble.size());
+    const auto on_border = [&bubble](int x, int y) {
+        const QRgb drawn = bubble.valid(x, y) ? bubble.pixel(x, y) : 0;
+        return qAlpha(drawn) == 255 && qRed(drawn) >= 60;
+    };
+    for (int y = 0; y < bubble.height(); ++y) {
+        for (int x = 0; x < bubble.width(); ++x) {
+            const bool near_border = qAlpha(bubble.pixel(x, y)) == 255
+                                     && (on_border(x, y) || on_border(x - 1, y) || on_border(x + 1, y)
+                                         || on_border(x, y - 1) || on_border(x, y + 1));
+            QVERIFY2(!near_border || shown.pixel(x, y) == bubble.pixel(x, y),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(label->text()).arg(x).arg(y)));
+        }
     }
     for (const QString& word : mark.split(QLatin1Char(' '))) {
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return plain(line).contains(word); }),
