@@ -1486,7 +1486,7 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
     </message>
     <message>
         <source>DEL STOP</source>
-        <translation>BORRAR PUNTO</translation>
+        <translation>QUITAR PUNTO</translation>
     </message>
     <message>
         <source>COLOR CODE :</source>

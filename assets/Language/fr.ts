@@ -1482,7 +1482,7 @@ puis débranchez le clavier et rebranchez-le.</translation>
     </message>
     <message>
         <source>ADD STOP</source>
-        <translation>AJOUTER POINT</translation>
+        <translation>AJOUT POINT</translation>
     </message>
     <message>
         <source>DEL STOP</source>

@@ -1470,7 +1470,7 @@ poi scollega la tastiera e ricollegala.</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation>AGGIUNGI</translation>
+        <translation>NUOVO</translation>
     </message>
     <message>
         <source>DEL</source>
@@ -1486,7 +1486,7 @@ poi scollega la tastiera e ricollegala.</translation>
     </message>
     <message>
         <source>DEL STOP</source>
-        <translation>ELIMINA PUNTO</translation>
+        <translation>TOGLI PUNTO</translation>
     </message>
     <message>
         <source>COLOR CODE :</source>

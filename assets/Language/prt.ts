@@ -1486,7 +1486,7 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
     </message>
     <message>
         <source>DEL STOP</source>
-        <translation>EXCLUIR PONTO</translation>
+        <translation>TIRAR PONTO</translation>
     </message>
     <message>
         <source>COLOR CODE :</source>

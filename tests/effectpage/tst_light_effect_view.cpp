@@ -940,7 +940,7 @@ void tst_light_effect_view::button_captions_fit_data()
 }
 
 // Under every shipped translation the pattern and stop buttons (ADD, DEL,
-// ADD STOP, DEL STOP) show their captions whole.
+// ADD STOP, DEL STOP) show their captions whole, off the buttons' frames.
 void tst_light_effect_view::button_captions_fit()
 {
     QFETCH(QString, language);
@@ -959,7 +959,8 @@ void tst_light_effect_view::button_captions_fit()
         option.initFrom(button);
         option.text = button->text();
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int wide = button->fontMetrics().horizontalAdvance(button->text());
+        // With a few pixels to spare on each side, clear of the button's frame.
+        const int wide = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 2;
         if (wide > room.width())
             clipped << QStringLiteral("\"%1\" is %2 pixels wide in %3").arg(button->text()).arg(wide).arg(room.width());
     }
