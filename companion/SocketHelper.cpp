@@ -61,6 +61,7 @@ SocketHelper::SocketHelper(quint16 port, const QString& allowed_peers_file, QObj
     , server_(new QTcpServer(this))
     , allowance_(allowed_peers_file)
     , peer_address_([](const QTcpSocket& socket) { return socket.peerAddress(); })
+    , had_its_turn_([](const QHostAddress&) { return false; })
     , refused_(max_refused_remembered)
     , turned_away_(max_turned_away_remembered)
 {
@@ -87,6 +88,11 @@ void SocketHelper::setPassword(const QString& password)
 void SocketHelper::setPeerAddressSource(peer_address_source source)
 {
     peer_address_ = std::move(source);
+}
+
+void SocketHelper::setQuestionTurnSource(question_turn_source source)
+{
+    had_its_turn_ = std::move(source);
 }
 
 bool SocketHelper::isListening() const
@@ -125,7 +131,7 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
         return false;
     }
     const bool asked = asking_.contains(peer);
-    if (!allowed && !asked && asking_.size() >= max_waiting_peers) {
+    if (!allowed && !asked && asking_.size() >= max_waiting_peers && !make_room_for(peer)) {
         qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << asking_.size()
                              << "devices waiting for an answer";
         turned_away(peer);
@@ -165,6 +171,22 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
     return true;
 }
 
+bool SocketHelper::make_room_for(const QHostAddress& peer)
+{
+    if (had_its_turn_(peer))
+        return false;
+    // The oldest waiting connection whose question the user has seen; its
+    // device is asked again when it next connects and a place is free.
+    const auto yielding = std::find_if(clients_.cbegin(), clients_.cend(),
+                                       [this](const client& c) { return !c.greeted && had_its_turn_(c.peer); });
+    if (yielding == clients_.cend())
+        return false;
+    const QHostAddress yields = yielding->peer;
+    qCDebug(lcCompanion) << "peer" << yields.toString() << "yields its waiting place to" << peer.toString();
+    close_clients([&yields](const client& c) { return c.peer == yields && !c.greeted; });
+    return !asking_.contains(yields);
+}
+
 void SocketHelper::turned_away(const QHostAddress& peer)
 {
     if (!turned_away_.insert(peer))
@@ -189,7 +211,8 @@ void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
     qCDebug(lcCompanion) << "peer" << address.toString() << "answered" << int(answer);
     const auto waiting = [&address](const client& c) { return c.peer == address && !c.greeted; };
     if (answer != peer_answer::allowed) {
-        refused_.insert(address);
+        if (answer == peer_answer::refused)
+            refused_.insert(address);
         close_clients(waiting);
         return;
     }

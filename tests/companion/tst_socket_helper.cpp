@@ -143,6 +143,8 @@ private slots:
     void connection_only_allowance_is_counted_data();
     void connection_only_allowance_is_counted();
     void turned_away_devices_are_counted();
+    void new_device_takes_the_place_of_one_seen_data();
+    void new_device_takes_the_place_of_one_seen();
     void connections_probe_for_a_dead_peer();
     void connection_found_dead_is_gone_data();
     void connection_found_dead_is_gone();
@@ -448,9 +450,17 @@ void tst_socket_helper::network_peer_waits_for_the_answer()
     QCOMPARE(commands_->count(), 0);
     QVERIFY(!QFile::exists(allowance_file()));
 
-    // A refused or unanswered device is closed at once from now on, without
-    // a question: reconnecting does not raise it again.
+    // A refused device is closed at once from now on, without a question:
+    // reconnecting does not raise it again. Nobody answered the other: it is
+    // asked again when it comes back.
     client again(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    if (answer == SocketHelper::peer_answer::unanswered) {
+        QVERIFY(questions_->wait(5000));
+        QCOMPARE(questions_->takeFirst().at(0).value<QHostAddress>(), phone);
+        QCOMPARE(again.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(again.received.isEmpty());
+        return;
+    }
     QVERIFY(again.closed());
     QVERIFY(again.received.isEmpty());
     QCOMPARE(questions_->count(), 0);
@@ -726,9 +736,64 @@ void tst_socket_helper::turned_away_devices_are_counted()
     QCOMPARE(questions_->count(), SocketHelper::max_waiting_peers);
 }
 
+void tst_socket_helper::new_device_takes_the_place_of_one_seen_data()
+{
+    QTest::addColumn<QVector<int>>("seen");   // the waiting devices whose question had its turn
+    QTest::addColumn<bool>("newcomer_seen"); // the new device's had its turn too
+    QTest::addColumn<int>("yields");          // the waiting device closed for it, 0 none
+
+    QTest::newRow("none seen") << QVector<int>{} << false << 0;
+    QTest::newRow("one seen") << QVector<int>{ 3 } << false << 3;
+    QTest::newRow("two seen, the oldest yields") << QVector<int>{ 4, 2 } << false << 2;
+    QTest::newRow("the new device was seen too") << QVector<int>{ 3 } << true << 0;
+}
+
+// While every waiting place is taken, a device not asked yet takes the place
+// of one whose question the user has seen; that one is asked again when it
+// next connects. Without such a place the new device is turned away.
+void tst_socket_helper::new_device_takes_the_place_of_one_seen()
+{
+    QFETCH(QVector<int>, seen);
+    QFETCH(bool, newcomer_seen);
+    QFETCH(int, yields);
+    helper_->setQuestionTurnSource([&](const QHostAddress& peer) {
+        return (newcomer_seen && peer == phone)
+               || std::any_of(seen.begin(), seen.end(), [&peer](int n) { return peer == lan_device(n); });
+    });
+    QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
+    std::vector<std::unique_ptr<client>> waiting;
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n) {
+        waiting.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(n)));
+        QTRY_COMPARE(questions_->count(), n);
+    }
+
+    client newcomer(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    if (yields == 0) {
+        QVERIFY(newcomer.closed());
+        QCOMPARE(helper_->turnedAwayPeerCount(), 1);
+        QCOMPARE(withdrawn.count(), 0);
+        QCOMPARE(helper_->clientCount(), SocketHelper::max_waiting_peers);
+        return;
+    }
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers + 1);
+    QCOMPARE(questions_->last().at(0).value<QHostAddress>(), phone);
+    QVERIFY(waiting[size_t(yields - 1)]->closed());
+    QCOMPARE(withdrawn.count(), 1);
+    QCOMPARE(withdrawn.first().at(0).value<QHostAddress>(), lan_device(yields));
+    QCOMPARE(newcomer.socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(helper_->clientCount(), SocketHelper::max_waiting_peers);
+    QCOMPARE(helper_->turnedAwayPeerCount(), 0);
+
+    // Coming back while the places are full, it takes none: it had its turn.
+    client back(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(yields));
+    QVERIFY(back.closed());
+    QCOMPARE(helper_->turnedAwayPeerCount(), 1);
+    QCOMPARE(newcomer.socket.state(), QAbstractSocket::ConnectedState);
+}
+
 // Every connection has the system probe it once it falls silent, with times
 // short enough that a device gone from the network is noticed within about
-// half a minute.
+// half a minute; as soon, when what was sent to it goes unacknowledged.
 void tst_socket_helper::connections_probe_for_a_dead_peer()
 {
     client local(helper_->serverPort());
@@ -749,6 +814,9 @@ void tst_socket_helper::connections_probe_for_a_dead_peer()
         const int probes = option(IPPROTO_TCP, TCP_KEEPCNT);
         QVERIFY(idle > 0 && interval > 0 && probes > 0);
         QVERIFY2(idle + interval * probes <= 30, qPrintable(QStringLiteral("%1 + %2 * %3 s").arg(idle).arg(interval).arg(probes)));
+        // Probes wait while sent data is unacknowledged; then this bounds it.
+        const int unacknowledged = option(IPPROTO_TCP, TCP_USER_TIMEOUT);
+        QVERIFY2(unacknowledged >= 20000 && unacknowledged <= 30000, qPrintable(QString::number(unacknowledged)));
     }
 }
 
