@@ -34,8 +34,9 @@ companion_peer_question::companion_peer_question(SocketHelper* server)
 {
     connect(server, &SocketHelper::peerApprovalRequested, this, &companion_peer_question::ask);
     connect(server, &SocketHelper::peerApprovalWithdrawn, this, &companion_peer_question::withdraw);
-    server->setQuestionTurnSource(
-        [](const QHostAddress& peer) { return question_queue::instance().had_its_turn(subject_of(peer)); });
+    server->setQuestionOrder([](const QHostAddress& peer, const QHostAddress& waiting) {
+        return question_queue::instance().goes_before(subject_of(peer), subject_of(waiting));
+    });
 }
 
 void companion_peer_question::ask(const QHostAddress& peer)

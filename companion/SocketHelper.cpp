@@ -61,7 +61,7 @@ SocketHelper::SocketHelper(quint16 port, const QString& allowed_peers_file, QObj
     , server_(new QTcpServer(this))
     , allowance_(allowed_peers_file)
     , peer_address_([](const QTcpSocket& socket) { return socket.peerAddress(); })
-    , had_its_turn_([](const QHostAddress&) { return false; })
+    , goes_before_([](const QHostAddress&, const QHostAddress&) { return false; })
     , refused_(max_refused_remembered)
     , turned_away_(max_turned_away_remembered)
 {
@@ -90,9 +90,9 @@ void SocketHelper::setPeerAddressSource(peer_address_source source)
     peer_address_ = std::move(source);
 }
 
-void SocketHelper::setQuestionTurnSource(question_turn_source source)
+void SocketHelper::setQuestionOrder(question_order goes_before)
 {
-    had_its_turn_ = std::move(source);
+    goes_before_ = std::move(goes_before);
 }
 
 bool SocketHelper::isListening() const
@@ -173,13 +173,14 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
 
 bool SocketHelper::make_room_for(const QHostAddress& peer)
 {
-    if (had_its_turn_(peer))
-        return false;
-    // The oldest waiting connection whose question the user has seen; its
-    // device is asked again when it next connects and a place is free.
-    const auto yielding = std::find_if(clients_.cbegin(), clients_.cend(),
-                                       [this](const client& c) { return !c.greeted && had_its_turn_(c.peer); });
-    if (yielding == clients_.cend())
+    // The waiting device whose question has been on screen longest yields;
+    // it is asked again when it next connects and a place is free.
+    const client* yielding = nullptr;
+    for (const client& c : clients_) {
+        if (!c.greeted && goes_before_(peer, c.peer) && (!yielding || goes_before_(yielding->peer, c.peer)))
+            yielding = &c;
+    }
+    if (!yielding)
         return false;
     const QHostAddress yields = yielding->peer;
     qCDebug(lcCompanion) << "peer" << yields.toString() << "yields its waiting place to" << peer.toString();

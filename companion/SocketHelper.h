@@ -30,8 +30,9 @@ class QTcpSocket;
 // Waiting connections have places of their own, one per address and at most
 // `max_waiting_peers` addresses, so devices nobody allowed never keep the
 // machine's own companion app or an allowed device out. While they are full,
-// a device not asked yet takes the place of one whose question has had its
-// turn, so devices that leave and come back cannot keep a new one out. A
+// a device whose question has been on screen for less time (none, for a
+// device not asked yet) takes the place of one whose has been on screen
+// longer, so devices that leave and come back cannot keep a new one out. A
 // device turned away because those places are full is counted for the user
 // to see. The system
 // probes every connection that stays silent, so one whose device left the
@@ -58,10 +59,11 @@ public:
     using peer_address_source = std::function<QHostAddress(const QTcpSocket&)>;
     void setPeerAddressSource(peer_address_source source);
 
-    // Whether the question about an address has had its turn: the user was
-    // shown it, and it is not on screen now. Without one, none has.
-    using question_turn_source = std::function<bool(const QHostAddress&)>;
-    void setQuestionTurnSource(question_turn_source source);
+    // Whether the question about `peer` goes before the one about `waiting`:
+    // it has been on screen for less time, and the other is not on screen
+    // now. Without one, none goes before another.
+    using question_order = std::function<bool(const QHostAddress& peer, const QHostAddress& waiting)>;
+    void setQuestionOrder(question_order goes_before);
 
     // Replaces the password announced to later clients; "null" announces none.
     void setPassword(const QString& password);
@@ -143,7 +145,7 @@ private:
     QVector<client> clients_; // in the order they connected
     companion_peer_allowance allowance_;
     peer_address_source peer_address_;
-    question_turn_source had_its_turn_;
+    question_order goes_before_;
     QSet<QHostAddress> asking_;
     recent_addresses refused_;
     recent_addresses turned_away_;

@@ -59,21 +59,26 @@ void question_queue::add(QMessageBox* box, milliseconds timeout, const QString& 
     connect(box, &QObject::destroyed, this, [this](QObject* gone) { drop(gone, -1); });
     if (waiting_.empty())
         qApp->installEventFilter(this);
-    // Ahead of the questions about subjects already shown, the one on screen
-    // (or next to be) aside.
-    const auto shown_before = [this](const waiting& entry) { return used_.contains(entry.subject); };
+    // Ahead of the questions about subjects shown for longer; the one on
+    // screen (or next to be) stays first.
     auto at = waiting_.end();
-    if (!waiting_.empty() && !used_.contains(subject))
-        at = std::find_if(waiting_.begin() + 1, waiting_.end(), shown_before);
+    if (!waiting_.empty())
+        at = std::find_if(waiting_.begin() + 1, waiting_.end(),
+                          [this, &subject](const waiting& entry) { return goes_before(subject, entry.subject); });
     waiting_.insert(at, { box, box, timer, timeout, subject });
     update();
 }
 
-bool question_queue::had_its_turn(const QString& subject) const
+bool question_queue::goes_before(const QString& subject, const QString& other) const
 {
-    return used_.contains(subject)
+    return time_on_screen(subject) < time_on_screen(other)
            && std::none_of(waiting_.begin(), waiting_.end(),
-                           [&subject](const waiting& entry) { return entry.on_screen && entry.subject == subject; });
+                           [&other](const waiting& entry) { return entry.on_screen && entry.subject == other; });
+}
+
+milliseconds question_queue::time_on_screen(const QString& subject) const
+{
+    return subject.isEmpty() ? milliseconds::zero() : used_.value(subject, milliseconds::zero());
 }
 
 bool question_queue::eventFilter(QObject* watched, QEvent* event)
@@ -203,17 +208,13 @@ void question_queue::drop(const QObject* id, int result)
     // The user answered the box they were in: what they type next is theirs.
     if (result > 0 && entry->box && entry->box->windowHandle() == focused_box_)
         was_in_box_ = false;
-    // An answered subject is done with; one whose time ran out gets a whole
-    // time with its next question; one whose box went (its device left)
-    // keeps the time it has left.
+    // An answered subject is done with. One whose time ran out keeps it
+    // until its next question shows with a whole time; one whose box went
+    // (its device left) keeps the time it has left.
     const auto known = used_.find(entry->subject);
-    if (known != used_.end() && result >= 0) {
-        if (result == QMessageBox::NoButton) {
-            *known = milliseconds::zero();
-        } else {
-            used_.erase(known);
-            used_order_.erase(std::find(used_order_.begin(), used_order_.end(), entry->subject));
-        }
+    if (known != used_.end() && result > 0) {
+        used_.erase(known);
+        used_order_.erase(std::find(used_order_.begin(), used_order_.end(), entry->subject));
     }
     waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
                                   [id](const waiting& other) { return other.id == id; }),

@@ -32,8 +32,9 @@ class QWindow;
 // answer belongs to the subject too: when the same subject's box comes back
 // at once, with nothing else shown meanwhile, it goes on with what was left
 // of it. A question about a subject never shown waits ahead of those about
-// subjects already shown, so subjects that keep coming back cannot keep a
-// new one off the screen.
+// subjects already shown, and generally one about a subject that has been
+// on screen for less time ahead of one whose has been longer, so subjects
+// that keep coming back cannot keep a new one off the screen.
 class question_queue : public QObject
 {
 public:
@@ -52,9 +53,11 @@ public:
     // QMessageBox::NoButton. It leaves the queue when finished or destroyed.
     void add(QMessageBox* box, std::chrono::milliseconds timeout, const QString& subject = QString());
 
-    // Whether a question about the subject has had its turn: it was on
-    // screen, and no question about it is on screen now.
-    bool had_its_turn(const QString& subject) const;
+    // Whether a question about `subject` goes before one about `other`: its
+    // subject has been on screen for less time, and `other`'s question is not
+    // on screen now. A subject whose time ran out counts as having had it
+    // all until its next question shows.
+    bool goes_before(const QString& subject, const QString& other) const;
 
     // For tests: the time a shown box takes no answer, and the clock the
     // times on screen are read from (an empty one is the system's); a new
@@ -85,6 +88,7 @@ private:
     void put_on_screen(waiting& entry);
     void take_off_screen(waiting& entry);
     std::chrono::milliseconds hold_for(const waiting& entry) const;
+    std::chrono::milliseconds time_on_screen(const QString& subject) const;
     void time_up(const QObject* id);
     void drop(const QObject* id, int result);
     waiting* find(const QObject* id);

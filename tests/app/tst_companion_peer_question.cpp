@@ -826,7 +826,7 @@ void tst_companion_peer_question::unanswered_device_can_still_be_allowed_data()
     QTest::newRow("away and back after 70 s") << "away and back";
     QTest::newRow("hidden behind another's question") << "hidden behind";
     QTest::newRow("one connection held over a minute") << "held over a minute";
-    QTest::newRow("four leave-and-return addresses, a new device arrives") << "four returners";
+    QTest::newRow("four leave-and-return addresses, a new device comes and goes") << "four returners";
 }
 
 // Nobody answering a device's question is not a No: its time runs only while
@@ -911,8 +911,20 @@ void tst_companion_peer_question::unanswered_device_can_still_be_allowed()
         for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
             returners.push_back(connect_as_lan_device(n, port));
         QTRY_COMPARE(question_boxes().size(), SocketHelper::max_waiting_peers);
-        const auto start = now;
-        while (!shown_for(phone)) {
+        auto start = now;
+        for (bool gave_up = false;;) {
+            if (QPointer<QMessageBox> box = shown_for(phone)) {
+                if (gave_up)
+                    break;
+                // Its app gives up too before anybody answers, and tries
+                // again: it is asked again in time all the same.
+                gave_up = true;
+                now += 3s;
+                fire_timer(box);
+                leave(device, box);
+                start = now;
+                QTRY_VERIFY(open_box());
+            }
             QVERIFY2(now - start <= 120s, "the new device was kept out for more than two minutes");
             int n = 1;
             while (!shown_for(lan_device(n)))
@@ -921,7 +933,12 @@ void tst_companion_peer_question::unanswered_device_can_still_be_allowed()
             now += 5s;
             fire_timer(box);
             leave(returners[size_t(n - 1)], box);
-            returners[size_t(n - 1)] = connect_as_lan_device(n, port);
+            // Any of them closed comes back at once.
+            for (int m = 1; m <= SocketHelper::max_waiting_peers; ++m) {
+                if (m == n || returners[size_t(m - 1)]->state() == QAbstractSocket::UnconnectedState)
+                    returners[size_t(m - 1)] = connect_as_lan_device(m, port);
+            }
+            QTRY_COMPARE(server_->clientCount(), SocketHelper::max_waiting_peers);
             if (!device || device->state() == QAbstractSocket::UnconnectedState)
                 device = connect_as_phone(port);
             const auto phone_asked = [] {

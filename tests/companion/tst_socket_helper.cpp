@@ -738,27 +738,42 @@ void tst_socket_helper::turned_away_devices_are_counted()
 
 void tst_socket_helper::new_device_takes_the_place_of_one_seen_data()
 {
-    QTest::addColumn<QVector<int>>("seen");   // the waiting devices whose question had its turn
-    QTest::addColumn<bool>("newcomer_seen"); // the new device's had its turn too
-    QTest::addColumn<int>("yields");          // the waiting device closed for it, 0 none
+    QTest::addColumn<QVector<int>>("seconds"); // each waiting device's time on screen
+    QTest::addColumn<int>("on_screen");        // the waiting device on screen, 0 none
+    QTest::addColumn<int>("arriving");         // the new device's time on screen
+    QTest::addColumn<int>("yields");           // the waiting device closed for it, 0 none
 
-    QTest::newRow("none seen") << QVector<int>{} << false << 0;
-    QTest::newRow("one seen") << QVector<int>{ 3 } << false << 3;
-    QTest::newRow("two seen, the oldest yields") << QVector<int>{ 4, 2 } << false << 2;
-    QTest::newRow("the new device was seen too") << QVector<int>{ 3 } << true << 0;
+    QTest::newRow("none seen") << QVector<int>{ 0, 0, 0, 0 } << 0 << 0 << 0;
+    QTest::newRow("one seen") << QVector<int>{ 0, 0, 5, 0 } << 0 << 0 << 3;
+    QTest::newRow("the one seen longest yields") << QVector<int>{ 0, 5, 0, 20 } << 0 << 0 << 4;
+    QTest::newRow("not the one on screen") << QVector<int>{ 0, 5, 0, 20 } << 4 << 0 << 2;
+    QTest::newRow("only the one on screen seen") << QVector<int>{ 5, 0, 0, 0 } << 1 << 0 << 0;
+    QTest::newRow("seen less than the new device") << QVector<int>{ 0, 5, 0, 0 } << 0 << 5 << 0;
+    QTest::newRow("seen longer than the new device") << QVector<int>{ 0, 9, 0, 0 } << 0 << 5 << 2;
 }
 
-// While every waiting place is taken, a device not asked yet takes the place
-// of one whose question the user has seen; that one is asked again when it
-// next connects. Without such a place the new device is turned away.
+// While every waiting place is taken, a device whose question has been on
+// screen for less time (none, for a new device) takes the place of the one
+// whose question has been on screen longest, unless the user is looking at
+// it; that one is asked again when it next connects. Without such a place
+// the new device is turned away.
 void tst_socket_helper::new_device_takes_the_place_of_one_seen()
 {
-    QFETCH(QVector<int>, seen);
-    QFETCH(bool, newcomer_seen);
+    QFETCH(QVector<int>, seconds);
+    QFETCH(int, on_screen);
+    QFETCH(int, arriving);
     QFETCH(int, yields);
-    helper_->setQuestionTurnSource([&](const QHostAddress& peer) {
-        return (newcomer_seen && peer == phone)
-               || std::any_of(seen.begin(), seen.end(), [&peer](int n) { return peer == lan_device(n); });
+    const auto seen_for = [&](const QHostAddress& peer) {
+        if (peer == phone)
+            return arriving;
+        for (int n = 1; n <= seconds.size(); ++n) {
+            if (peer == lan_device(n))
+                return seconds[n - 1];
+        }
+        return 0;
+    };
+    helper_->setQuestionOrder([&](const QHostAddress& peer, const QHostAddress& waiting) {
+        return seen_for(peer) < seen_for(waiting) && !(on_screen > 0 && waiting == lan_device(on_screen));
     });
     QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
     std::vector<std::unique_ptr<client>> waiting;
