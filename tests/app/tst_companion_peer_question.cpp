@@ -102,6 +102,16 @@ QMessageBox* dialog_box()
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
+// Each key goes to the window that has the focus at that moment, as the
+// window system sends it: a press may close a box before its release.
+void type(Qt::Key key)
+{
+    if (QGuiApplication::focusWindow())
+        QTest::keyPress(QGuiApplication::focusWindow(), key);
+    if (QGuiApplication::focusWindow())
+        QTest::keyRelease(QGuiApplication::focusWindow(), key);
+}
+
 // Steps run in turn from a timer, so they go on inside the event loop of a
 // modal dialog. Each returns true when its condition held and it acted; a
 // step that waits too long is recorded and every modal dialog is closed, so
@@ -707,14 +717,6 @@ void tst_companion_peer_question::answer_meant_for_what_was_there_before()
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // Each key goes to the window that has the focus at that moment: a press
-    // may close a box before its release.
-    const auto type = [](Qt::Key key) {
-        if (QGuiApplication::focusWindow())
-            QTest::keyPress(QGuiApplication::focusWindow(), key);
-        if (QGuiApplication::focusWindow())
-            QTest::keyRelease(QGuiApplication::focusWindow(), key);
-    };
 
     const bool dialog = before == QStringLiteral("a dialog closed");
     std::unique_ptr<QTcpSocket> a;
@@ -1044,12 +1046,6 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const auto type = [](Qt::Key key) {
-        if (QGuiApplication::focusWindow())
-            QTest::keyPress(QGuiApplication::focusWindow(), key);
-        if (QGuiApplication::focusWindow())
-            QTest::keyRelease(QGuiApplication::focusWindow(), key);
-    };
 
     auto a = connect_as_lan_device(1, server_->serverPort());
     QTRY_VERIFY(shown_for(lan_device(1)));
