@@ -34,7 +34,7 @@ question_queue& question_queue::instance()
 question_queue::question_queue(QObject* parent)
     : QObject(parent)
     , now_(&std::chrono::steady_clock::now)
-    , stray_keys_(this)
+    , stray_keys_([this] { return now_(); }, this)
 {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &question_queue::focus_moved);
 }

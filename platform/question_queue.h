@@ -60,8 +60,9 @@ public:
     bool goes_before(const QString& subject, const QString& other) const;
 
     // For tests: the time a shown box takes no answer, and the clock the
-    // times on screen are read from (an empty one is the system's); a new
-    // clock forgets the subjects' times.
+    // times on screen (and the keys' wait after a box went) are read from
+    // (an empty one is the system's); a new clock forgets the subjects'
+    // times.
     void set_reading_time(std::chrono::milliseconds reading_time) { reading_time_ = reading_time; }
     void set_clock(clock now);
 

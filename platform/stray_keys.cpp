@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-stray_keys::stray_keys(QObject* parent)
+#include <utility>
+
+stray_keys::stray_keys(clock now, QObject* parent)
     : QObject(parent)
+    , now_(std::move(now))
 {
 }
 
@@ -13,12 +16,12 @@ void stray_keys::start()
     if (!on_)
         qApp->installEventFilter(this);
     on_ = true;
-    since_.start();
+    since_ = now_();
 }
 
 bool stray_keys::active() const
 {
-    return on_ && !since_.hasExpired(std::chrono::milliseconds(longest).count());
+    return on_ && now_() - since_ < longest;
 }
 
 void stray_keys::stop()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 
 // Keys typed for a window that went away under them (a question box the
 // user was answering, whose device left) would land in whatever window the
@@ -14,8 +14,10 @@ class stray_keys : public QObject
 {
 public:
     static constexpr std::chrono::seconds longest{3};
+    using clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit stray_keys(QObject* parent = nullptr);
+    // The time is read from `now`.
+    stray_keys(clock now, QObject* parent = nullptr);
 
     void start();
     bool active() const;
@@ -26,6 +28,7 @@ protected:
 private:
     void stop();
 
-    QElapsedTimer since_;
+    clock now_;
+    std::chrono::steady_clock::time_point since_{};
     bool on_ = false;
 };

@@ -1021,20 +1021,25 @@ void tst_companion_peer_question::fast_reconnector_can_answer()
 void tst_companion_peer_question::keys_for_a_box_gone_press_nothing_data()
 {
     QTest::addColumn<bool>("replaced"); // another device's box takes its place
-    QTest::newRow("another device's box takes its place") << true;
-    QTest::newRow("nothing takes its place") << false;
+    QTest::addColumn<bool>("clicked");  // the user clicks, or waits 3 s
+    QTest::newRow("another device's box takes its place") << true << true;
+    QTest::newRow("nothing takes its place") << false << true;
+    QTest::newRow("nothing takes its place, 3 s later") << false << false;
 }
 
 // The user clicked into A's box and goes for its Yes by keys, but A leaves.
 // The keys typed next were meant for A's box: they press nothing in the
 // window behind it (Tab, Tab, Space there opened the Reset question) and
-// answer nothing in the box that took its place. A click ends that: the
-// keys then go where the user clicked.
+// answer nothing in the box that took its place. A click, or a few seconds,
+// end that: the keys then go where the user clicked, or has the focus.
 void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
 {
     QFETCH(bool, replaced);
+    QFETCH(bool, clicked);
     message_box::set_question_handler({});
     question_queue::instance().set_reading_time(0ms);
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
     QWidget window;
     int pressed = 0;
     for (const char* name : { "APPLY", "KEY RESET", "Reset" }) {
@@ -1073,8 +1078,15 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
     const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
     QVERIFY(!allowance.is_allowed(phone));
 
+    now += 2900ms;
+    type(Qt::Key_Space);
+    QCOMPARE(pressed, 0);
+
     // A click, and the keys go where the user clicked.
-    if (replaced) {
+    if (!clicked) {
+        now += 100ms;
+        type(Qt::Key_Space);
+    } else if (replaced) {
         QMessageBox* box = shown_for(phone);
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(QTest::qWaitForWindowActive(box));
