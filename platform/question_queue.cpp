@@ -145,12 +145,13 @@ void question_queue::put_on_screen(waiting& entry)
             used_order_.push_back(entry.subject);
         }
         entry.used = known == used_.cend() ? milliseconds::zero() : *known;
-        used_.insert(entry.subject, entry.used);
     }
-    // A subject that had its whole time (it left just as it ran out) is
-    // asked anew.
+    // A subject that had its whole time (it ran out, or left just as it did)
+    // is asked anew.
     if (entry.used >= entry.timeout)
         entry.used = milliseconds::zero();
+    if (!entry.subject.isEmpty())
+        used_.insert(entry.subject, entry.used);
     const bool goes_on = !entry.subject.isEmpty() && entry.subject == held_subject_
                          && now - held_until_ <= hold_carry_over;
     if (!goes_on) {
