@@ -2,6 +2,7 @@
 
 #include "companion/SocketHelper.h"
 #include "platform/message_box.h"
+#include "platform/question_queue.h"
 
 #include <QHostAddress>
 
@@ -19,6 +20,12 @@ SocketHelper::peer_answer answer_of(QMessageBox::StandardButton button)
     }
 }
 
+// What the questions about one device share: their time on screen.
+QString subject_of(const QHostAddress& peer)
+{
+    return peer.toString();
+}
+
 } // namespace
 
 companion_peer_question::companion_peer_question(SocketHelper* server)
@@ -27,6 +34,9 @@ companion_peer_question::companion_peer_question(SocketHelper* server)
 {
     connect(server, &SocketHelper::peerApprovalRequested, this, &companion_peer_question::ask);
     connect(server, &SocketHelper::peerApprovalWithdrawn, this, &companion_peer_question::withdraw);
+    server->setQuestionOrder([](const QHostAddress& peer, const QHostAddress& waiting) {
+        return question_queue::instance().goes_before(subject_of(peer), subject_of(waiting));
+    });
 }
 
 void companion_peer_question::ask(const QHostAddress& peer)
@@ -43,7 +53,7 @@ void companion_peer_question::ask(const QHostAddress& peer)
     box.default_button = QMessageBox::No;
     box.escape_button = QMessageBox::No;
     // A device that leaves and comes back does not get a fresh minute.
-    box.subject = peer.toString();
+    box.subject = subject_of(peer);
     auto* question = new QObject(this);
     open_.insert(peer, question);
     message_box::ask(box, answer_time, question, [this, peer, question](QMessageBox::StandardButton button) {

@@ -17,10 +17,10 @@ class companion_peer_question : public QObject
 {
     Q_OBJECT
 public:
-    // A question nobody answers in this time counts as unanswered: like No,
-    // the device is not asked about again until the program restarts. The
-    // time is the address's: a device that leaves and comes back finds its
-    // question with the time it had left, or refused when it ran out.
+    // A question nobody answers in this time on screen counts as unanswered:
+    // the device is closed and asked again when it next connects. The time
+    // is the address's: a device that leaves and comes back finds its
+    // question with the time it had left.
     static constexpr std::chrono::seconds answer_time{60};
 
     // Lives as long as the server it asks for.

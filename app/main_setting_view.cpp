@@ -114,6 +114,8 @@ main_setting_view::main_setting_view(QWidget* parent)
     connect(forget_peers_button_, &QPushButton::released, this, &main_setting_view::forget_allowed_peers);
     connection_only_peers_label_ = make_label(this, QRect(420, 430, 495, 22), label_style_);
     refused_peers_label_ = make_label(this, QRect(315, 460, 600, 22), label_style_);
+    // Two lines in the longer languages.
+    refused_peers_label_->setWordWrap(true);
     turned_away_peers_label_ = make_label(this, QRect(315, 490, 600, 22), label_style_);
 
     set_texts();
@@ -133,7 +135,8 @@ void main_setting_view::set_texts()
     password_label_->setText(tr("J9 APP Password Setting : "));
     password_edit_->setPlaceholderText(tr("Enter four characters"));
     forget_peers_button_->setText(tr("FORGET ALL"));
-    refused_peers_label_->setText(tr("Devices refused or not answered are asked again after a restart."));
+    refused_peers_label_->setText(tr("Devices you refused are asked again after a restart. A device nobody answered "
+                                     "within a minute is asked again when it next connects."));
     show_allowed_peers();
 }
 

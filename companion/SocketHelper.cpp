@@ -61,6 +61,7 @@ SocketHelper::SocketHelper(quint16 port, const QString& allowed_peers_file, QObj
     , server_(new QTcpServer(this))
     , allowance_(allowed_peers_file)
     , peer_address_([](const QTcpSocket& socket) { return socket.peerAddress(); })
+    , goes_before_([](const QHostAddress&, const QHostAddress&) { return false; })
     , refused_(max_refused_remembered)
     , turned_away_(max_turned_away_remembered)
 {
@@ -87,6 +88,11 @@ void SocketHelper::setPassword(const QString& password)
 void SocketHelper::setPeerAddressSource(peer_address_source source)
 {
     peer_address_ = std::move(source);
+}
+
+void SocketHelper::setQuestionOrder(question_order goes_before)
+{
+    goes_before_ = std::move(goes_before);
 }
 
 bool SocketHelper::isListening() const
@@ -125,7 +131,7 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
         return false;
     }
     const bool asked = asking_.contains(peer);
-    if (!allowed && !asked && asking_.size() >= max_waiting_peers) {
+    if (!allowed && !asked && asking_.size() >= max_waiting_peers && !make_room_for(peer)) {
         qCDebug(lcCompanion) << "newConnection() refused peer" << peer.toString() << "with" << asking_.size()
                              << "devices waiting for an answer";
         turned_away(peer);
@@ -165,6 +171,23 @@ bool SocketHelper::accept_client(QTcpSocket* socket)
     return true;
 }
 
+bool SocketHelper::make_room_for(const QHostAddress& peer)
+{
+    // The waiting device whose question has been on screen longest yields;
+    // it is asked again when it next connects and a place is free.
+    const client* yielding = nullptr;
+    for (const client& c : clients_) {
+        if (!c.greeted && goes_before_(peer, c.peer) && (!yielding || goes_before_(yielding->peer, c.peer)))
+            yielding = &c;
+    }
+    if (!yielding)
+        return false;
+    const QHostAddress yields = yielding->peer;
+    qCDebug(lcCompanion) << "peer" << yields.toString() << "yields its waiting place to" << peer.toString();
+    close_clients([&yields](const client& c) { return c.peer == yields && !c.greeted; });
+    return !asking_.contains(yields);
+}
+
 void SocketHelper::turned_away(const QHostAddress& peer)
 {
     if (!turned_away_.insert(peer))
@@ -189,7 +212,8 @@ void SocketHelper::answerPeer(const QHostAddress& peer, peer_answer answer)
     qCDebug(lcCompanion) << "peer" << address.toString() << "answered" << int(answer);
     const auto waiting = [&address](const client& c) { return c.peer == address && !c.greeted; };
     if (answer != peer_answer::allowed) {
-        refused_.insert(address);
+        if (answer == peer_answer::refused)
+            refused_.insert(address);
         close_clients(waiting);
         return;
     }

@@ -29,8 +29,12 @@ class QTcpSocket;
 // and its answer comes back later, so the server keeps serving meanwhile.
 // Waiting connections have places of their own, one per address and at most
 // `max_waiting_peers` addresses, so devices nobody allowed never keep the
-// machine's own companion app or an allowed device out. A device turned away
-// because those places are full is counted for the user to see. The system
+// machine's own companion app or an allowed device out. While they are full,
+// a device whose question has been on screen for less time (none, for a
+// device not asked yet) takes the place of one whose has been on screen
+// longer, so devices that leave and come back cannot keep a new one out. A
+// device turned away because those places are full is counted for the user
+// to see. The system
 // probes every connection that stays silent, so one whose device left the
 // network without closing ends within half a minute.
 class SocketHelper : public QObject
@@ -55,6 +59,12 @@ public:
     using peer_address_source = std::function<QHostAddress(const QTcpSocket&)>;
     void setPeerAddressSource(peer_address_source source);
 
+    // Whether the question about `peer` goes before the one about `waiting`:
+    // it has been on screen for less time, and the other is not on screen
+    // now. Without one, none goes before another.
+    using question_order = std::function<bool(const QHostAddress& peer, const QHostAddress& waiting)>;
+    void setQuestionOrder(question_order goes_before);
+
     // Replaces the password announced to later clients; "null" announces none.
     void setPassword(const QString& password);
 
@@ -69,9 +79,10 @@ public:
     // The user's answer to peerApprovalRequested. An allowed address is
     // remembered and its waiting client greeted when a place is free (closed
     // otherwise, to come back). The client of a refused or unanswered one is
-    // closed, and neither is asked about again while the program runs, so a
-    // device cannot raise the question again by reconnecting. An answer that
-    // comes when the device has left allows nothing.
+    // closed. A refused one is not asked about again while the program runs,
+    // so a device cannot raise the question again by reconnecting; an
+    // unanswered one (nobody was there) is asked again when it next connects.
+    // An answer that comes when the device has left allows nothing.
     void answerPeer(const QHostAddress& peer, peer_answer answer);
 
     // Closes the served clients whose address is no longer allowed (after the
@@ -115,6 +126,7 @@ private:
 
     void newConnection();
     bool accept_client(QTcpSocket* socket);
+    bool make_room_for(const QHostAddress& peer);
     void turned_away(const QHostAddress& peer);
     void greet(client& c);
     bool still_waiting(const QHostAddress& peer);
@@ -133,6 +145,7 @@ private:
     QVector<client> clients_; // in the order they connected
     companion_peer_allowance allowance_;
     peer_address_source peer_address_;
+    question_order goes_before_;
     QSet<QHostAddress> asking_;
     recent_addresses refused_;
     recent_addresses turned_away_;

@@ -72,8 +72,8 @@ using question_handler = std::function<void(const request&, answer)>;
 // went to it. It never shows beside a modal dialog of the program, which
 // would keep it from being clicked: it waits while one is open, and makes
 // way when one opens (see question_queue); its timeout runs only while it
-// is shown, from the start each time, but for a subject asked about before.
-// Each time it is shown it takes no answer for a moment, so a click or key
+// is shown, and a subject asked about before goes on with the time it had.
+// Each time it appears it takes no answer for a moment, so a click or key
 // meant for what was there before does not answer it.
 void ask(const request& box, std::chrono::milliseconds timeout, QObject* context, answer done);
 

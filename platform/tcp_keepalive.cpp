@@ -15,8 +15,14 @@ bool set_option(qintptr socket, int level, int name, int value)
 
 bool enable_tcp_keepalive(qintptr socket, std::chrono::seconds idle, std::chrono::seconds interval, int count)
 {
-    return set_option(socket, IPPROTO_TCP, TCP_KEEPIDLE, int(idle.count()))
-           && set_option(socket, IPPROTO_TCP, TCP_KEEPINTVL, int(interval.count()))
-           && set_option(socket, IPPROTO_TCP, TCP_KEEPCNT, count)
-           && set_option(socket, SOL_SOCKET, SO_KEEPALIVE, 1);
+    // Probes are only sent while nothing sent waits for acknowledgement;
+    // until then retransmissions decide, which take a quarter of an hour to
+    // give up. The same bound holds for both.
+    const std::chrono::milliseconds bound = idle + interval * count;
+    const bool probed = set_option(socket, IPPROTO_TCP, TCP_KEEPIDLE, int(idle.count()))
+                        && set_option(socket, IPPROTO_TCP, TCP_KEEPINTVL, int(interval.count()))
+                        && set_option(socket, IPPROTO_TCP, TCP_KEEPCNT, count)
+                        && set_option(socket, SOL_SOCKET, SO_KEEPALIVE, 1);
+    const bool bounded = set_option(socket, IPPROTO_TCP, TCP_USER_TIMEOUT, int(bound.count()));
+    return probed && bounded;
 }

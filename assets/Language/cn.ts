@@ -1223,8 +1223,8 @@ then unplug the keyboard and plug it in again.</source>
         <translation>全部忘记</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>已拒绝或未回答的设备将在重新启动后再次询问。</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>已拒绝的设备将在重新启动后再次询问。一分钟内无人回答的设备会在下次连接时再次询问。</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

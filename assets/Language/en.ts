@@ -1219,7 +1219,7 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1223,8 +1223,8 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>OLVIDAR TODOS</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>Los dispositivos rechazados o sin respuesta se vuelven a preguntar tras reiniciar.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>Los dispositivos rechazados se vuelven a preguntar tras reiniciar. Un dispositivo sin respuesta en un minuto se vuelve a preguntar cuando se conecte de nuevo.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

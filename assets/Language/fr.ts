@@ -1223,8 +1223,8 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>TOUT OUBLIER</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>Les appareils refusés ou sans réponse sont redemandés après un redémarrage.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>Les appareils refusés sont redemandés après un redémarrage. Un appareil resté sans réponse pendant une minute est redemandé à sa prochaine connexion.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

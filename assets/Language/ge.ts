@@ -1223,8 +1223,8 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>ALLE VERGESSEN</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>Abgelehnte oder unbeantwortete Geräte werden nach einem Neustart erneut abgefragt.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>Abgelehnte Geräte werden nach einem Neustart erneut abgefragt. Ein Gerät, das binnen einer Minute keine Antwort bekam, wird bei seiner nächsten Verbindung erneut abgefragt.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -1223,8 +1223,8 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>DIMENTICA TUTTI</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>I dispositivi rifiutati o senza risposta vengono richiesti di nuovo dopo un riavvio.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>I dispositivi rifiutati vengono richiesti di nuovo dopo un riavvio. Un dispositivo senza risposta entro un minuto viene richiesto di nuovo alla prossima connessione.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -1223,8 +1223,8 @@ then unplug the keyboard and plug it in again.</source>
         <translation>すべて削除</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>拒否した、または応答しなかったデバイスは、再起動後に再度確認されます。</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>拒否したデバイスは、再起動後に再度確認されます。1 分以内に応答しなかったデバイスは、次に接続したときに再度確認されます。</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -1223,8 +1223,8 @@ then unplug the keyboard and plug it in again.</source>
         <translation>모두 지우기</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>거부했거나 응답하지 않은 기기는 다시 시작한 후 다시 묻습니다.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>거부한 기기는 다시 시작한 후 다시 묻습니다. 1분 안에 응답하지 않은 기기는 다음에 연결할 때 다시 묻습니다.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -1223,8 +1223,8 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>ESQUECER TODOS</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>Os dispositivos recusados ou sem resposta são perguntados novamente após reiniciar.</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>Os dispositivos recusados são perguntados novamente após reiniciar. Um dispositivo sem resposta em um minuto é perguntado novamente na próxima conexão.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -1223,8 +1223,8 @@ then unplug the keyboard and plug it in again.</source>
         <translation>全部忘記</translation>
     </message>
     <message>
-        <source>Devices refused or not answered are asked again after a restart.</source>
-        <translation>已拒絕或未回答的裝置會在重新啟動後再次詢問。</translation>
+        <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
+        <translation>已拒絕的裝置會在重新啟動後再次詢問。一分鐘內無人回答的裝置會在下次連線時再次詢問。</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

@@ -102,6 +102,16 @@ QMessageBox* dialog_box()
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
+// Each key goes to the window that has the focus at that moment, as the
+// window system sends it: a press may close a box before its release.
+void type(Qt::Key key)
+{
+    if (QGuiApplication::focusWindow())
+        QTest::keyPress(QGuiApplication::focusWindow(), key);
+    if (QGuiApplication::focusWindow())
+        QTest::keyRelease(QGuiApplication::focusWindow(), key);
+}
+
 // Steps run in turn from a timer, so they go on inside the event loop of a
 // modal dialog. Each returns true when its condition held and it acted; a
 // step that waits too long is recorded and every modal dialog is closed, so
@@ -171,7 +181,12 @@ private slots:
     void questions_of_devices_gone_behind_a_dialog();
     void answer_meant_for_what_was_there_before_data();
     void answer_meant_for_what_was_there_before();
-    void returning_device_keeps_its_minute();
+    void unanswered_device_can_still_be_allowed_data();
+    void unanswered_device_can_still_be_allowed();
+    void fast_reconnector_can_answer_data();
+    void fast_reconnector_can_answer();
+    void keys_for_a_box_gone_press_nothing_data();
+    void keys_for_a_box_gone_press_nothing();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -239,8 +254,14 @@ void tst_companion_peer_question::answers()
     QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(device->bytesAvailable(), 0);
 
-    // Coming back, refused or unanswered, it is closed without a question.
+    // Coming back, a refused device is closed without a question; one nobody
+    // answered is asked again.
     auto again = connect_as_phone(server_->serverPort());
+    if (button == QMessageBox::NoButton) {
+        QTRY_COMPARE(asked_.size(), 2);
+        QCOMPARE(again->state(), QAbstractSocket::ConnectedState);
+        return;
+    }
     QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(asked_.size(), 1);
 }
@@ -288,8 +309,9 @@ void tst_companion_peer_question::typing_does_not_answer()
     auto* name = new QLineEdit(&window);
     window.show();
     QApplication::setActiveWindow(&window);
-    name->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QVERIFY(name->hasFocus());
     // Each key goes to the window that has the focus at that moment, as the
     // window system sends it: a press may close the box before its release.
     const auto type = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -695,14 +717,6 @@ void tst_companion_peer_question::answer_meant_for_what_was_there_before()
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // Each key goes to the window that has the focus at that moment: a press
-    // may close a box before its release.
-    const auto type = [](Qt::Key key) {
-        if (QGuiApplication::focusWindow())
-            QTest::keyPress(QGuiApplication::focusWindow(), key);
-        if (QGuiApplication::focusWindow())
-            QTest::keyRelease(QGuiApplication::focusWindow(), key);
-    };
 
     const bool dialog = before == QStringLiteral("a dialog closed");
     std::unique_ptr<QTcpSocket> a;
@@ -781,48 +795,312 @@ void tst_companion_peer_question::answer_meant_for_what_was_there_before()
     }
 }
 
-// A device that leaves and comes back finds its question with the time its
-// minute had left, not a fresh minute; once the minute ran out, coming back
-// refuses it as an unanswered question does, without showing it again.
-void tst_companion_peer_question::returning_device_keeps_its_minute()
+namespace {
+
+using namespace std::chrono_literals;
+
+// The box on screen when it asks about `who`.
+QMessageBox* shown_for(const QHostAddress& who)
 {
+    QMessageBox* box = open_box();
+    return box && box->text().contains(who.toString() + QLatin1Char(' ')) ? box : nullptr;
+}
+
+// The time the box on screen has left to be answered, in milliseconds.
+int time_left(QMessageBox* box)
+{
+    const QList<QTimer*> timers = box->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 && timers.first()->isActive() ? timers.first()->interval() : -1;
+}
+
+// What the box's timer does when it fires at this moment of the clock.
+void fire_timer(QMessageBox* box)
+{
+    box->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->start(0);
+}
+
+} // namespace
+
+void tst_companion_peer_question::unanswered_device_can_still_be_allowed_data()
+{
+    QTest::addColumn<QString>("story");
+    QTest::newRow("retrying app") << "retrying app";
+    QTest::newRow("away and back after 70 s") << "away and back";
+    QTest::newRow("hidden behind another's question") << "hidden behind";
+    QTest::newRow("one connection held over a minute") << "held over a minute";
+    QTest::newRow("four leave-and-return addresses, a new device comes and goes") << "four returners";
+}
+
+// Nobody answering a device's question is not a No: its time runs only while
+// its question is on screen, and once it ran out the device is asked again
+// when it next connects, so the user coming back can still allow it. Devices
+// that keep leaving and coming back do not keep a new device from being
+// asked. Each story ends with a Yes that lets the device in for good.
+void tst_companion_peer_question::unanswered_device_can_still_be_allowed()
+{
+    QFETCH(QString, story);
     message_box::set_question_handler({});
-    question_queue::instance().set_reading_time(std::chrono::milliseconds(0));
+    question_queue::instance().set_reading_time(0ms);
     auto now = std::chrono::steady_clock::now();
     question_queue::instance().set_clock([&now] { return now; });
-    const auto time_left = [](QMessageBox* box) {
-        const QList<QTimer*> timers = box->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-        return timers.size() == 1 && timers.first()->isActive() ? timers.first()->interval() : -1;
+    const quint16 port = server_->serverPort();
+    const auto leave = [](std::unique_ptr<QTcpSocket>& device, QPointer<QMessageBox> box) {
+        device->abort();
+        QTRY_VERIFY(!box);
     };
-    const QString address = lan_device(1).toString();
 
-    auto device = connect_as_lan_device(1, server_->serverPort());
-    QTRY_VERIFY(open_box() && open_box()->text().contains(address));
-    QCOMPARE(time_left(open_box()), 60000);
-    now += std::chrono::seconds(50);
-    device->abort();
-    QTRY_VERIFY(!question_box());
+    QHostAddress allowed = lan_device(1);
+    std::unique_ptr<QTcpSocket> device;
+    std::vector<std::unique_ptr<QTcpSocket>> returners;
+    if (story == QStringLiteral("retrying app")) {
+        // It gives up after 5 s without a greeting and tries again 3 s later.
+        for (int attempt = 0;; ++attempt) {
+            device = connect_as_lan_device(1, port);
+            QTRY_VERIFY(shown_for(allowed));
+            QPointer<QMessageBox> box = shown_for(allowed);
+            QCOMPARE(time_left(box), 60000 - 5000 * attempt);
+            now += 5s;
+            fire_timer(box);
+            if (attempt == 11)
+                break;
+            leave(device, box);
+            now += 3s;
+        }
+        // Its minute on screen ran out while it waited: closed, not refused.
+        QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+        now += 3s;
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        QCOMPARE(time_left(shown_for(allowed)), 60000);
+    } else if (story == QStringLiteral("away and back")) {
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        now += 10s;
+        leave(device, shown_for(allowed));
+        now += 70s;
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        QCOMPARE(time_left(shown_for(allowed)), 50000);
+    } else if (story == QStringLiteral("hidden behind")) {
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        auto other = connect_as_phone(port);
+        QTRY_COMPARE(question_boxes().size(), 2);
+        now += 5s;
+        leave(device, shown_for(allowed));
+        device = connect_as_lan_device(1, port);
+        QTRY_COMPARE(question_boxes().size(), 2);
+        // The other device's minute runs out; only its question was shown.
+        QVERIFY(shown_for(phone));
+        now += 60s;
+        fire_timer(shown_for(phone));
+        QTRY_COMPARE(other->state(), QAbstractSocket::UnconnectedState);
+        QTRY_VERIFY(shown_for(allowed));
+        QCOMPARE(time_left(shown_for(allowed)), 55000);
+    } else if (story == QStringLiteral("held over a minute")) {
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        now += 60s;
+        fire_timer(shown_for(allowed));
+        QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!question_box());
+        device = connect_as_lan_device(1, port);
+        QTRY_VERIFY(shown_for(allowed));
+        QCOMPARE(time_left(shown_for(allowed)), 60000);
+    } else {
+        // Each holds a waiting place; the one on screen leaves after 5 s and
+        // comes back at once. A new device tries every 5 s meanwhile.
+        for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n)
+            returners.push_back(connect_as_lan_device(n, port));
+        QTRY_COMPARE(question_boxes().size(), SocketHelper::max_waiting_peers);
+        auto start = now;
+        for (bool gave_up = false;;) {
+            if (QPointer<QMessageBox> box = shown_for(phone)) {
+                if (gave_up)
+                    break;
+                // Its app gives up too before anybody answers, and tries
+                // again: it is asked again in time all the same.
+                gave_up = true;
+                now += 3s;
+                fire_timer(box);
+                leave(device, box);
+                start = now;
+                QTRY_VERIFY(open_box());
+            }
+            QVERIFY2(now - start <= 120s, "the new device was kept out for more than two minutes");
+            int n = 1;
+            while (!shown_for(lan_device(n)))
+                QVERIFY(++n <= SocketHelper::max_waiting_peers);
+            QPointer<QMessageBox> box = shown_for(lan_device(n));
+            now += 5s;
+            fire_timer(box);
+            leave(returners[size_t(n - 1)], box);
+            // Any of them closed comes back at once.
+            for (int m = 1; m <= SocketHelper::max_waiting_peers; ++m) {
+                if (m == n || returners[size_t(m - 1)]->state() == QAbstractSocket::UnconnectedState)
+                    returners[size_t(m - 1)] = connect_as_lan_device(m, port);
+            }
+            QTRY_COMPARE(server_->clientCount(), SocketHelper::max_waiting_peers);
+            if (!device || device->state() == QAbstractSocket::UnconnectedState)
+                device = connect_as_phone(port);
+            const auto phone_asked = [] {
+                const QVector<QMessageBox*> boxes = question_boxes();
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [](QMessageBox* b) { return b->text().contains(phone.toString()); });
+            };
+            QTRY_VERIFY(device->state() == QAbstractSocket::UnconnectedState || phone_asked());
+            QTRY_VERIFY(open_box());
+        }
+        allowed = phone;
+    }
 
-    now += std::chrono::seconds(1);
-    device = connect_as_lan_device(1, server_->serverPort());
-    QTRY_VERIFY(open_box() && open_box()->text().contains(address));
-    QCOMPARE(time_left(open_box()), 9000);
-    device->abort();
-    QTRY_VERIFY(!question_box());
+    QMessageBox* box = shown_for(allowed);
+    QVERIFY(box);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(device->bytesAvailable() > 0);
+    QVERIFY(device->readAll().startsWith("J9RGB!"));
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    QVERIFY(allowance.is_allowed(allowed));
+    if (allowed == phone) {
+        // The devices that came and went are still asked, and can be allowed.
+        QTRY_VERIFY(open_box() && open_box() != box);
+        const QString text = open_box()->text();
+        QTest::mouseClick(open_box()->button(QMessageBox::Yes), Qt::LeftButton);
+        QTRY_COMPARE(allowance.count(), 2);
+        QVERIFY(text.contains(QStringLiteral("10.77.0.")));
+    }
+}
 
-    now += std::chrono::seconds(10);
-    device = connect_as_lan_device(1, server_->serverPort());
-    QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!question_box());
-    QCOMPARE(device->bytesAvailable(), 0);
-    auto again = connect_as_lan_device(1, server_->serverPort());
-    QTRY_COMPARE(again->state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!companion_peer_allowance(companion_peer_allowance::file_in(folder_->path())).is_allowed(lan_device(1)));
+void tst_companion_peer_question::fast_reconnector_can_answer_data()
+{
+    QTest::addColumn<int>("away_ms");   // how long the device is gone each time
+    QTest::addColumn<bool>("goes_on"); // its box goes on with the moment it had
 
-    // Another device still gets its whole minute.
-    auto other = connect_as_phone(server_->serverPort());
-    QTRY_VERIFY(open_box() && open_box()->text().contains(phone.toString()));
-    QCOMPARE(time_left(open_box()), 60000);
+    QTest::newRow("back at once") << 0 << true;
+    QTest::newRow("back within a second") << 900 << true;
+    QTest::newRow("back after 4 s") << 4000 << false;
+}
+
+// A companion app that gives up within half a second and tries again at once
+// brings its box back each time: the moment a box takes no answer is the
+// device's, so its box can be answered once it has been on screen that long
+// in all. A box back after a longer absence takes no answer for a whole
+// moment again.
+void tst_companion_peer_question::fast_reconnector_can_answer()
+{
+    QFETCH(int, away_ms);
+    QFETCH(bool, goes_on);
+    message_box::set_question_handler({});
+    question_queue::instance().set_reading_time(2s);
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
+
+    std::unique_ptr<QTcpSocket> device;
+    QPointer<QMessageBox> box;
+    for (int shown = 0; shown < 4; ++shown) {
+        device = connect_as_phone(server_->serverPort());
+        QTRY_VERIFY(shown_for(phone));
+        box = shown_for(phone);
+        if (shown == 3)
+            break;
+        QVERIFY(!takes_answers(box));
+        now += 800ms;
+        device->abort();
+        QTRY_VERIFY(!box);
+        now += std::chrono::milliseconds(away_ms);
+    }
+    // On screen for 2.4 s in all.
+    QCOMPARE(takes_answers(box), goes_on);
+    QTRY_VERIFY_WITH_TIMEOUT(takes_answers(box), 5000);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    QTRY_VERIFY(device->bytesAvailable() > 0);
+    QVERIFY(device->readAll().startsWith("J9RGB!"));
+    QVERIFY(companion_peer_allowance(companion_peer_allowance::file_in(folder_->path())).is_allowed(phone));
+}
+
+void tst_companion_peer_question::keys_for_a_box_gone_press_nothing_data()
+{
+    QTest::addColumn<bool>("replaced"); // another device's box takes its place
+    QTest::addColumn<bool>("clicked");  // the user clicks, or waits 3 s
+    QTest::newRow("another device's box takes its place") << true << true;
+    QTest::newRow("nothing takes its place") << false << true;
+    QTest::newRow("nothing takes its place, 3 s later") << false << false;
+}
+
+// The user clicked into A's box and goes for its Yes by keys, but A leaves.
+// The keys typed next were meant for A's box: they press nothing in the
+// window behind it (Tab, Tab, Space there opened the Reset question) and
+// answer nothing in the box that took its place. A click, or a few seconds,
+// end that: the keys then go where the user clicked, or has the focus.
+void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, clicked);
+    message_box::set_question_handler({});
+    question_queue::instance().set_reading_time(0ms);
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
+    QWidget window;
+    int pressed = 0;
+    for (const char* name : { "APPLY", "KEY RESET", "Reset" }) {
+        auto* button = new QPushButton(QLatin1String(name), &window);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->move(0, 30 * int(window.children().size()));
+        connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto a = connect_as_lan_device(1, server_->serverPort());
+    QTRY_VERIFY(shown_for(lan_device(1)));
+    QPointer<QMessageBox> a_box = shown_for(lan_device(1));
+    std::unique_ptr<QTcpSocket> b;
+    if (replaced) {
+        b = connect_as_phone(server_->serverPort());
+        QTRY_COMPARE(question_boxes().size(), 2);
+    }
+    QTest::mouseClick(a_box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(QTest::qWaitForWindowActive(a_box));
+
+    a->abort();
+    QTRY_VERIFY(!a_box);
+    if (replaced)
+        QTRY_VERIFY(shown_for(phone));
+    // As a window manager does, the focus goes to the window left.
+    if (!QGuiApplication::focusWindow())
+        window.activateWindow();
+    QTRY_VERIFY(QGuiApplication::focusWindow());
+    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space })
+        type(key);
+    QCoreApplication::processEvents();
+    QCOMPARE(pressed, 0);
+    const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
+    QVERIFY(!allowance.is_allowed(phone));
+
+    now += 2900ms;
+    type(Qt::Key_Space);
+    QCOMPARE(pressed, 0);
+
+    // A click, and the keys go where the user clicked.
+    if (!clicked) {
+        now += 100ms;
+        type(Qt::Key_Space);
+    } else if (replaced) {
+        QMessageBox* box = shown_for(phone);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Space })
+            type(key);
+        QTRY_VERIFY(b->bytesAvailable() > 0);
+        QVERIFY(allowance.is_allowed(phone));
+    } else {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(200, 5));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Space })
+            type(key);
+    }
+    QCOMPARE(pressed, replaced ? 0 : 1);
 }
 
 QTEST_MAIN(tst_companion_peer_question)

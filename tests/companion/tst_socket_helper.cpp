@@ -143,6 +143,8 @@ private slots:
     void connection_only_allowance_is_counted_data();
     void connection_only_allowance_is_counted();
     void turned_away_devices_are_counted();
+    void new_device_takes_the_place_of_one_seen_data();
+    void new_device_takes_the_place_of_one_seen();
     void connections_probe_for_a_dead_peer();
     void connection_found_dead_is_gone_data();
     void connection_found_dead_is_gone();
@@ -448,9 +450,17 @@ void tst_socket_helper::network_peer_waits_for_the_answer()
     QCOMPARE(commands_->count(), 0);
     QVERIFY(!QFile::exists(allowance_file()));
 
-    // A refused or unanswered device is closed at once from now on, without
-    // a question: reconnecting does not raise it again.
+    // A refused device is closed at once from now on, without a question:
+    // reconnecting does not raise it again. Nobody answered the other: it is
+    // asked again when it comes back.
     client again(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    if (answer == SocketHelper::peer_answer::unanswered) {
+        QVERIFY(questions_->wait(5000));
+        QCOMPARE(questions_->takeFirst().at(0).value<QHostAddress>(), phone);
+        QCOMPARE(again.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(again.received.isEmpty());
+        return;
+    }
     QVERIFY(again.closed());
     QVERIFY(again.received.isEmpty());
     QCOMPARE(questions_->count(), 0);
@@ -726,9 +736,79 @@ void tst_socket_helper::turned_away_devices_are_counted()
     QCOMPARE(questions_->count(), SocketHelper::max_waiting_peers);
 }
 
+void tst_socket_helper::new_device_takes_the_place_of_one_seen_data()
+{
+    QTest::addColumn<QVector<int>>("seconds"); // each waiting device's time on screen
+    QTest::addColumn<int>("on_screen");        // the waiting device on screen, 0 none
+    QTest::addColumn<int>("arriving");         // the new device's time on screen
+    QTest::addColumn<int>("yields");           // the waiting device closed for it, 0 none
+
+    QTest::newRow("none seen") << QVector<int>{ 0, 0, 0, 0 } << 0 << 0 << 0;
+    QTest::newRow("one seen") << QVector<int>{ 0, 0, 5, 0 } << 0 << 0 << 3;
+    QTest::newRow("the one seen longest yields") << QVector<int>{ 0, 5, 0, 20 } << 0 << 0 << 4;
+    QTest::newRow("not the one on screen") << QVector<int>{ 0, 5, 0, 20 } << 4 << 0 << 2;
+    QTest::newRow("only the one on screen seen") << QVector<int>{ 5, 0, 0, 0 } << 1 << 0 << 0;
+    QTest::newRow("seen less than the new device") << QVector<int>{ 0, 5, 0, 0 } << 0 << 5 << 0;
+    QTest::newRow("seen longer than the new device") << QVector<int>{ 0, 9, 0, 0 } << 0 << 5 << 2;
+}
+
+// While every waiting place is taken, a device whose question has been on
+// screen for less time (none, for a new device) takes the place of the one
+// whose question has been on screen longest, unless the user is looking at
+// it; that one is asked again when it next connects. Without such a place
+// the new device is turned away.
+void tst_socket_helper::new_device_takes_the_place_of_one_seen()
+{
+    QFETCH(QVector<int>, seconds);
+    QFETCH(int, on_screen);
+    QFETCH(int, arriving);
+    QFETCH(int, yields);
+    const auto seen_for = [&](const QHostAddress& peer) {
+        if (peer == phone)
+            return arriving;
+        for (int n = 1; n <= seconds.size(); ++n) {
+            if (peer == lan_device(n))
+                return seconds[n - 1];
+        }
+        return 0;
+    };
+    helper_->setQuestionOrder([&](const QHostAddress& peer, const QHostAddress& waiting) {
+        return seen_for(peer) < seen_for(waiting) && !(on_screen > 0 && waiting == lan_device(on_screen));
+    });
+    QSignalSpy withdrawn(helper_.get(), &SocketHelper::peerApprovalWithdrawn);
+    std::vector<std::unique_ptr<client>> waiting;
+    for (int n = 1; n <= SocketHelper::max_waiting_peers; ++n) {
+        waiting.push_back(std::make_unique<client>(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(n)));
+        QTRY_COMPARE(questions_->count(), n);
+    }
+
+    client newcomer(helper_->serverPort(), QHostAddress::LocalHost, as_phone);
+    if (yields == 0) {
+        QVERIFY(newcomer.closed());
+        QCOMPARE(helper_->turnedAwayPeerCount(), 1);
+        QCOMPARE(withdrawn.count(), 0);
+        QCOMPARE(helper_->clientCount(), SocketHelper::max_waiting_peers);
+        return;
+    }
+    QTRY_COMPARE(questions_->count(), SocketHelper::max_waiting_peers + 1);
+    QCOMPARE(questions_->last().at(0).value<QHostAddress>(), phone);
+    QVERIFY(waiting[size_t(yields - 1)]->closed());
+    QCOMPARE(withdrawn.count(), 1);
+    QCOMPARE(withdrawn.first().at(0).value<QHostAddress>(), lan_device(yields));
+    QCOMPARE(newcomer.socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(helper_->clientCount(), SocketHelper::max_waiting_peers);
+    QCOMPARE(helper_->turnedAwayPeerCount(), 0);
+
+    // Coming back while the places are full, it takes none: it had its turn.
+    client back(helper_->serverPort(), QHostAddress::LocalHost, as_lan_device(yields));
+    QVERIFY(back.closed());
+    QCOMPARE(helper_->turnedAwayPeerCount(), 1);
+    QCOMPARE(newcomer.socket.state(), QAbstractSocket::ConnectedState);
+}
+
 // Every connection has the system probe it once it falls silent, with times
 // short enough that a device gone from the network is noticed within about
-// half a minute.
+// half a minute; as soon, when what was sent to it goes unacknowledged.
 void tst_socket_helper::connections_probe_for_a_dead_peer()
 {
     client local(helper_->serverPort());
@@ -749,6 +829,9 @@ void tst_socket_helper::connections_probe_for_a_dead_peer()
         const int probes = option(IPPROTO_TCP, TCP_KEEPCNT);
         QVERIFY(idle > 0 && interval > 0 && probes > 0);
         QVERIFY2(idle + interval * probes <= 30, qPrintable(QStringLiteral("%1 + %2 * %3 s").arg(idle).arg(interval).arg(probes)));
+        // Probes wait while sent data is unacknowledged; then this bounds it.
+        const int unacknowledged = option(IPPROTO_TCP, TCP_USER_TIMEOUT);
+        QVERIFY2(unacknowledged >= 20000 && unacknowledged <= 30000, qPrintable(QString::number(unacknowledged)));
     }
 }
 

@@ -151,7 +151,9 @@ void tst_settings_page::layout()
         {"0", {500, 210, 100, 11}},
         {"J9 APP Password Setting : ", {315, 320, 250, 22}},
         {"J9 APP devices allowed : 0", {315, 400, 250, 22}},
-        {"Devices refused or not answered are asked again after a restart.", {315, 460, 600, 22}},
+        {"Devices you refused are asked again after a restart. A device nobody answered within a minute is asked "
+         "again when it next connects.",
+         {315, 460, 600, 22}},
     };
     for (const auto& row : labels) {
         QLabel* found = label(QLatin1String(row.text));

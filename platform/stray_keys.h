@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+// Keys typed for a window that went away under them (a question box the
+// user was answering, whose device left) would land in whatever window the
+// system focuses next, where Tab and Space press buttons the user never
+// saw. While on, the program's windows drop every key until the user clicks
+// somewhere or a few seconds pass.
+class stray_keys : public QObject
+{
+public:
+    static constexpr std::chrono::seconds longest{3};
+    using clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // The time is read from `now`.
+    stray_keys(clock now, QObject* parent = nullptr);
+
+    void start();
+    bool active() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stop();
+
+    clock now_;
+    std::chrono::steady_clock::time_point since_{};
+    bool on_ = false;
+};
