@@ -7,6 +7,7 @@
 #include "keys/home_macro_view.h"
 #include "keys/home_signle_view.h"
 #include "layouts/keyboard_view.h"
+#include "link/keyboard_times.h"
 #include "platform/message_box.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
@@ -29,7 +30,6 @@ constexpr int delay_recorded = 0;
 constexpr int delay_user = 1;
 constexpr int delay_none = 2;
 constexpr int delay_margin = 10;   // added to every fixed delay
-constexpr int function_pause_ms = 1000;
 
 QString kind_text(int kind)
 {
@@ -249,7 +249,7 @@ void home_view::apply_function_key(int kind, int kind_before, int owned_slot, in
     send_function(kind, function_code);
     set_fw_save_flash();
     if (pause_after)
-        pause(function_pause_ms);
+        pause(int(keyboard_times::in_use().function_pause.count()));
 }
 
 void home_view::send_function(int kind, int code)

@@ -6,6 +6,7 @@
 #include "keys/home_log.h"
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
+#include "link/keyboard_times.h"
 #include "platform/desktop_launcher.h"
 #include "storage/breadcrumbs.h"
 #include "storage/ini_values.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int reset_pause_ms = 500;
 const QString no_name = QStringLiteral("no name");
 
 // The type, file, once and repeat-count lists of a profile, padded so every
@@ -370,7 +370,7 @@ void home_view::select_for_reset(int profile)
 {
     set_fw_d_profile(char(profile));
     set_fw_read_profile();
-    pause(reset_pause_ms);
+    pause(int(keyboard_times::in_use().reset_pause.count()));
 }
 
 void home_view::home_start_function_by_key(int row, int column)

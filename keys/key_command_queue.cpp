@@ -1,6 +1,7 @@
 #include "keys/key_command_queue.h"
 
 #include "keys/home_log.h"
+#include "link/keyboard_times.h"
 
 #include <QTimer>
 
@@ -202,7 +203,7 @@ void key_command_queue::retry_or_refuse()
         ++attempt_;
         next_step_ = 0;
         paused_ = false;
-        wait(recovery_ms, &key_command_queue::retry);
+        wait(int(keyboard_times::in_use().recovery.count()), &key_command_queue::retry);
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";

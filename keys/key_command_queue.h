@@ -73,9 +73,9 @@ public:
     using writer = std::function<write_outcome(const keyboard_command&)>;
     using builder = std::function<key_command_batch()>;
 
+    // A batch is sent this many times at most, each time again after
+    // keyboard_times' recovery.
     static constexpr int attempts = 3;
-    // Longer than the link's back-off after a timed-out write.
-    static constexpr int recovery_ms = 1100;
     // At most this many other commands wait: some five seconds of a
     // streaming effect (about 400 packets a second), longer than the
     // longest sequence (the six-profile reset, about three seconds) keeps

@@ -30,7 +30,7 @@ void keyboard_goodbye::try_once()
 {
     const qint64 left = deadline_.remainingTime();
     const auto timeout_ms = unsigned(std::clamp<qint64>(left, usb_drive_write::stalled_retry_timeout_ms,
-                                                        usb_drive_write::write_timeout_ms));
+                                                        keyboard_times::in_use().write_timeout.count()));
     const int result = write_(make_keyboard_command(0x41, 0x00), timeout_ms);
     if (result == LIBUSB_ERROR_TIMEOUT && !deadline_.hasExpired()) {
         qCDebug(lcLink) << "goodbye not taken yet, written again";

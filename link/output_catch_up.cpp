@@ -1,11 +1,8 @@
 #include "link/output_catch_up.h"
 
-#include "link/usb_drive_write.h"
+#include "link/keyboard_times.h"
 
 #include <QTimer>
-
-static_assert(output_catch_up::interval > usb_drive_write::stalled_back_off,
-              "an ask within the back-off would be dropped unwritten");
 
 output_catch_up::output_catch_up(QObject* parent)
     : QObject(parent)
@@ -21,7 +18,7 @@ output_catch_up::output_catch_up(QObject* parent)
 void output_catch_up::output_lost()
 {
     lost_ = true;
-    timer_->start(interval);
+    timer_->start(keyboard_times::in_use().catch_up_interval);
 }
 
 void output_catch_up::output_taken_again()

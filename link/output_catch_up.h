@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <chrono>
-
 class QTimer;
 
 // While the keyboard takes no output, what it should hold (the lighting)
@@ -12,14 +10,11 @@ class QTimer;
 // every interval for what it should hold to be sent again, which gives the
 // link a write to try on the keyboard (off the window's thread) until one is
 // taken; once one has, due asks once more, after that write has returned.
+// The interval is keyboard_times' catch_up_interval.
 class output_catch_up : public QObject
 {
     Q_OBJECT
 public:
-    // Longer than the link's back-off after a timed-out write, so each ask
-    // reaches the keyboard instead of being dropped.
-    static constexpr std::chrono::milliseconds interval{ 1100 };
-
     explicit output_catch_up(QObject* parent = nullptr);
 
     void output_lost();

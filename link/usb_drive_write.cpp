@@ -10,6 +10,11 @@
 
 namespace {
 
+unsigned write_timeout_ms()
+{
+    return unsigned(keyboard_times::in_use().write_timeout.count());
+}
+
 // libusb takes a non-const buffer for both directions; an OUT transfer only
 // reads it. A private copy keeps the caller's buffer untouched anyway.
 int transfer(const usb_handle& handle, keyboard_command data, unsigned timeout_ms)
@@ -49,14 +54,14 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
     if (!handle_)
         return LIBUSB_ERROR_NO_DEVICE;
     if (!stalled_)
-        return write_here(command, write_timeout_ms);
+        return write_here(command, write_timeout_ms());
     lost_ = true;
-    if (probe_->busy() || clock::now() - stalled_at_ < stalled_back_off) {
+    if (probe_->busy() || clock::now() - stalled_at_ < keyboard_times::in_use().stalled_back_off) {
         qCDebug(lcLink) << "write_to_keyboard() dropped: the keyboard takes no output";
         return LIBUSB_ERROR_TIMEOUT;
     }
-    probe_->start([handle = handle_, data = keyboard_command_from(command)] {
-        return transfer(*handle, data, write_timeout_ms);
+    probe_->start([handle = handle_, data = keyboard_command_from(command), timeout_ms = write_timeout_ms()] {
+        return transfer(*handle, data, timeout_ms);
     });
     return being_tried;
 }

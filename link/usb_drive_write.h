@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/keyboard_times.h"
 #include "link/usb_handle.h"
 
 #include <QObject>
@@ -15,16 +16,15 @@ class usb_drive_write : public QObject
     Q_OBJECT
 public:
     // A keyboard that stops taking output must not freeze the window: each
-    // write gives up after write_timeout_ms. The write that finds the keyboard
-    // stalled is the only one the calling thread waits for. After it, writes
-    // are dropped for stalled_back_off; then one write at a time is tried on
-    // a thread of its own (being_tried), waiting up to write_timeout_ms, and
-    // the others are dropped meanwhile, until one is taken. A keyboard that
-    // takes output again so takes the write under way at once.
-    static constexpr unsigned write_timeout_ms = 1000;
+    // write gives up after keyboard_times' write_timeout. The write that finds
+    // the keyboard stalled is the only one the calling thread waits for.
+    // After it, writes are dropped for the stalled_back_off; then one write at
+    // a time is tried on a thread of its own (being_tried), waiting up to the
+    // write_timeout, and the others are dropped meanwhile, until one is
+    // taken. A keyboard that takes output again so takes the write under way
+    // at once.
     // The shortest wait a last command is given (see keyboard_goodbye).
     static constexpr unsigned stalled_retry_timeout_ms = 100;
-    static constexpr std::chrono::milliseconds stalled_back_off{ 1000 };
     static constexpr unsigned char out_endpoint = 0x04;
     // write_to_keyboard's result for a write handed to the thread of its own:
     // tried tells its outcome.

@@ -8,6 +8,7 @@
 #include "layouts/key_table.h"
 #include "layouts/keyboard_key_view.h"
 #include "layouts/keyboard_view.h"
+#include "link/keyboard_times.h"
 #include "platform/desktop_launcher.h"
 #include "platform/message_box.h"
 #include "storage/data_paths.h"
@@ -722,7 +723,7 @@ void tst_home_view::a_cut_off_sequence_is_sent_again_whole()
     QCOMPARE(f.log.mid(2, 2), f.log.mid(0, 2));
     QVERIFY(f.log.at(4).startsWith("53 01"));
     QCOMPARE(f.log.at(5), QByteArray("50 55"));
-    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= key_command_queue::recovery_ms);
+    QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= keyboard_times::in_use().recovery.count());
     QCOMPARE(f.firmware.active().slot_entries[0].events.size(), 20 * 4);
     QCOMPARE(f.firmware.flash[0], f.firmware.active());
     QCOMPARE(f.stored_list("type").at(f.key(0x04)), QStringLiteral("2"));

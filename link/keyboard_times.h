@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+
+// How long the program waits on the keyboard: the pauses it needs between
+// some packets, how long a write waits for it, and how a keyboard that takes
+// no output is left alone and tried again. One set serves the whole
+// program; it reads the set in use whenever it waits, so a write under way
+// keeps the time it started with.
+//
+// The program always runs on the defaults. set_for_tests() is for tests that
+// only wait these times out (a stall to be refused, a batch to be sent
+// again), so they may wait shorter; it is called before any keyboard work
+// starts, and keeps the relations noted below.
+struct keyboard_times
+{
+    using ms = std::chrono::milliseconds;
+
+    // A write gives up after this; the write that finds the keyboard stalled
+    // is the only one the window's thread waits for.
+    ms write_timeout{ 1000 };
+    // After that, writes are dropped this long before one is tried again.
+    ms stalled_back_off{ 1000 };
+    // A batch the keyboard did not take is sent again after this; longer
+    // than the back-off, so the new attempt is written, not dropped.
+    ms recovery{ 1100 };
+    // While output is lost, what the keyboard should show is sent again
+    // this often; longer than the back-off for the same reason.
+    ms catch_up_interval{ 1100 };
+    // The keyboard needs this on a freshly selected profile before it takes
+    // the profile's reset (a Reset, a put-back).
+    ms reset_pause{ 500 };
+    // ...and this after a key function or game action before it takes the
+    // next command.
+    ms function_pause{ 1000 };
+
+    static const keyboard_times& in_use() { return current(); }
+    static void set_for_tests(const keyboard_times& times) { current() = times; }
+
+private:
+    static keyboard_times& current()
+    {
+        static keyboard_times times;
+        return times;
+    }
+};
+
+static_assert(keyboard_times{}.recovery > keyboard_times{}.stalled_back_off,
+              "a batch sent again within the back-off would be dropped unwritten");
+static_assert(keyboard_times{}.catch_up_interval > keyboard_times{}.stalled_back_off,
+              "an ask within the back-off would be dropped unwritten");
