@@ -176,7 +176,7 @@ void tst_shell_put_back::put_back_owed_at_a_quit_is_made_at_the_next_start()
     }
     QVERIFY(!keyboard_against_files().isEmpty());
     QMap<QString, QMap<QString, QByteArray>> folders;
-    for (const QString& folder : { "PROFILE 1", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6", "MINE" })
+    for (const char* folder : { "PROFILE 1", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6", "MINE" })
         folders.insert(folder, folder_bytes(folder));
 
     std::thread keyboard_side;
