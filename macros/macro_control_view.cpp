@@ -79,6 +79,7 @@ void macro_control_view::macro_control_macro_file_read_data()
     file_view_->macro_name_combo_clear();
     for (int i = 0; i < names.size(); ++i)
         file_view_->macro_name_combo_insert(i, names.at(i));
+    file_view_->set_macros_listed(!names.isEmpty());
     // An empty list selects nothing, so nothing would close the macro shown.
     if (names.isEmpty())
         macro_control_macro_file_read_macro_data(QString());
