@@ -426,9 +426,10 @@ void macro_file_view::enable_controls()
     };
     // A control that loses the focus by being disabled hands it to the
     // panel, not on to the next control, which a Space meant for the first
-    // would press (DELETE of the last macro leaving it on NEW TEXT).
+    // would press (DELETE of the last macro leaving it on NEW TEXT). So does
+    // one the window gives the focus back to once a message box closes.
     for (const auto& [control, enabled] : controls)
-        if (!enabled && control->hasFocus())
+        if (!enabled && control == window()->focusWidget())
             setFocus(Qt::OtherFocusReason);
     for (const auto& [control, enabled] : controls)
         control->setEnabled(enabled);

@@ -264,6 +264,7 @@ private slots:
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
     void empty_folder_opens_nothing();
+    void deleting_the_last_macro_hands_the_focus_to_the_panel();
     void a_long_name_is_renamed_only_when_changed_data();
     void a_long_name_is_renamed_only_when_changed();
     void a_macro_folder_change_that_cannot_be_made_is_told_data();
@@ -1075,6 +1076,36 @@ void tst_macro_page::empty_folder_opens_nothing()
     f.files()->macro_name_btn_del_function();
     QCOMPARE(f.listed(), QStringList());
     QCOMPARE(enabled(on_a_macro), QStringList());
+}
+
+// DELETE of the last macro disables it. The window gives the focus back to
+// it once the question has closed, which happens after the macro is gone:
+// the focus goes to the panel then, not on to a button a Space meant for
+// DELETE would press (NEW TEXT).
+void tst_macro_page::deleting_the_last_macro_hands_the_focus_to_the_panel()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    // Stands for the question, which the window manager activates.
+    QWidget question;
+    message_box::set_handler([&question](const message_box::request&) {
+        question.show();
+        question.activateWindow();
+        [&question] { QVERIFY(QTest::qWaitForWindowActive(&question)); }();
+        return QMessageBox::Yes;
+    });
+    auto* remove = f.page->findChild<QPushButton*>("delete_macro_button");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(f.listed(), QStringList());
+    question.hide();
+    f.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+
+    QCOMPARE(QApplication::focusWidget(), f.files());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
 }
 
 void tst_macro_page::a_long_name_is_renamed_only_when_changed_data()
