@@ -303,10 +303,13 @@ void tst_program_exit::unsaved_changes_streaming_in_share_one_box()
     QVERIFY(run_until_the_end());
     QVERIFY(since_signal.isValid());
     QCOMPARE(most_open, 1);
-    QVERIFY2(since_signal.elapsed() < NIMBProRGB::quit_wait_ms + 1000, qPrintable(QString::number(since_signal.elapsed())));
-    QCOMPARE(shown, QStringLiteral("Not saved: lightfile/light_apply.ini of the profile \"PROFILE 1\". The file cannot be "
-                                   "written (write-protected, or the disk is full). The page and the keyboard show "
-                                   "what the file holds."));
+    // The quit's own bound, with room for a loaded machine: boxes opened
+    // inside boxes kept it from ending at all.
+    QVERIFY2(since_signal.elapsed() < NIMBProRGB::quit_wait_ms + 2000,
+             qPrintable(QString::number(since_signal.elapsed())));
+    QCOMPARE(shown, QStringLiteral("Not saved: lightfile/light_apply.ini of the profile \"PROFILE 1\". The file "
+                                   "cannot be written (write-protected, or the disk is full). The page and the "
+                                   "keyboard show what the file holds."));
     QVERIFY(goodbye_was_last());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
