@@ -14,6 +14,7 @@
 #include "layouts/key_table.h"
 #include "layouts/key_show_img.h"
 #include "layouts/keyboard_view.h"
+#include "platform/joined_notice.h"
 #include "storage/breadcrumbs.h"
 #include "storage/ini_values.h"
 #include "storage/readini.h"
@@ -45,6 +46,7 @@ home_view::home_view(QWidget* parent)
                    + QStringLiteral(";color:red;font-family:") + ui_font_family
                    + QStringLiteral(";}QPushButton:disabled{color:gray;}");
     resize(960, 620);
+    unsaved_notice = new joined_notice(this);
 
     keyboard_picture = new keyboard_view(this);
     keyboard_picture->setGeometry(120, 0, 800, 290);

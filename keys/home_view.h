@@ -29,6 +29,7 @@ class home_macro_view;
 class home_media_view;
 class home_os_hotkey_view;
 class home_signle_view;
+class joined_notice;
 class keyboard_view;
 struct key_macro_content;
 struct text_macro_content;
@@ -304,6 +305,8 @@ private:
     refusal refused = refusal::none;
     bool telling = false;
     bool winding_down = false;
+    // Key files the disk would not take while the keyboard took the keys.
+    joined_notice* unsaved_notice = nullptr;
     // The hardware profile the packets written now go to, the profiles the
     // batch under way wrote to (each may hold part of it), and the profiles
     // owed their folder's assignments anew.

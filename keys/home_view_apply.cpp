@@ -8,6 +8,7 @@
 #include "keys/home_signle_view.h"
 #include "layouts/keyboard_view.h"
 #include "link/keyboard_times.h"
+#include "platform/joined_notice.h"
 #include "platform/message_box.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
@@ -416,15 +417,9 @@ void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const
 {
     owe_window_profile(profiles);
     run_batch([](key_command_batch&) {});
-    if (winding_down)
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, folders] {
-            message_box::warn(unsaved_text(folders) + QLatin1Char(' ')
-                              + tr("The keyboard gets back the key assignments the files hold."));
-        },
-        Qt::QueuedConnection);
+    if (!winding_down)
+        unsaved_notice->tell(unsaved_text(folders) + QLatin1Char(' ')
+                             + tr("The keyboard gets back the key assignments the files hold."));
 }
 
 QString home_view::unsaved_text(const QStringList& folders) const

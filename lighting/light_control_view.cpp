@@ -17,7 +17,7 @@
 #include "lighting/effects/light_static_cmd.h"
 #include "lighting/effects/light_wave_cmd.h"
 #include "lighting/lighting_log.h"
-#include "platform/message_box.h"
+#include "platform/joined_notice.h"
 #include "storage/breadcrumbs.h"
 #include "storage/readini.h"
 
@@ -51,6 +51,7 @@ light_control_view::light_control_view(QWidget* parent)
     setGeometry(0, 0, 960, 620);
     // The main window's background shows through: the page paints none.
     setAutoFillBackground(false);
+    unsaved_notice_ = new joined_notice(this);
 
     init_keyboard_view();
     breadcrumb::class_step(breadcrumb::class_init_keyboard_view);
@@ -370,14 +371,7 @@ void light_control_view::tell_unsaved(const QString& file)
         tr("Not saved: %1 of the profile \"%2\". The file cannot be written (write-protected, or the disk is "
            "full). The page and the keyboard show what the file holds.")
             .arg(file, current_profile_name);
-    if (unsaved_.contains(text))
-        return;
-    unsaved_ << text;
-    if (unsaved_.size() > 1)
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] { message_box::warn(std::exchange(unsaved_, {}).join(QLatin1Char('\n'))); },
-        Qt::QueuedConnection);
+    unsaved_notice_->tell(text);
 }
 
 readini_map light_control_view::makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed,

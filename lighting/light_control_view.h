@@ -15,6 +15,7 @@
 
 class QTimer;
 class VyroPlusRGB_Lib;
+class joined_notice;
 class keyboard_view;
 class light_arrow_cmd;
 class light_cpu_cmd;
@@ -171,8 +172,8 @@ private:
     void custom_view();
     void paint_custom_key(int key, rgb_color c);
     key_color_table custom_colours_for_apply();
-    // Tells, from the event loop and once for everything that failed
-    // meanwhile, which file of the profile could not be saved.
+    // Tells which file of the profile could not be saved; what fails while
+    // the notice waits or is open joins it.
     void tell_unsaved(const QString& file);
     void restore_settings_page(const light_record& record);
 
@@ -218,8 +219,7 @@ private:
     int current_color_g = 0;
     int current_color_b = 0;
     customized_colors custom_;
-    // Files not saved, not yet told.
-    QStringList unsaved_;
+    joined_notice* unsaved_notice_ = nullptr;
     colour_stop_arrays stops_ = default_stops();
     bool reactive_key_flag = false;
     bool arrow_key_flag = false;

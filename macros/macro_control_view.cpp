@@ -7,12 +7,11 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
-#include "platform/message_box.h"
+#include "platform/joined_notice.h"
 #include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
-#include <utility>
 
 namespace {
 
@@ -28,6 +27,7 @@ macro_control_view::macro_control_view(QWidget* parent)
     setObjectName(QStringLiteral("shadowFrame"));
     setStyleSheet(QStringLiteral("QWidget{background-color: rgb(15, 15, 15);}"));
     setAttribute(Qt::WA_StyledBackground);
+    unsaved_notice_ = new joined_notice(this);
     // The page paints its own background, so it ends where the main window's
     // footer line begins (600 pixels below its top edge) instead of covering it.
     resize(960, 600);
@@ -79,6 +79,7 @@ void macro_control_view::macro_control_macro_file_read_data()
     file_view_->macro_name_combo_clear();
     for (int i = 0; i < names.size(); ++i)
         file_view_->macro_name_combo_insert(i, names.at(i));
+    file_view_->set_macros_listed(!names.isEmpty());
     // An empty list selects nothing, so nothing would close the macro shown.
     if (names.isEmpty())
         macro_control_macro_file_read_macro_data(QString());
@@ -161,24 +162,20 @@ void macro_control_view::macro_control_macro_text_save_file(const QString& text,
 }
 
 // The page shows the macro again as its file holds it, once the user has
-// been told; from the event loop, outside the editor's own step. Edits
-// failing meanwhile are told by the same notice.
+// been told; from the event loop, outside the editor's own step.
 void macro_control_view::macro_not_saved()
 {
     qCDebug(lcMacros) << "macro not written" << open_macro_;
     // With no macro open there was nothing to save to.
-    if (open_macro_.isEmpty() || std::exchange(unsaved_pending_, true))
+    if (open_macro_.isEmpty())
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, name = open_macro_] {
-            message_box::warn(tr("Not saved: the macro \"%1\". Its file in the macrofile folder cannot be written "
-                                 "(write-protected, or the disk is full). The page shows the macro as it was saved "
-                                 "before.")
-                                  .arg(name));
-            unsaved_pending_ = false;
-            if (open_macro_ == name)
-                macro_control_macro_file_read_macro_data(name);
-        },
-        Qt::QueuedConnection);
+    const QString name = open_macro_;
+    unsaved_notice_->tell(tr("Not saved: the macro \"%1\". Its file in the macrofile folder cannot be written "
+                             "(write-protected, or the disk is full). The page shows the macro as it was saved "
+                             "before.")
+                              .arg(name),
+                          [this, name] {
+                              if (open_macro_ == name)
+                                  macro_control_macro_file_read_macro_data(name);
+                          });
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class joined_notice;
 class macro_file_view;
 class macro_record_view;
 class macro_text_view;
@@ -49,7 +50,7 @@ private:
     void macro_not_saved();
 
     QString open_macro_;
-    bool unsaved_pending_ = false;
+    joined_notice* unsaved_notice_ = nullptr;
     int default_delay_ = 10;
     macro_file_view* file_view_ = nullptr;
     macro_record_view* record_view_ = nullptr;

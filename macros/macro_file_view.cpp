@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -177,7 +178,11 @@ void macro_file_view::macro_name_combo_function(int)
 {
     const QString name = macro_list_->currentText();
     qCDebug(lcMacros) << "macro_name_combo_function()" << name;
+    // An imported name may be longer than a typed one: the field shows it
+    // whole, so Enter on it unchanged renames nothing.
+    name_edit_->setMaxLength(std::max(max_name_length, name.size()));
     name_edit_->setText(name);
+    name_edit_->setToolTip(name.size() > max_name_length ? name : QString());
     emit macro_file_combo_read_macro_file(name);
 }
 
@@ -229,8 +234,14 @@ void macro_file_view::macro_name_btn_del_function()
                                  : tr("Delete the macro \"%1\"? Keys use it in: %2. They will show it as "
                                       "missing until they are assigned again.")
                                        .arg(name, users.join(QStringLiteral(", ")));
-    if (!message_box::confirm_destructive(question) || !delete_macro(name))
+    if (!message_box::confirm_destructive(question))
         return;
+    if (!delete_macro(name)) {
+        message_box::warn(tr("Not deleted: the macro \"%1\". Its file in the macrofile folder cannot be removed (the "
+                             "folder is write-protected).")
+                              .arg(name));
+        return;
+    }
     emit macro_file_combo_read_data();
     if (macro_list_->count() > 0)
         macro_list_->setCurrentIndex(std::max(index - 1, 0));
@@ -238,9 +249,14 @@ void macro_file_view::macro_name_btn_del_function()
 
 void macro_file_view::macro_name_btn_copy_function()
 {
-    const QString copy = copy_macro(selected_macro());
-    if (!copy.isEmpty())
-        reread_and_select(copy);
+    const QString name = selected_macro();
+    const macro_copy copy = copy_macro(name);
+    if (!copy.name.isEmpty())
+        reread_and_select(copy.name);
+    else if (copy.failed)
+        message_box::warn(tr("Not copied: the macro \"%1\". Its copy cannot be written in the macrofile folder "
+                             "(write-protected, or the disk is full).")
+                              .arg(name));
 }
 
 void macro_file_view::macro_name_edit_function()
@@ -275,6 +291,10 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
     if (!outcome.claimed_by.isEmpty())
         return tr("Keys in %1 still name the missing macro \"%2\". Please choose another name.")
             .arg(outcome.claimed_by.join(QStringLiteral(", ")), new_name);
+    if (profile.isEmpty() && outcome.why == name_refusal::failed)
+        return tr("Not renamed: the macro \"%1\". Its file in the macrofile folder cannot be renamed (the folder is "
+                  "write-protected).")
+            .arg(name);
     if (profile.isEmpty())
         return name_refusal_text(outcome.why, name, new_name, macro_name_forbidden_characters());
     if (outcome.kept_both)
@@ -320,7 +340,7 @@ void macro_file_view::show_mode(int mode)
     mode_ = mode;
     for (int m = 0; m < 3; ++m)
         mode_buttons_[m]->setStyleSheet(check_style(m == mode));
-    delay_edit_->setEnabled(mode == user_delay_mode);
+    enable_controls();
 }
 
 void macro_file_view::choose_mode(int mode)
@@ -359,7 +379,21 @@ void macro_file_view::macro_time_edit_edit_function()
 
 void macro_file_view::set_macro_file_view(int kind)
 {
-    delay_cover_->setVisible(kind == 1);
+    kind_ = kind;
+    show_delay_cover();
+}
+
+void macro_file_view::set_macros_listed(bool any)
+{
+    macros_listed_ = any;
+    enable_controls();
+    show_delay_cover();
+}
+
+// With no macro the delay controls have nothing to set, and look so.
+void macro_file_view::show_delay_cover()
+{
+    delay_cover_->setVisible(kind_ == 1 || !macros_listed_);
     delay_cover_->raise();
 }
 
@@ -371,13 +405,32 @@ void macro_file_view::set_del_time_view(int mode, const QString& delay)
 
 void macro_file_view::set_file_controls_enabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> { macro_list_, name_edit_, new_button_, delete_button_,
-                                                              copy_button_, new_text_button_, import_button_,
-                                                              export_button_ })
+    unlocked_ = enabled;
+    enable_controls();
+}
+
+// What acts on a macro acts only while the folder holds one.
+void macro_file_view::enable_controls()
+{
+    const bool macro_open = unlocked_ && macros_listed_;
+    const std::initializer_list<std::pair<QWidget*, bool>> controls {
+        { macro_list_, unlocked_ },           { new_button_, unlocked_ },
+        { new_text_button_, unlocked_ },      { import_button_, unlocked_ },
+        { name_edit_, macro_open },           { delete_button_, macro_open },
+        { copy_button_, macro_open },         { export_button_, macro_open },
+        { mode_buttons_[0], macro_open },     { mode_buttons_[1], macro_open },
+        { mode_buttons_[2], macro_open },
+        // The default delay only counts in its own mode; unlocking leaves it
+        // as the open macro's mode wants it.
+        { delay_edit_, macro_open && mode_ == user_delay_mode },
+    };
+    // A control that loses the focus by being disabled hands it to the
+    // panel, not on to the next control, which a Space meant for the first
+    // would press (DELETE of the last macro leaving it on NEW TEXT). So does
+    // one the window gives the focus back to once a message box closes.
+    for (const auto& [control, enabled] : controls)
+        if (!enabled && control == window()->focusWidget())
+            setFocus(Qt::OtherFocusReason);
+    for (const auto& [control, enabled] : controls)
         control->setEnabled(enabled);
-    for (QPushButton* button : mode_buttons_)
-        button->setEnabled(enabled);
-    // The default delay only counts in its own mode; unlocking leaves it as
-    // the open macro's mode wants it.
-    delay_edit_->setEnabled(enabled && mode_ == user_delay_mode);
 }

@@ -31,6 +31,10 @@ public:
     // 0: a key macro is open, its delay controls are live; 1: a text macro,
     // the controls lie under a dimming cover.
     void set_macro_file_view(int kind);
+    // Whether the folder holds a macro, told after each listing: without one,
+    // what acts on a macro (MACRO NAME, DELETE, COPY, EXPORT, the delay
+    // settings) is disabled.
+    void set_macros_listed(bool any);
     // Shows delay mode 0..2 on the mode buttons (any other value: none) and
     // the default delay in its box; the box takes input only in mode 1.
     void set_del_time_view(int mode, const QString& delay);
@@ -68,6 +72,8 @@ private:
     QPushButton* make_button(const QString& name, int x, int y);
     QPushButton* make_mode_button(int y);
     void show_mode(int mode);
+    void enable_controls();
+    void show_delay_cover();
     void choose_mode(int mode);
     void create_macro(bool text_macro);
     void reread_and_select(const QString& name);
@@ -90,5 +96,8 @@ private:
     QLabel* ms_label_ = nullptr;
     QLabel* delay_cover_ = nullptr;
     int mode_ = 0;
+    bool unlocked_ = true;
+    bool macros_listed_ = false;
+    int kind_ = 0;
     bool finishing_delay_ = false;
 };

@@ -20,7 +20,7 @@ bool delete_macro(const QString& name)
     if (is_protected_macro(name))
         return false;
     const QString path = macro_file_path(name);
-    const bool removed = !path.isEmpty() && QFile::remove(path);
+    const bool removed = !path.isEmpty() && macro_folder_takes_changes() && QFile::remove(path);
     qCDebug(lcMacros) << "delete" << name << removed;
     return removed;
 }
@@ -35,22 +35,22 @@ QStringList profiles_using_macro(const QString& name)
     return users;
 }
 
-QString copy_macro(const QString& name)
+macro_copy copy_macro(const QString& name)
 {
     const QString source = macro_file_path(name);
     if (source.isEmpty() || macro_entry_names().size() > max_macros_for_copy)
-        return QString();
+        return {};
     const QString base = copy_base_name(name);
     const QStringList bound = macros_bound_by_keys();
     for (int k = 1; k <= max_copy_number; ++k) {
         const QString candidate = copy_name(base, k);
         if (!is_free_macro_name(candidate, bound))
             continue;
-        const bool copied = QFile::copy(source, macro_file_path(candidate));
+        const bool copied = macro_folder_takes_changes() && QFile::copy(source, macro_file_path(candidate));
         qCDebug(lcMacros) << "copy" << name << "to" << candidate << copied;
-        return copied ? candidate : QString();
+        return copied ? macro_copy{ candidate, false } : macro_copy{ QString(), true };
     }
-    return QString();
+    return {};
 }
 
 bool export_macro(const QString& name, const QString& path)

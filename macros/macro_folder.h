@@ -10,16 +10,25 @@
 
 QString macro_folder_path();
 
-// Removes the macro's file, unless it is a protected macro.
+// Removes the macro's file, unless it is a protected macro or the macro
+// folder is protected (macro_folder_takes_changes).
 bool delete_macro(const QString& name);
 
 // The profile folders in which at least one key is assigned the macro.
 QStringList profiles_using_macro(const QString& name);
 
+// What COPY did: the copy's name; or no name, and then failed when a copy
+// was due but could not be written (a protected folder, a full disk), not
+// when the folder is too full for a copy or no copy name is free.
+struct macro_copy
+{
+    QString name;
+    bool failed = false;
+};
+
 // Copies the macro to the first free copy name of its base (no file and no
-// key bound to it) and returns that name; "" when the folder is too full for
-// a copy or no copy name is free.
-QString copy_macro(const QString& name);
+// key bound to it).
+macro_copy copy_macro(const QString& name);
 // A copy needs room for it and two more macros in the folder.
 constexpr int max_macros_for_copy = 12;
 

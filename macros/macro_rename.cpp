@@ -3,12 +3,11 @@
 #include "macros/macro_file_rules.h"
 #include "macros/macro_folder.h"
 #include "macros/macro_log.h"
-#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
+#include "storage/macro_names.h"
 #include "storage/readini.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPair>
 #include <QVector>
 
@@ -91,9 +90,10 @@ macro_rename_outcome refusal_before(const rename_run& run)
 {
     macro_rename_outcome refused;
     refused.why = is_protected_macro(run.name) ? name_refusal::fixed : macro_name_refusal(run.new_name);
-    if (refused.why == name_refusal::none && (run.path.isEmpty() || run.new_path.isEmpty()))
+    if (refused.why == name_refusal::none && run.path.isEmpty())
         refused.why = name_refusal::failed;
-    if (refused.why == name_refusal::none && entry_exists(run.new_path))
+    // A name whose path is refused has a link standing there.
+    if (refused.why == name_refusal::none && (run.new_path.isEmpty() || entry_exists(run.new_path)))
         refused.why = name_refusal::taken;
     if (refused.why != name_refusal::none)
         return refused;
@@ -109,10 +109,8 @@ macro_rename_outcome refusal_before(const rename_run& run)
 
 macro_rename_files stored_macro_rename_files()
 {
-    // A macro folder the user protected keeps its names, as a protected file
-    // keeps its content.
     const auto move = [](const QString& path, const QString& new_path) {
-        return user_may_write(QFileInfo(path).absolutePath()) && QFile::rename(path, new_path);
+        return macro_folder_takes_changes() && QFile::rename(path, new_path);
     };
     return { move,
              [](const QString& path, const QString& new_path) { return QFile::copy(path, new_path); },

@@ -56,9 +56,17 @@ std::unique_ptr<QMessageBox> make_box(const request& box)
 
 QMessageBox::StandardButton show(const request& box)
 {
+    QPointer<QMessageBox> open;
+    return show(box, open);
+}
+
+QMessageBox::StandardButton show(const request& box, QPointer<QMessageBox>& open)
+{
     if (current_handler())
         return current_handler()(box);
-    return static_cast<QMessageBox::StandardButton>(make_box(box)->exec());
+    const std::unique_ptr<QMessageBox> dialog = make_box(box);
+    open = dialog.get();
+    return static_cast<QMessageBox::StandardButton>(dialog->exec());
 }
 
 void set_handler(handler answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -37,6 +38,11 @@ using handler = std::function<QMessageBox::StandardButton(const request&)>;
 
 // Shows a modal box (make_box) and returns the button the user chose.
 QMessageBox::StandardButton show(const request& box);
+
+// Shows `box` as show() does and keeps `open` pointing at the box while it is
+// shown, so that the caller may change its text meanwhile; a handler set by
+// set_handler gets `box` itself, whose text the caller changes alike.
+QMessageBox::StandardButton show(const request& box, QPointer<QMessageBox>& open);
 
 // The box show shows, not yet shown. It has no parent, so no page's style
 // sheet reaches it and it keeps the application's readable look.

@@ -1,5 +1,6 @@
 #include "storage/macro_names.h"
 
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/ini_values.h"
 #include "storage/profile_folders.h"
@@ -35,6 +36,12 @@ QStringList macro_entry_names()
             names.append(name);
     }
     return names;
+}
+
+bool macro_folder_takes_changes()
+{
+    const QString folder = macro_folder();
+    return !folder.isEmpty() && (!QFileInfo::exists(folder) || user_may_write(folder));
 }
 
 QStringList profiles_with_keys()

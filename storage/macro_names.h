@@ -12,6 +12,12 @@
 // the companion app and the numbering of new macros all take this list.
 QStringList macro_entry_names();
 
+// Whether macros may be added to, removed from or renamed in the macro
+// folder: not when the user protected the folder (user_may_write), as a
+// protected file keeps its content. A missing folder is made by the first
+// macro saved.
+bool macro_folder_takes_changes();
+
 // The profile folders whose keys may be bound to macros: every entry of the
 // PROFILE folder and every folder a hardware profile is linked to (a hidden
 // one too), each once.

@@ -7,6 +7,7 @@
 #include "storage/ini_access.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
+#include "storage/macro_names.h"
 #include "storage/storage_log.h"
 
 namespace {
@@ -39,6 +40,10 @@ bool create_macro_file(const QString& name, const ini_entries& entries)
         return false;
     if (entry_exists(path)) {
         qCDebug(lcStorage) << "macro already exists, not overwritten:" << name;
+        return false;
+    }
+    if (!macro_folder_takes_changes()) {
+        qCDebug(lcStorage) << "macro folder protected, no macro added:" << name;
         return false;
     }
     return ini_write_texts(path, entries);

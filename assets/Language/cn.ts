@@ -500,6 +500,18 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未保存：新宏。无法在程序数据文件夹的 macrofile 文件夹中写入其文件（受写保护，或磁盘已满）。</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>未删除：宏“%1”。无法删除 macrofile 文件夹中的宏文件（该文件夹受写保护）。</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>未复制：宏“%1”。无法在 macrofile 文件夹中写入副本（受写保护，或磁盘已满）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>未重命名：宏“%1”。无法重命名 macrofile 文件夹中的宏文件（该文件夹受写保护）。</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>未导入：%1。已存在同名宏、名称或文件无法使用，或无法在程序数据文件夹中写入宏文件。</translation>
     </message>

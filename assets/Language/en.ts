@@ -496,6 +496,18 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation type="unfinished"></translation>
     </message>

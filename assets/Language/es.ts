@@ -500,6 +500,18 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>No guardada: la macro nueva. No se puede escribir su archivo en la carpeta macrofile de la carpeta de datos del programa (protegida contra escritura o disco lleno).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>No eliminada: la macro «%1». No se puede quitar su archivo de la carpeta macrofile (la carpeta está protegida contra escritura).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>No copiada: la macro «%1». No se puede escribir su copia en la carpeta macrofile (protegida contra escritura o disco lleno).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>No renombrada: la macro «%1». No se puede renombrar su archivo en la carpeta macrofile (la carpeta está protegida contra escritura).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>No importado: %1. Ya existe una macro con ese nombre, el nombre o el archivo no se pueden usar, o no se puede escribir el archivo de la macro en la carpeta de datos del programa.</translation>
     </message>

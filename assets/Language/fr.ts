@@ -500,6 +500,18 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Non enregistrée : la nouvelle macro. Son fichier ne peut pas être écrit dans le dossier macrofile du dossier de données du programme (protégé en écriture, ou disque plein).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>Non supprimée : la macro « %1 ». Son fichier ne peut pas être retiré du dossier macrofile (le dossier est protégé en écriture).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>Non copiée : la macro « %1 ». Sa copie ne peut pas être écrite dans le dossier macrofile (protégé en écriture, ou disque plein).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>Non renommée : la macro « %1 ». Son fichier dans le dossier macrofile ne peut pas être renommé (le dossier est protégé en écriture).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro&apos;s file cannot be written in the program&apos;s data folder.</source>
         <translation>Non importé : %1. Une macro de ce nom existe, le nom ou le fichier ne peut pas être utilisé, ou le fichier de la macro ne peut pas être écrit dans le dossier de données du programme.</translation>
     </message>

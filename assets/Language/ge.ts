@@ -500,6 +500,18 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Nicht gespeichert: das neue Makro. Seine Datei kann im Ordner macrofile des Datenordners nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>Nicht gelöscht: das Makro „%1“. Seine Datei im Ordner macrofile kann nicht entfernt werden (der Ordner ist schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>Nicht kopiert: das Makro „%1“. Seine Kopie kann im Ordner macrofile nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>Nicht umbenannt: das Makro „%1“. Seine Datei im Ordner macrofile kann nicht umbenannt werden (der Ordner ist schreibgeschützt).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>Nicht importiert: %1. Ein Makro dieses Namens existiert, der Name oder die Datei ist nicht verwendbar, oder die Datei des Makros kann im Datenordner des Programms nicht geschrieben werden.</translation>
     </message>

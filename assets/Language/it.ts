@@ -500,6 +500,18 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Non salvata: la nuova macro. Il suo file non può essere scritto nella cartella macrofile della cartella dati del programma (protetta da scrittura, oppure disco pieno).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>Non eliminata: la macro «%1». Il suo file non può essere rimosso dalla cartella macrofile (la cartella è protetta da scrittura).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>Non copiata: la macro «%1». La sua copia non può essere scritta nella cartella macrofile (protetta da scrittura, oppure disco pieno).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>Non rinominata: la macro «%1». Il suo file nella cartella macrofile non può essere rinominato (la cartella è protetta da scrittura).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro&apos;s file cannot be written in the program&apos;s data folder.</source>
         <translation>Non importato: %1. Esiste già una macro con quel nome, il nome o il file non sono utilizzabili, oppure il file della macro non può essere scritto nella cartella dati del programma.</translation>
     </message>

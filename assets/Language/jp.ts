@@ -500,6 +500,18 @@ then unplug the keyboard and plug it in again.</source>
         <translation>保存されていません：新しいマクロ。プログラムのデータフォルダーの macrofile フォルダーにファイルを書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>削除されていません：マクロ「%1」。macrofile フォルダーのファイルを削除できません（フォルダーが書き込み禁止です）。</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>コピーされていません：マクロ「%1」。macrofile フォルダーにコピーを書き込めません（書き込み禁止、またはディスクがいっぱいです）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>名前が変更されていません：マクロ「%1」。macrofile フォルダーのファイルの名前を変更できません（フォルダーが書き込み禁止です）。</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>インポートされていません：%1。同じ名前のマクロがあるか、名前またはファイルが使えないか、プログラムのデータフォルダーにマクロのファイルを書き込めません。</translation>
     </message>

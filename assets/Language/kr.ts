@@ -500,6 +500,18 @@ then unplug the keyboard and plug it in again.</source>
         <translation>저장되지 않음: 새 매크로. 프로그램 데이터 폴더의 macrofile 폴더에 파일을 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>삭제되지 않음: 매크로 &quot;%1&quot;. macrofile 폴더의 파일을 제거할 수 없습니다(폴더가 쓰기 금지됨).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>복사되지 않음: 매크로 &quot;%1&quot;. macrofile 폴더에 복사본을 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>이름이 바뀌지 않음: 매크로 &quot;%1&quot;. macrofile 폴더의 파일 이름을 바꿀 수 없습니다(폴더가 쓰기 금지됨).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>가져오지 않음: %1. 같은 이름의 매크로가 있거나, 이름 또는 파일을 사용할 수 없거나, 프로그램 데이터 폴더에 매크로 파일을 쓸 수 없습니다.</translation>
     </message>

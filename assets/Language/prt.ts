@@ -500,6 +500,18 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Não guardada: a macro nova. Não é possível escrever o seu ficheiro na pasta macrofile da pasta de dados do programa (protegida contra escrita, ou disco cheio).</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>Não eliminada: a macro «%1». Não é possível remover o seu ficheiro da pasta macrofile (a pasta está protegida contra escrita).</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>Não copiada: a macro «%1». Não é possível escrever a sua cópia na pasta macrofile (protegida contra escrita, ou disco cheio).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>Não renomeada: a macro «%1». Não é possível mudar o nome do seu ficheiro na pasta macrofile (a pasta está protegida contra escrita).</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>Não importado: %1. Já existe uma macro com esse nome, o nome ou o ficheiro não podem ser usados, ou não é possível escrever o ficheiro da macro na pasta de dados do programa.</translation>
     </message>

@@ -500,6 +500,18 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未儲存：新巨集。無法在程式資料夾的 macrofile 資料夾中寫入其檔案（受寫入保護，或磁碟已滿）。</translation>
     </message>
     <message>
+        <source>Not deleted: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be removed (the folder is write-protected).</source>
+        <translation>未刪除：巨集「%1」。無法刪除 macrofile 資料夾中的巨集檔案（該資料夾受寫入保護）。</translation>
+    </message>
+    <message>
+        <source>Not copied: the macro &quot;%1&quot;. Its copy cannot be written in the macrofile folder (write-protected, or the disk is full).</source>
+        <translation>未複製：巨集「%1」。無法在 macrofile 資料夾中寫入副本（受寫入保護，或磁碟已滿）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the macro &quot;%1&quot;. Its file in the macrofile folder cannot be renamed (the folder is write-protected).</source>
+        <translation>未重新命名：巨集「%1」。無法重新命名 macrofile 資料夾中的巨集檔案（該資料夾受寫入保護）。</translation>
+    </message>
+    <message>
         <source>Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's file cannot be written in the program's data folder.</source>
         <translation>未匯入：%1。已有同名巨集、名稱或檔案無法使用，或無法在程式資料夾中寫入巨集檔案。</translation>
     </message>

@@ -1,15 +1,21 @@
 #include "app/NIMBProRGB.h"
+#include "app/globals.h"
 #include "app/program_exit.h"
+#include "companion/SocketHelper.h"
 #include "lighting/light_control_view.h"
 #include "platform/termination_signal.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -34,6 +40,34 @@ bool goodbye_was_last()
 
 constexpr int give_up_ms = 10000;
 
+int open_message_boxes()
+{
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+    return open;
+}
+
+QByteArray companion_frame(const QByteArray& json)
+{
+    return json.toBase64() + '&';
+}
+
+// A press and a release of the key at `code` (row * 10 + column), with Fn
+// held or not.
+void press_key(int code, bool fn)
+{
+    const quint8 key = quint8((code / 10) << 3 | (code % 10));
+    constexpr quint8 fn_key = 0x5F;
+    for (quint8 state : { quint8(0xC0), quint8(0x00) }) {
+        QVector<QPair<quint8, quint8>> entries;
+        if (fn)
+            entries.append({ fn_key, state });
+        entries.append({ key, state });
+        keyboard().inject_report(KeyboardEmulator::key_report(entries));
+    }
+}
+
 } // namespace
 
 // The program's event loop runs here for real: it must end through the main
@@ -51,6 +85,7 @@ private slots:
     void goodbye_follows_a_timed_out_write_data();
     void goodbye_follows_a_timed_out_write();
     void quit_counts_from_the_signal();
+    void unsaved_changes_streaming_in_share_one_box();
 
 private:
     // Runs the event loop until the program ends or give_up_ms pass; true
@@ -201,6 +236,83 @@ void tst_program_exit::quit_counts_from_the_signal()
     QCOMPARE(asked.count(), 1);
     QVERIFY(asked.first() >= held);
     QVERIFY(goodbye_was_last());
+}
+
+// Lighting changes the disk refuses, streamed from the companion app and by
+// the hot key while their notice is open, join that box instead of opening
+// more inside it; a termination signal meanwhile ends the program within the
+// quit's bound, box and all.
+void tst_program_exit::unsaved_changes_streaming_in_share_one_box()
+{
+    // Nobody may write it, so it is protected for root too.
+    const QString record = data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/light_apply.ini");
+    QVERIFY(QFile::setPermissions(record, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+
+    QTcpSocket companion;
+    companion.connectToHost(QHostAddress::LocalHost, window_->findChild<SocketHelper*>()->serverPort());
+    QVERIFY(companion.waitForConnected(give_up_ms));
+    const auto colour = [&companion](int red) {
+        companion.write(companion_frame(
+            QStringLiteral(R"({"command":"2","Data":{"RColor":"%1","GColor":"0","BColor":"0"}})").arg(red).toUtf8()));
+    };
+    constexpr int game_mode_key = 153;
+    constexpr int next_effect_key = 132;   // with Fn
+    QCOMPARE(keyboard().firmware().game_mode, quint8(0));
+
+    int most_open = 0;
+    bool streamed = false;
+    QByteArray replies;
+    QString shown;
+    QElapsedTimer since_signal;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        most_open = std::max(most_open, open_message_boxes());
+        if (!streamed && open_message_boxes() == 1) {
+            // While the first notice is open: 30 colours from the companion
+            // app and 5 presses of the hot key, each followed by a request
+            // whose answer shows that everything before it was handled.
+            streamed = true;
+            for (int red = 1; red <= 30; ++red)
+                colour(red);
+            companion.write(companion_frame(R"({"command":"20","Data":{}})"));
+            for (int press = 0; press < 5; ++press)
+                press_key(next_effect_key, true);
+            press_key(game_mode_key, false);
+            return;
+        }
+        replies += companion.readAll();
+        const QList<QByteArray> frames = replies.split('&');
+        const bool answered = std::any_of(frames.begin(), frames.end(), [](const QByteArray& frame) {
+            return QByteArray::fromBase64(frame).contains("Macro_name");
+        });
+        if (streamed && !since_signal.isValid() && answered && keyboard().firmware().game_mode == 1) {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                    shown = box->text();
+            since_signal.start();
+            std::raise(SIGTERM);
+        }
+    });
+    watch.start(10);
+    colour(0);
+
+    QVERIFY(run_until_the_end());
+    QVERIFY(since_signal.isValid());
+    QCOMPARE(most_open, 1);
+    // The quit's own bound, with room for a loaded machine: boxes opened
+    // inside boxes kept it from ending at all.
+    QVERIFY2(since_signal.elapsed() < NIMBProRGB::quit_wait_ms + 2000,
+             qPrintable(QString::number(since_signal.elapsed())));
+    QCOMPARE(shown, QStringLiteral("Not saved: lightfile/light_apply.ini of the profile \"PROFILE 1\". The file "
+                                   "cannot be written (write-protected, or the disk is full). The page and the "
+                                   "keyboard show what the file holds."));
+    QVERIFY(goodbye_was_last());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
 }
 
 QTEST_MAIN(tst_program_exit)

@@ -33,7 +33,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -262,6 +264,11 @@ private slots:
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
     void empty_folder_opens_nothing();
+    void deleting_the_last_macro_hands_the_focus_to_the_panel();
+    void a_long_name_is_renamed_only_when_changed_data();
+    void a_long_name_is_renamed_only_when_changed();
+    void a_macro_folder_change_that_cannot_be_made_is_told_data();
+    void a_macro_folder_change_that_cannot_be_made_is_told();
     void record_looks_as_it_acts_data();
     void record_looks_as_it_acts();
     void retranslation();
@@ -289,7 +296,7 @@ void tst_macro_page::lists_the_folder()
     // Nor does a link open by its name.
     for (const char* name : { "Linked", "Zero" }) {
         QVERIFY(!export_macro(name, f.outside.path() + "/exported.ini"));
-        QCOMPARE(copy_macro(name), QString());
+        QCOMPARE(copy_macro(name).name, QString());
     }
     QVERIFY(!QFileInfo::exists(f.outside.path() + "/exported.ini"));
     QCOMPARE(f.list()->currentIndex(), 0);
@@ -522,7 +529,9 @@ void tst_macro_page::refused_rename_is_undone_data()
         << key_file_of("PROFILE 2")
         << "The macro \"Macro 1\" was not renamed: the key assignments of the profile \"PROFILE 2\" could not be "
            "saved. Nothing was changed.";
-    QTest::newRow("macro folder") << "/macrofile" << "\"Macro 1\" could not be renamed.";
+    QTest::newRow("macro folder") << "/macrofile"
+                                  << "Not renamed: the macro \"Macro 1\". Its file in the macrofile folder cannot be "
+                                     "renamed (the folder is write-protected).";
 }
 
 // A save refused anywhere leaves every file as it was, byte for byte, and
@@ -1037,8 +1046,183 @@ void tst_macro_page::empty_folder_opens_nothing()
     f.page->macro_control_macro_r_write_macro_file({ { "macro", { { "macro_key_count", "0" } } } });
     QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
 
+    // What acts on a macro looks and acts disabled; a click or Enter on it
+    // asks nothing and tells nothing.
+    const QStringList on_a_macro { "macro_name_edit", "delete_macro_button", "copy_macro_button",
+                                   "export_macro_button", "delay_mode_0", "delay_mode_1", "delay_mode_2",
+                                   "default_delay_edit" };
+    const auto enabled = [&f](const QStringList& names) {
+        QStringList on;
+        for (const QString& name : names)
+            if (f.page->findChild<QWidget*>(name)->isEnabled())
+                on << name;
+        return on;
+    };
+    QCOMPARE(enabled(on_a_macro), QStringList());
+    QVERIFY(f.cover()->isVisible());
+    for (const QString& name : on_a_macro.mid(1))
+        QTest::mouseClick(f.page->findChild<QWidget*>(name), Qt::LeftButton);
+    QTest::keyClick(f.name_edit(), Qt::Key_Return);
+    QCOMPARE(f.dialog_titles, QStringList());
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
+
     f.files()->macro_name_btn_new_function();
     QVERIFY(f.page->record_view()->isEnabled());
+    // Mode 0: the default delay counts only in mode 1.
+    QCOMPARE(enabled(on_a_macro), on_a_macro.mid(0, 7));
+    QVERIFY(!f.cover()->isVisible());
+
+    f.files()->macro_name_btn_del_function();
+    QCOMPARE(f.listed(), QStringList());
+    QCOMPARE(enabled(on_a_macro), QStringList());
+}
+
+// DELETE of the last macro disables it. The window gives the focus back to
+// it once the question has closed, which happens after the macro is gone:
+// the focus goes to the panel then, not on to a button a Space meant for
+// DELETE would press (NEW TEXT).
+void tst_macro_page::deleting_the_last_macro_hands_the_focus_to_the_panel()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    // Stands for the question, which the window manager activates.
+    QWidget question;
+    message_box::set_handler([&question](const message_box::request&) {
+        question.show();
+        question.activateWindow();
+        [&question] { QVERIFY(QTest::qWaitForWindowActive(&question)); }();
+        return QMessageBox::Yes;
+    });
+    auto* remove = f.page->findChild<QPushButton*>("delete_macro_button");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(f.listed(), QStringList());
+    question.hide();
+    f.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+
+    QCOMPARE(QApplication::focusWidget(), f.files());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(macro_files(), (QMap<QString, QByteArray>()));
+}
+
+void tst_macro_page::a_long_name_is_renamed_only_when_changed_data()
+{
+    QTest::addColumn<QList<int>>("keys");   // typed at the end of MACRO NAME before Enter
+    QTest::addColumn<QString>("renamed");   // "" when nothing may change
+    QTest::newRow("unchanged") << QList<int>() << "";
+    QTest::newRow("last letter removed") << QList<int> { Qt::Key_Backspace }
+                                         << "Build and deploy the whole project to staging no";
+}
+
+// A name longer than a typed one may be (an imported macro's) shows whole in
+// MACRO NAME: Enter on it unchanged renames nothing, in no profile either,
+// and an edit keeps everything the user did not remove.
+void tst_macro_page::a_long_name_is_renamed_only_when_changed()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, renamed);
+    const QString name = QStringLiteral("Build and deploy the whole project to staging now");
+    page_fixture f;
+    write_tap_macro(name);
+    for (const QString profile : { "PROFILE 1", "PROFILE 2" })
+        f.fx.put(key_file_of(profile), key_file_binding(name));
+    f.build();
+    f.select(name);
+    QCOMPARE(f.name_edit()->text(), name);
+    QCOMPARE(f.name_edit()->toolTip(), name);
+    const QMap<QString, QByteArray> before = snapshot(data_folder);
+
+    QTest::mouseClick(f.name_edit(), Qt::LeftButton);
+    QTest::keyClick(f.name_edit(), Qt::Key_End);
+    for (int key : keys)
+        QTest::keyClick(f.name_edit(), Qt::Key(key));
+    QTest::keyClick(f.name_edit(), Qt::Key_Return);
+
+    QCOMPARE(f.boxes, QStringList());
+    if (renamed.isEmpty()) {
+        QCOMPARE(snapshot(data_folder), before);
+        QCOMPARE(f.listed(), QStringList { name });
+        QCOMPARE(f.name_edit()->text(), name);
+        return;
+    }
+    QCOMPARE(f.listed(), QStringList { renamed });
+    QCOMPARE(f.fx.file("/macrofile/" + renamed + ".ini"), before.value("/macrofile/" + name + ".ini"));
+    for (const QString profile : { "PROFILE 1", "PROFILE 2" })
+        QCOMPARE(f.fx.file(key_file_of(profile)), key_file_binding(renamed));
+}
+
+void tst_macro_page::a_macro_folder_change_that_cannot_be_made_is_told_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("refusal");   // "folder": nobody may write the macro folder; "disk": writes fail
+    QTest::addColumn<QString>("told");
+    const QString not_made = "Not saved: the new macro. Its file cannot be written in the macrofile folder of the "
+                             "program's data folder (write-protected, or the disk is full).";
+    const QString not_copied = "Not copied: the macro \"Macro 1\". Its copy cannot be written in the macrofile "
+                               "folder (write-protected, or the disk is full).";
+    QTest::newRow("new macro, protected folder") << "new" << "folder" << not_made;
+    QTest::newRow("new text, protected folder") << "new text" << "folder" << not_made;
+    QTest::newRow("copy, protected folder") << "copy" << "folder" << not_copied;
+    QTest::newRow("copy, full disk") << "copy" << "disk" << not_copied;
+    QTest::newRow("delete, protected folder")
+        << "delete" << "folder"
+        << "Not deleted: the macro \"Macro 1\". Its file in the macrofile folder cannot be removed (the folder is "
+           "write-protected).";
+    QTest::newRow("import, protected folder")
+        << "import" << "folder"
+        << "Not imported: %1. A macro of that name exists, the name or the file cannot be used, or the macro's "
+           "file cannot be written in the program's data folder.";
+}
+
+// A macro folder the user protected (root included) keeps its macros as they
+// are, as does a disk that takes no more; the user is told, and the list
+// shows the folder as it is.
+void tst_macro_page::a_macro_folder_change_that_cannot_be_made_is_told()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    QFETCH(QString, told);
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    f.select("Macro 1");
+    f.chosen_path = f.outside_file("Shared.ini", "[Setting]\nmacro_type=0\nmacro_key_count=0\n");
+    const QString folder = f.fx.path("/macrofile");
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    // A file may grow to no byte: every write fails, as on a full disk.
+    struct rlimit size_limit {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &size_limit), 0);
+    const struct rlimit no_room { 0, size_limit.rlim_max };
+    const auto signal_before = std::signal(SIGXFSZ, SIG_IGN);
+    if (refusal == "folder")
+        QVERIFY(write_protect(folder));
+    else
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &no_room), 0);
+    const QMap<QString, QByteArray> before = macro_files();
+
+    if (action == "new")
+        QTest::mouseClick(f.page->findChild<QPushButton*>("new_macro_button"), Qt::LeftButton);
+    else if (action == "new text")
+        QTest::mouseClick(f.page->findChild<QPushButton*>("new_text_button"), Qt::LeftButton);
+    else if (action == "copy")
+        QTest::mouseClick(f.page->findChild<QPushButton*>("copy_macro_button"), Qt::LeftButton);
+    else if (action == "delete")
+        QTest::mouseClick(f.page->findChild<QPushButton*>("delete_macro_button"), Qt::LeftButton);
+    else
+        QTest::mouseClick(f.page->findChild<QPushButton*>("import_macro_button"), Qt::LeftButton);
+    const QMap<QString, QByteArray> after = macro_files();
+    ::setrlimit(RLIMIT_FSIZE, &size_limit);
+    std::signal(SIGXFSZ, signal_before);
+    QFile::setPermissions(folder, permissions);
+
+    QCOMPARE(after, before);
+    QCOMPARE(f.boxes.size(), action == "delete" ? 2 : 1);
+    QCOMPARE(f.boxes.last(), action == "import" ? told.arg(f.chosen_path) : told);
+    QCOMPARE(f.listed(), QStringList { "Macro 1" });
+    QCOMPARE(f.page->open_macro(), QStringLiteral("Macro 1"));
 }
 
 void tst_macro_page::record_looks_as_it_acts_data()
