@@ -147,11 +147,15 @@ void tst_end_to_end::start_program(const QString& keyboard, int firmware, quint1
 // switches it to profile 2.
 void tst_end_to_end::companion_and_key_reports_reach_the_keyboard()
 {
+    // A port below the kernel's ephemeral range: a port the kernel handed
+    // out could go to another test's socket between the probe's close and
+    // the program's listen.
     quint16 port = 0;
-    {
+    for (quint16 candidate = quint16(20000 + QCoreApplication::applicationPid() % 10000); port == 0; ++candidate) {
         QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
+        if (probe.listen(QHostAddress::Any, candidate))
+            port = candidate;
+        QVERIFY(candidate < 32000);
     }
     start_program(QStringLiteral("normal"), 29, port);
     QTRY_COMPARE_WITH_TIMEOUT(log_value(QStringLiteral("log_init_do")),
