@@ -322,7 +322,7 @@ private:
     // Wave streams, then a key function is applied.
     void apply_key_function_while_wave_streams(sent_packets& sent);
     // Picks the key of the usage on the key page, chooses the kind and
-    // presses APPLY.
+    // presses APPLY, once the page offers it.
     void apply_to_key(int usage, int kind);
     // The window on PROFILE 3 with C disabled, as on the keyboard and in
     // the file; PROFILE 1 with A disabled.
@@ -1365,6 +1365,8 @@ void tst_shell_switching::apply_key_function_while_wave_streams(sent_packets& se
 void tst_shell_switching::apply_to_key(int usage, int kind)
 {
     home_view* keys = page<home_view>();
+    // After a switch the page offers APPLY once it holds the profile's table.
+    QTRY_VERIFY_WITH_TIMEOUT(keys->apply_button()->isEnabled(), 10000);
     emit keys->keyboard()->keyboard_press_key_number(key_table::key_from_fw_code(keyboard_layout_code, usage));
     emit keys->keyboard()->keyboard_press_title(QStringLiteral("key"));
     emit keys->keyboard()->keyboard_press_key_code(char(usage));
@@ -1507,7 +1509,8 @@ void tst_shell_switching::choose_static(const QColor& colour, bool companion)
 void tst_shell_switching::stall_on_profile_3(bool refused_tab, QStringList& notices)
 {
     page<main_menu>()->hot_key_change_profile_number(2);
-    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    // The page holds PROFILE 3's table before the keyboard stalls.
+    QTRY_VERIFY_WITH_TIMEOUT(page<home_view>()->apply_button()->isEnabled() && !page<home_view>()->sending(), 10000);
     QTRY_COMPARE(keyboard_shows(), QColor(255, 0, 0));
     keyboard().set_writes_stalled(true);
     if (!refused_tab)
