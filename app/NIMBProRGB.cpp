@@ -306,7 +306,7 @@ void NIMBProRGB::init_connect()
             &home_view::macro_renamed);
     connect(sand_cmd_, &sand_cmd::return_usb_write_pending, home_view_, &home_view::keyboard_write_pending);
     connect(sand_cmd_, &sand_cmd::return_usb_write_settled, home_view_, &home_view::keyboard_write_settled);
-    connect(sand_cmd_, &sand_cmd::return_usb_output_catch_up, light_control_view_, &light_control_view::resend_lighting);
+    connect(sand_cmd_, &sand_cmd::return_usb_output_catch_up, this, &NIMBProRGB::catch_up_keyboard);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
@@ -420,6 +420,16 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         main_usb_view_->show();
         main_usb_view_->raise();
     }
+}
+
+void NIMBProRGB::catch_up_keyboard()
+{
+    light_control_view_->resend_lighting();
+    if (!keyboard_connected || leaving_)
+        return;
+    for (keyboard_command query : sand_cmd_->unanswered_queries())
+        connect_sand_cmd_function(query.data());
+    home_view_->output_catch_up();
 }
 
 void NIMBProRGB::return_usb_fw_version_function(int version)

@@ -151,6 +151,11 @@ private:
     void run_key_actions(int code);
     void show_profile(int slot);
     void keep_profile(int slot);
+    // The keyboard has stopped taking output, or takes it again: what it
+    // should show is sent again, and what the window still waits to hear
+    // from it (the handshake's answers, the key page's slot array) is asked
+    // again.
+    void catch_up_keyboard();
     const language_entry* load_language(int index);
 
     // Companion commands and live playback.

@@ -70,24 +70,31 @@ home_view::home_view(QWidget* parent)
                                               return key_command_queue::write_outcome::taken;
                                           },
                                           this);
-    // Only what the user started greys APPLY and KEY RESET: putting the
-    // keyboard back, which may wait long for a stalled keyboard, leaves them
-    // usable, and what they start meanwhile follows it.
-    connect(command_queue, &key_command_queue::work_changed, this, [this](bool holds) {
-        // A button that loses the focus by being disabled hands it to the
-        // page, not on to the next field: ASSIGN would take it as the user's
-        // click, start a capture and grab the keyboard.
-        if (holds && (apply_btn->hasFocus() || reset_btn->hasFocus()))
-            setFocus(Qt::OtherFocusReason);
-        apply_btn->setEnabled(!holds);
-        reset_btn->setEnabled(!holds);
-    });
+    connect(command_queue, &key_command_queue::work_changed, this, &home_view::update_buttons);
+    update_buttons();
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
         if (!busy && refused != refusal::none)
             tell_refused();
     });
+}
+
+// APPLY and KEY RESET act on the page's table and store it whole: they are
+// offered only while it is the window's profile's, and while no work the
+// user started waits. Putting the keyboard back, which may wait long for a
+// stalled keyboard, leaves them usable: what they start meanwhile follows
+// it, as the user chose it at the click.
+void home_view::update_buttons()
+{
+    const bool usable = !command_queue->holds_work() && holds_window_table();
+    // A button that loses the focus by being disabled hands it to the page,
+    // not on to the next field: ASSIGN would take it as the user's click,
+    // start a capture and grab the keyboard.
+    if (!usable && (apply_btn->hasFocus() || reset_btn->hasFocus()))
+        setFocus(Qt::OtherFocusReason);
+    apply_btn->setEnabled(usable);
+    reset_btn->setEnabled(usable);
 }
 
 void home_view::home_view_init_view()

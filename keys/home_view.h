@@ -78,9 +78,15 @@ public:
     // Whether the key files of the folders can be saved; if not, the user is
     // told which, and nothing should be sent that they are to record.
     bool key_files_saveable(const QStringList& folders);
+    // Asks the keyboard for the slot array of the profile it stands on.
     void read_fw_macro_and_set_array();
-    // The keyboard's slot array (0x40 0x61), read during the call only.
+    // The keyboard's slot array (0x40 0x61), read during the call only. Only
+    // the answer to the last read the keyboard took, on the window's
+    // profile, is used.
     void home_macro_array_cmd_read_function(const QByteArray& report);
+    // The keyboard has stopped taking output, or takes it again: a slot
+    // array the page still waits for is asked again.
+    void output_catch_up();
     void home_start_function_by_key(int row, int column);
     void re_set_macro_file();
     // The macro's file took a new name: every key of the table bound to it,
@@ -126,6 +132,11 @@ public:
     // put there before anything else reaches it, after the profiles it took
     // only in part, also before the program last ended, are put back.
     void keyboard_came(int slot);
+
+    // The page holds the table of the window's profile: its folder's, with
+    // the slot kinds as the keyboard holds them. Until then APPLY and KEY
+    // RESET are not offered, so nothing built on another table is stored.
+    bool holds_window_table() const { return table_slot == shown_slot && table_confirmed; }
 
     const key_assign_table& assignments() const { return assign_table; }
     const macro_slots& slot_book() const { return slot_state; }
@@ -183,6 +194,33 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the user chose at APPLY: the key, its code, the kind and the
+    // panel's values, and the profile, folder and hardware profile, as
+    // they were at the click.
+    struct key_choice
+    {
+        int kind = 0;
+        int key_number = 0;
+        std::uint8_t fw_code = 0;
+        QString key_name;
+        std::uint8_t usage = 0;
+        int function_code = 1;
+        QString macro_name;
+        int repeat_mode = 0;
+        int repeat_count = 1;
+        QString launch_target;
+        int launch_kind = 0;
+        QString profile;
+        int slot = 0;
+    };
+    // The table and slot book the page holds, and whose they are.
+    struct page_table
+    {
+        key_assign_table table;
+        macro_slots book;
+        int slot = -1;
+        bool confirmed = false;
+    };
     void home_view_init_view();
     void init_panels();
     void set_macro_ctrl_view(int kind);
@@ -196,21 +234,26 @@ private:
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.
     bool assignment_acceptable(int kind) const;
-    void clear_previous(int kind_before, int owned_slot, int new_kind);
-    void apply_by_def_key(int kind_before, int owned_slot);
-    void apply_by_single_key(int kind_before, int owned_slot);
-    void apply_by_marco_key(int kind_before, int owned_slot, int slot);
-    void apply_by_media_key(int kind_before, int owned_slot, int slot);
-    void apply_by_keyfunction_key(int kind_before, int owned_slot, int slot);
-    void apply_by_launch_application_key(int kind_before, int owned_slot);
-    void apply_gameing_key(int kind_before, int owned_slot, int slot);
-    void apply_by_disable_key(int kind_before, int owned_slot);
-    void apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after);
+    void clear_previous(std::uint8_t fw_code, int kind_before, int owned_slot, int new_kind);
+    void apply_by_def_key(const key_choice& c, int kind_before, int owned_slot);
+    void apply_by_single_key(const key_choice& c, int kind_before, int owned_slot);
+    void apply_by_marco_key(const key_choice& c, int kind_before, int owned_slot, int slot);
+    void apply_by_media_key(const key_choice& c, int kind_before, int owned_slot, int slot);
+    void apply_by_keyfunction_key(const key_choice& c, int kind_before, int owned_slot, int slot);
+    void apply_by_launch_application_key(const key_choice& c, int kind_before, int owned_slot);
+    void apply_gameing_key(const key_choice& c, int kind_before, int owned_slot, int slot);
+    void apply_by_disable_key(const key_choice& c, int kind_before, int owned_slot);
+    void apply_function_key(const key_choice& c, int kind_before, int owned_slot, int slot, bool pause_after);
     void mark_key(int key_number);
     void paint_key(int key_number);
     bool caption_shows_whole(const QString& caption) const;
     QString picture_text(int key_number, const QStringList& macro_names) const;
-    void apply_chosen(int chosen, int kind_before, int owned, int slot);
+    page_table page_now() const;
+    void take_page(const page_table& page);
+    void apply_at_turn(key_command_batch& batch, const key_choice& choice);
+    void apply_chosen(const key_choice& c, int kind_before, int owned, int slot);
+    // The window's profile is no longer the one the user's click was for.
+    bool moved_since_click(const QString& profile, int slot) const;
 
     // The bind and content of a macro slot, for APPLY and the re-send.
     void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode, int count);
@@ -218,16 +261,28 @@ private:
     void resend_key(key_assign_table& table, macro_slots& book, int key_number, std::uint8_t fw_code);
 
     // False when the profile's key file could not be saved.
-    bool makeMapTo_macro_Profile(const QString& profile);
+    bool makeMapTo_macro_Profile(const QString& profile, const key_assign_table& table);
     // The keyboard took what the key files of these hardware profiles could
     // not record: it is put back from them, and the user is told.
     void put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders);
     // Names the profiles whose key files could not be saved.
     QString unsaved_text(const QStringList& folders) const;
-    void set_key_show_view();
+    // Lays out the folder's table: the slot kinds as the slot array names
+    // them (pending the keyboard's word while it is empty); see
+    // show_table_since for `show_choice`.
+    void lay_out_table(const QString& folder, const QByteArray& report, bool show_choice);
+    // The folder linked to hardware profile `slot`, laid out pending the
+    // keyboard's slot array.
+    void lay_out_pending(int slot);
+    // Every key's swatch and text, the selection left as the user made it.
+    void refresh_keys();
+    // The same, and the selected key's kind list and panel follow the table
+    // when `show_choice` or when the key's entry differs from `before`.
+    void show_table_since(const key_assign_table& before, bool show_choice);
+    void ask_slot_array();
+    void update_buttons();
     void show_function_texts();
     void show_table();
-    void paint_all_keys(int r, int g, int b);
     bool confirm_key_reset(const QString& profile);
     void clear_assignments();
     void launch_target(const QString& target, const QString& option);
@@ -237,12 +292,12 @@ private:
     // A batch not taken owes the profiles it wrote to.
     void follow_writes(key_command_batch& batch);
     void note_destination(const keyboard_command& command);
-    // The table and slot book as they are now come back when the keyboard
-    // refuses the batch; what the batch leaves is stored in the profile once
-    // the keyboard holds it.
-    void store_when_sent(key_command_batch& batch, const QString& profile);
+    // What the page held before the batch was built (`before`) comes back
+    // when the keyboard refuses the batch; the table the batch leaves is
+    // stored in the profile once the keyboard holds it.
+    void store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before);
     enum class refusal;
-    void restore_when_refused(key_command_batch& batch, refusal what);
+    void restore_when_refused(key_command_batch& batch, refusal what, const page_table& before);
     void send(const keyboard_command& command);
     // The next command of the batch (or the next batch) waits this long.
     void pause(int milliseconds);
@@ -257,8 +312,10 @@ private:
     // Clears the selected hardware profile and writes the folder's
     // assignments into it, as `table` and `book` hold them then.
     void resend_profile(const QString& profile, key_assign_table& table, macro_slots& book);
-    // The same with the page's own table and slot book, shown.
-    void resend_shown_profile(const QString& profile);
+    // The same with the page's own table and slot book, which then are
+    // those of hardware profile `slot`; see show_table_since for
+    // `show_choice`.
+    void resend_shown_profile(const QString& profile, int slot, bool show_choice);
     void note_refused(refusal what);
     void tell_refused();
     // A profile switch to `slot` (the window shows it from now on) settles
@@ -300,8 +357,9 @@ private:
     bool write_pending = false;
     // What the keyboard did not take, told when the window goes back or once
     // the stream is idle; a Reset outranks a key assignment, which outranks a
-    // profile switch.
-    enum class refusal { none, profile_switch, key_assignment, reset };
+    // profile switch, which outranks work not sent because the profile
+    // changed before its turn.
+    enum class refusal { none, moved, profile_switch, key_assignment, reset };
     refusal refused = refusal::none;
     bool telling = false;
     bool winding_down = false;
@@ -319,6 +377,18 @@ private:
     int shown_slot = 0;
     int agreed_slot = 0;
     int last_switch = 0;
+    // The hardware profile whose folder the page's table was laid out from
+    // (-1: none), and whether its slot kinds are the keyboard's.
+    int table_slot = -1;
+    bool table_confirmed = false;
+    // A read of the slot array waits or runs; reads the keyboard took and
+    // has not answered; the profile it stood on at the last one, and the
+    // table the page held then.
+    bool array_asking = false;
+    int arrays_unanswered = 0;
+    int array_slot = -1;
+    key_assign_table array_table;
+    bool trying_array = false;
     // Every macro rename of the run, old and new name, in order.
     QVector<QPair<QString, QString>> macro_renames;
 

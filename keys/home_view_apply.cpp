@@ -74,8 +74,8 @@ bool home_view::assignment_acceptable(int kind) const
 void home_view::custumize_apply_function()
 {
     qCDebug(lcHome) << "custumize_apply_function()";
-    if (command_queue->holds_work()) {
-        qCDebug(lcHome) << "APPLY while key-assignment work waits or runs, refused";
+    if (command_queue->holds_work() || !holds_window_table()) {
+        qCDebug(lcHome) << "APPLY while work waits or the page waits for its table, refused";
         return;
     }
     const int chosen = kind_combo->currentIndex();
@@ -91,64 +91,106 @@ void home_view::custumize_apply_function()
         return;
     if (!assignment_acceptable(chosen))
         return;
-
-    const int kind_before = assign_table.kind_of(key_number);
-    const int owned = key_assign_table::is_slot_kind(kind_before)
-                          ? slot_state.search_macro_flash_save_location(selected_fw_code)
-                          : macro_slots::no_slot;
-    int slot = owned;
-    if (key_assign_table::is_slot_kind(chosen) && slot == macro_slots::no_slot) {
-        slot = slot_state.lowest_free_slot();
-        if (slot == macro_slots::no_slot)
-            return;
-    }
+    if (key_assign_table::is_slot_kind(chosen) && !key_assign_table::is_slot_kind(assign_table.kind_of(key_number))
+        && slot_state.lowest_free_slot() == macro_slots::no_slot)
+        return;
 
     const QString profile = current_profile_name;
     if (!key_files_saveable({ profile }))
         return;
-    run_batch([this, chosen, kind_before, owned, slot, profile](key_command_batch& batch) {
-        store_when_sent(batch, profile);
-        apply_chosen(chosen, kind_before, owned, slot);
-    });
+    // The count belongs to the key: every later upload binds it the same.
+    if (chosen == key_assign_table::kind_macro && repeat_mode == repeat_count_times)
+        macro_view->read_mult_time_count();
+    key_choice choice;
+    choice.kind = chosen;
+    choice.key_number = key_number;
+    choice.fw_code = selected_fw_code;
+    choice.key_name = captured_key_name;
+    choice.usage = captured_usage;
+    choice.function_code = function_code;
+    choice.macro_name = macro_name;
+    choice.repeat_mode = repeat_mode;
+    choice.repeat_count = repeat_count;
+    choice.launch_target = launch_target_text;
+    choice.launch_kind = launch_kind;
+    choice.profile = profile;
+    choice.slot = shown_slot;
+    if (chosen == key_assign_table::kind_single) {
+        // A second APPLY needs a new capture.
+        signle_view->home_signle_newkey_set_text_clear();
+        captured_usage = 0;
+        panel_ready = false;
+    }
+    run_batch([this, choice](key_command_batch& batch) { apply_at_turn(batch, choice); });
 }
 
-void home_view::apply_chosen(int chosen, int kind_before, int owned, int slot)
+bool home_view::moved_since_click(const QString& profile, int slot) const
 {
-    const int key_number = selected_key_number;
-    switch (chosen) {
+    return shown_slot != slot || current_profile_name != profile || table_slot != slot;
+}
+
+// The work may have waited behind a put-back, which lays the profile out
+// anew: the key's kind and slot are taken from the table as it is now, the
+// rest from the click. Work for a profile the window no longer shows is
+// not sent, and the user is told.
+void home_view::apply_at_turn(key_command_batch& batch, const key_choice& choice)
+{
+    const int kind_before = assign_table.kind_of(choice.key_number);
+    const int owned = key_assign_table::is_slot_kind(kind_before)
+                          ? slot_state.search_macro_flash_save_location(choice.fw_code)
+                          : macro_slots::no_slot;
+    int slot = owned;
+    if (key_assign_table::is_slot_kind(choice.kind) && slot == macro_slots::no_slot)
+        slot = slot_state.lowest_free_slot();
+    if (moved_since_click(choice.profile, choice.slot)
+        || (key_assign_table::is_slot_kind(choice.kind) && slot == macro_slots::no_slot)) {
+        qCDebug(lcHome) << "key assignment for" << choice.profile << "not sent: the profile changed before its turn";
+        note_refused(refusal::moved);
+        return;
+    }
+    const page_table before = page_now();
+    apply_chosen(choice, kind_before, owned, slot);
+    store_when_sent(batch, choice.profile, before);
+}
+
+void home_view::apply_chosen(const key_choice& c, int kind_before, int owned, int slot)
+{
+    switch (c.kind) {
     case key_assign_table::kind_default:
-        apply_by_def_key(kind_before, owned);
+        apply_by_def_key(c, kind_before, owned);
         break;
     case key_assign_table::kind_single:
-        apply_by_single_key(kind_before, owned);
+        apply_by_single_key(c, kind_before, owned);
         break;
     case key_assign_table::kind_macro:
-        apply_by_marco_key(kind_before, owned, slot);
+        apply_by_marco_key(c, kind_before, owned, slot);
         break;
     case key_assign_table::kind_media:
-        apply_by_media_key(kind_before, owned, slot);
+        apply_by_media_key(c, kind_before, owned, slot);
         break;
     case key_assign_table::kind_key_function:
-        apply_by_keyfunction_key(kind_before, owned, slot);
+        apply_by_keyfunction_key(c, kind_before, owned, slot);
         break;
     case key_assign_table::kind_launch:
-        apply_by_launch_application_key(kind_before, owned);
+        apply_by_launch_application_key(c, kind_before, owned);
         break;
     case key_assign_table::kind_gaming:
-        apply_gameing_key(kind_before, owned, slot);
+        apply_gameing_key(c, kind_before, owned, slot);
         break;
     case key_assign_table::kind_disable:
-        apply_by_disable_key(kind_before, owned);
+        apply_by_disable_key(c, kind_before, owned);
         break;
     default:
         return;
     }
-    mark_key(key_number);
+    mark_key(c.key_number);
+    if (selected_key_number == c.key_number)
+        keyboard_picture->change_signle_color(c.key_number, 255, 255, 255);
 
     // A slot kind owns its slot; any other kind gives the slot it owned back
     // (its content was freed in the keyboard by the operation).
-    if (key_assign_table::is_slot_kind(chosen))
-        slot_state.take(slot, selected_fw_code);
+    if (key_assign_table::is_slot_kind(c.kind))
+        slot_state.take(slot, c.fw_code);
     else if (owned != macro_slots::no_slot)
         slot_state.release(owned);
 }
@@ -170,84 +212,76 @@ void home_view::paint_key(int key_number)
 
 // The keyboard forgets the key's previous assignment: a slot the new kind does
 // not reuse is freed, a remap the new kind does not replace is undone.
-void home_view::clear_previous(int kind_before, int owned_slot, int new_kind)
+void home_view::clear_previous(std::uint8_t fw_code, int kind_before, int owned_slot, int new_kind)
 {
     if (key_assign_table::is_slot_kind(kind_before) && !key_assign_table::is_slot_kind(new_kind)
         && owned_slot != macro_slots::no_slot)
         send(macro_slot_free_command(owned_slot));
     if (key_assign_table::is_remap_kind(kind_before) && !key_assign_table::is_remap_kind(new_kind))
-        set_fw_signal_key(selected_fw_code, remap_own_function);
+        set_fw_signal_key(fw_code, remap_own_function);
 }
 
-void home_view::apply_by_def_key(int kind_before, int owned_slot)
+void home_view::apply_by_def_key(const key_choice& c, int kind_before, int owned_slot)
 {
     qCDebug(lcHome) << "apply_by_def_key()";
-    clear_previous(kind_before, owned_slot, key_assign_table::kind_default);
-    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_default), QString(), QString());
+    clear_previous(c.fw_code, kind_before, owned_slot, key_assign_table::kind_default);
+    assign_table.set(c.key_number, kind_text(key_assign_table::kind_default), QString(), QString());
     set_fw_save_flash();
 }
 
-void home_view::apply_by_single_key(int kind_before, int owned_slot)
+void home_view::apply_by_single_key(const key_choice& c, int kind_before, int owned_slot)
 {
     qCDebug(lcHome) << "apply_by_single_key()";
-    clear_previous(kind_before, owned_slot, key_assign_table::kind_single);
-    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_single), captured_key_name,
-                     QString::number(qint8(captured_usage)));
-    set_fw_signal_key(selected_fw_code, captured_usage);
+    clear_previous(c.fw_code, kind_before, owned_slot, key_assign_table::kind_single);
+    assign_table.set(c.key_number, kind_text(key_assign_table::kind_single), c.key_name,
+                     QString::number(qint8(c.usage)));
+    set_fw_signal_key(c.fw_code, c.usage);
     set_fw_save_flash();
-    // CURRENT names the key applied, as when the key is picked again; a
-    // second APPLY needs a new capture.
-    show_single_current(selected_key_number);
-    signle_view->home_signle_newkey_set_text_clear();
-    captured_usage = 0;
-    panel_ready = false;
+    // CURRENT names the key applied, as when the key is picked again.
+    if (selected_key_number == c.key_number)
+        show_single_current(c.key_number);
 }
 
-void home_view::apply_by_marco_key(int kind_before, int owned_slot, int slot)
+void home_view::apply_by_marco_key(const key_choice& c, int kind_before, int owned_slot, int slot)
 {
     qCDebug(lcHome) << "apply_by_marco_key()";
-    clear_previous(kind_before, owned_slot, key_assign_table::kind_macro);
-    // The count belongs to the key: every later upload binds it the same.
-    QString count;
-    if (repeat_mode == repeat_count_times) {
-        macro_view->read_mult_time_count();
-        count = QString::number(repeat_count);
-    }
-    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_macro), macro_name,
-                     QString::number(repeat_mode), count);
-    send_macro(selected_fw_code, slot, macro_name, repeat_mode, assign_table.repeat_count_of(selected_key_number));
+    clear_previous(c.fw_code, kind_before, owned_slot, key_assign_table::kind_macro);
+    const QString count = c.repeat_mode == repeat_count_times ? QString::number(c.repeat_count) : QString();
+    assign_table.set(c.key_number, kind_text(key_assign_table::kind_macro), c.macro_name,
+                     QString::number(c.repeat_mode), count);
+    send_macro(c.fw_code, slot, c.macro_name, c.repeat_mode, assign_table.repeat_count_of(c.key_number));
     set_fw_save_flash();
 }
 
-void home_view::apply_by_media_key(int kind_before, int owned_slot, int slot)
+void home_view::apply_by_media_key(const key_choice& c, int kind_before, int owned_slot, int slot)
 {
     qCDebug(lcHome) << "apply_by_media_key()";
-    apply_function_key(key_assign_table::kind_media, kind_before, owned_slot, slot, false);
+    apply_function_key(c, kind_before, owned_slot, slot, false);
 }
 
-void home_view::apply_by_keyfunction_key(int kind_before, int owned_slot, int slot)
+void home_view::apply_by_keyfunction_key(const key_choice& c, int kind_before, int owned_slot, int slot)
 {
     qCDebug(lcHome) << "apply_by_keyfunction_key()";
-    apply_function_key(key_assign_table::kind_key_function, kind_before, owned_slot, slot, true);
+    apply_function_key(c, kind_before, owned_slot, slot, true);
 }
 
-void home_view::apply_gameing_key(int kind_before, int owned_slot, int slot)
+void home_view::apply_gameing_key(const key_choice& c, int kind_before, int owned_slot, int slot)
 {
     qCDebug(lcHome) << "apply_gameing_key()";
-    apply_function_key(key_assign_table::kind_gaming, kind_before, owned_slot, slot, true);
+    apply_function_key(c, kind_before, owned_slot, slot, true);
 }
 
 // Media, Key Function and Gaming Profile: the slot plays the function's key
 // sequence once per press. The option stays what the key held before. The
 // keyboard needs a while after a key function or game action before it takes
 // the next command.
-void home_view::apply_function_key(int kind, int kind_before, int owned_slot, int slot, bool pause_after)
+void home_view::apply_function_key(const key_choice& c, int kind_before, int owned_slot, int slot, bool pause_after)
 {
-    clear_previous(kind_before, owned_slot, kind);
-    assign_table.set(selected_key_number, kind_text(kind), QString::number(function_code),
-                     assign_table.option[selected_key_number]);
-    set_fw_macro_choose(selected_fw_code, slot, bind_once, 0);
-    send_function(kind, function_code);
+    clear_previous(c.fw_code, kind_before, owned_slot, c.kind);
+    assign_table.set(c.key_number, kind_text(c.kind), QString::number(c.function_code),
+                     assign_table.option[c.key_number]);
+    set_fw_macro_choose(c.fw_code, slot, bind_once, 0);
+    send_function(c.kind, c.function_code);
     set_fw_save_flash();
     if (pause_after)
         pause(int(keyboard_times::in_use().function_pause.count()));
@@ -261,22 +295,22 @@ void home_view::send_function(int kind, int code)
         function_cmd->function_key_windows_cmd(code);
 }
 
-void home_view::apply_by_launch_application_key(int kind_before, int owned_slot)
+void home_view::apply_by_launch_application_key(const key_choice& c, int kind_before, int owned_slot)
 {
     qCDebug(lcHome) << "apply_by_launch_application_key()";
-    clear_previous(kind_before, owned_slot, key_assign_table::kind_launch);
-    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_launch), launch_target_text,
-                     QString::number(launch_kind));
-    set_fw_signal_key(selected_fw_code, remap_nothing);
+    clear_previous(c.fw_code, kind_before, owned_slot, key_assign_table::kind_launch);
+    assign_table.set(c.key_number, kind_text(key_assign_table::kind_launch), c.launch_target,
+                     QString::number(c.launch_kind));
+    set_fw_signal_key(c.fw_code, remap_nothing);
     set_fw_save_flash();
 }
 
-void home_view::apply_by_disable_key(int kind_before, int owned_slot)
+void home_view::apply_by_disable_key(const key_choice& c, int kind_before, int owned_slot)
 {
     qCDebug(lcHome) << "apply_by_disable_key()";
-    clear_previous(kind_before, owned_slot, key_assign_table::kind_disable);
-    assign_table.set(selected_key_number, kind_text(key_assign_table::kind_disable), QString(), QString());
-    set_fw_signal_key(selected_fw_code, remap_nothing);
+    clear_previous(c.fw_code, kind_before, owned_slot, key_assign_table::kind_disable);
+    assign_table.set(c.key_number, kind_text(key_assign_table::kind_disable), QString(), QString());
+    set_fw_signal_key(c.fw_code, remap_nothing);
     set_fw_save_flash();
 }
 
@@ -327,18 +361,25 @@ void home_view::send_macro(std::uint8_t key, int slot, const QString& name, int 
 void home_view::custumize_reset_function()
 {
     qCDebug(lcHome) << "custumize_reset_function()";
-    if (command_queue->holds_work()) {
-        qCDebug(lcHome) << "KEY RESET while key-assignment work waits or runs, refused";
+    if (command_queue->holds_work() || !holds_window_table()) {
+        qCDebug(lcHome) << "KEY RESET while work waits or the page waits for its table, refused";
         return;
     }
     const QString profile = current_profile_name;
+    const int slot = shown_slot;
     if (!key_files_saveable({ profile }) || !confirm_key_reset(profile))
         return;
-    run_batch([this, profile](key_command_batch& batch) {
-        store_when_sent(batch, profile);
+    run_batch([this, profile, slot](key_command_batch& batch) {
+        if (moved_since_click(profile, slot)) {
+            qCDebug(lcHome) << "KEY RESET of" << profile << "not sent: the profile changed before its turn";
+            note_refused(refusal::moved);
+            return;
+        }
+        const page_table before = page_now();
         set_fw_key_reset();
         clear_assignments();
         slot_state.clear();
+        store_when_sent(batch, profile, before);
     });
 }
 
@@ -370,10 +411,10 @@ void home_view::clear_assignments()
     show_selected_key();
 }
 
-bool home_view::makeMapTo_macro_Profile(const QString& profile)
+bool home_view::makeMapTo_macro_Profile(const QString& profile, const key_assign_table& table)
 {
     qCDebug(lcHome) << "makeMapTo_macro_Profile";
-    const std::array<QString, 4> lists = assign_table.joined(stored_entry_count(keyboard_layout_code));
+    const std::array<QString, 4> lists = table.joined(stored_entry_count(keyboard_layout_code));
     const readini_map map{ { QStringLiteral("macro_file"),
                              { { QStringLiteral("type"), lists[0] },
                                { QStringLiteral("file"), lists[1] },
@@ -432,15 +473,6 @@ QString home_view::unsaved_text(const QStringList& folders) const
         .arg(quoted.join(QStringLiteral(", ")));
 }
 
-// The picture's texts and the selected key's panel follow a table read anew
-// (another profile, the keyboard's slot array).
-void home_view::set_key_show_view()
-{
-    qCDebug(lcHome) << "set_key_show_view()";
-    show_function_texts();
-    show_selected_key();
-}
-
 void home_view::show_function_texts()
 {
     const QStringList macro_names = macro_entry_names();
@@ -465,13 +497,26 @@ void home_view::showEvent(QShowEvent* event)
 // Every key's swatch and text as the table has it.
 void home_view::show_table()
 {
-    for (int key_number = 0; key_number <= last_key(); ++key_number)
-        mark_key(key_number);
+    refresh_keys();
     show_selected_key();
 }
 
-void home_view::paint_all_keys(int r, int g, int b)
+void home_view::show_table_since(const key_assign_table& before, bool show_choice)
+{
+    const int k = selected_key_number;
+    const bool selection_changed = key_assign_table::contains(k)
+                                   && (before.kind[k] != assign_table.kind[k] || before.value[k] != assign_table.value[k]
+                                       || before.option[k] != assign_table.option[k]);
+    if (show_choice || selection_changed)
+        show_table();
+    else
+        refresh_keys();
+}
+
+void home_view::refresh_keys()
 {
     for (int key_number = 0; key_number <= last_key(); ++key_number)
-        keyboard_picture->change_signle_color(key_number, r, g, b);
+        mark_key(key_number);
+    if (key_assign_table::contains(selected_key_number))
+        keyboard_picture->change_signle_color(selected_key_number, 255, 255, 255);
 }

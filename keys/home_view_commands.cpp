@@ -63,6 +63,13 @@ void home_view::keyboard_gone()
 {
     qCDebug(lcHome) << "keyboard_gone()";
     command_queue->drop_all();
+    // What the next keyboard holds is asked anew.
+    table_confirmed = false;
+    array_asking = false;
+    arrays_unanswered = 0;
+    array_slot = -1;
+    trying_array = false;
+    update_buttons();
 }
 
 // An empty batch last: it carries what puts the keyboard back, when that is
@@ -81,26 +88,43 @@ void home_view::drop_key_commands()
     refused = refusal::none;
 }
 
-void home_view::store_when_sent(key_command_batch& batch, const QString& profile)
+home_view::page_table home_view::page_now() const
 {
-    batch.on_sent = [this, profile, slot = agreed_slot, table = assign_table, book = slot_state] {
-        if (makeMapTo_macro_Profile(profile))
-            return;
-        // The page shows again what the file still holds.
-        assign_table = table;
-        slot_state = book;
-        show_table();
-        put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { profile });
-    };
-    restore_when_refused(batch, refusal::key_assignment);
+    return { assign_table, slot_state, table_slot, table_confirmed };
 }
 
-void home_view::restore_when_refused(key_command_batch& batch, refusal what)
+void home_view::take_page(const page_table& page)
 {
-    batch.on_refused = [this, what, table = assign_table, book = slot_state, renames = macro_renames.size()] {
-        assign_table = table;
+    assign_table = page.table;
+    slot_state = page.book;
+    table_slot = page.slot;
+    table_confirmed = page.confirmed;
+    update_buttons();
+}
+
+// The table is stored as the batch left it: the page may show another
+// profile's by the time the keyboard has taken it.
+void home_view::store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before)
+{
+    batch.on_sent = [this, profile, before, slot = agreed_slot, table = assign_table] {
+        if (makeMapTo_macro_Profile(profile, table))
+            return;
+        // The page shows again what the file still holds, when it still
+        // shows that profile.
+        if (table_slot == slot) {
+            take_page(before);
+            show_table();
+        }
+        put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { profile });
+    };
+    restore_when_refused(batch, refusal::key_assignment, before);
+}
+
+void home_view::restore_when_refused(key_command_batch& batch, refusal what, const page_table& before)
+{
+    batch.on_refused = [this, what, before, renames = macro_renames.size()] {
+        take_page(before);
         rename_macros_since(assign_table, renames);
-        slot_state = book;
         show_table();
         note_refused(what);
     };
@@ -124,6 +148,10 @@ void home_view::pause(int milliseconds)
 }
 
 // The link reports a failed or pending write while the signal is delivered.
+// A read of the slot array is counted as the keyboard takes it (a write
+// tried off the window's thread as it is handed over, uncounted again when
+// it was not taken), so that only the answer to the last one is used, and
+// only while the page's table is as it was then.
 key_command_queue::write_outcome home_view::write_command(const keyboard_command& command)
 {
     note_destination(command);
@@ -131,8 +159,16 @@ key_command_queue::write_outcome home_view::write_command(const keyboard_command
     write_pending = false;
     keyboard_command buffer = command;
     emit home_view_sand_cmd(buffer.data());
-    if (write_pending)
+    const bool reads_array = command == macro_slot_array_request();
+    if (reads_array && !write_failed) {
+        ++arrays_unanswered;
+        array_slot = wire_profile;
+        array_table = assign_table;
+    }
+    if (write_pending) {
+        trying_array = reads_array;
         return key_command_queue::write_outcome::trying;
+    }
     return write_failed ? key_command_queue::write_outcome::not_taken : key_command_queue::write_outcome::taken;
 }
 
@@ -148,6 +184,8 @@ void home_view::keyboard_write_pending()
 
 void home_view::keyboard_write_settled(bool taken)
 {
+    if (std::exchange(trying_array, false) && !taken && arrays_unanswered > 0)
+        --arrays_unanswered;
     command_queue->write_settled(taken);
 }
 
@@ -173,6 +211,9 @@ void home_view::tell_refused()
             break;
         case refusal::profile_switch:
             message_box::warn(tr("The keyboard did not take the profile switch. Please check the connection and try again."));
+            break;
+        case refusal::moved:
+            message_box::warn(tr("Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again."));
             break;
         case refusal::none:
             break;

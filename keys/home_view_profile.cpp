@@ -48,20 +48,54 @@ int home_view::search_macro_flash_save_location(std::uint8_t fw_code) const
 void home_view::read_fw_macro_and_set_array()
 {
     qCDebug(lcHome) << "read_fw_macro_and_set_array()";
-    set_fw_read_marco_array();
+    ask_slot_array();
+}
+
+// One read waits or runs at a time. A read the keyboard does not take is
+// asked again when it takes output again (output_catch_up), until the page
+// holds the window's table.
+void home_view::ask_slot_array()
+{
+    if (array_asking)
+        return;
+    array_asking = true;
+    run_batch([this](key_command_batch& batch) {
+        batch.on_sent = [this] { array_asking = false; };
+        batch.on_refused = [this] { array_asking = false; };
+        set_fw_read_marco_array();
+    });
+}
+
+void home_view::output_catch_up()
+{
+    if (winding_down || holds_window_table())
+        return;
+    qCDebug(lcHome) << "the page still waits for the slot array of profile" << shown_slot << ", asked again";
+    ask_slot_array();
 }
 
 // The rebuild waits for the commands asked for before it, so that it sees
-// the table they leave. A slot array of the window's profile while that
-// profile is owed its folder anew tells what the put-back replaces: the page
-// holds what the put-back lays out, not that.
+// the table they leave. Only the answer to the last read the keyboard took
+// is used, and only while the window shows the profile the keyboard stood
+// on then and the page holds the table it held then: an earlier answer may
+// belong to a profile the window has left, and work done since (an APPLY)
+// is newer than the answer.
+// A slot array of the window's profile while that profile is owed its
+// folder anew tells what the put-back replaces: the page holds what the
+// put-back lays out, not that.
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
-    qCDebug(lcHome) << "home_macro_array_cmd_read_function()";
-    qCDebug(lcHome) << "----------------------------------------";
-    qCDebug(lcHome) << report.left(2).toHex(' ');
-    qCDebug(lcHome) << "--------------------";
-    run_batch([this, report](key_command_batch&) {
+    qCDebug(lcHome) << "home_macro_array_cmd_read_function()" << report.left(2).toHex(' ');
+    if (arrays_unanswered > 0)
+        --arrays_unanswered;
+    const bool latest = arrays_unanswered == 0;
+    const int slot = array_slot;
+    run_batch([this, report, latest, slot](key_command_batch&) {
+        if (!latest || slot != shown_slot || assign_table != array_table) {
+            qCDebug(lcHome) << "slot array of an earlier read, another profile or table, not used" << slot
+                            << shown_slot;
+            return;
+        }
         if (owed.test(std::size_t(shown_slot))) {
             qCDebug(lcHome) << "slot array from before the put-back, not used";
             return;
@@ -73,12 +107,33 @@ void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 void home_view::read_macro_setting_file_set(const QByteArray& report)
 {
     qCDebug(lcHome) << "read_macro_setting_file_set()";
-    const std::array<QStringList, 4> lists = stored_lists(current_profile_name);
+    // The user's choice for the selected key stays while the keyboard's word
+    // on the slots leaves that key as the page showed it.
+    const bool same_profile = table_slot == shown_slot;
+    lay_out_table(current_profile_name, report, !same_profile);
+    table_slot = shown_slot;
+    table_confirmed = true;
+    update_buttons();
+}
+
+void home_view::lay_out_pending(int slot)
+{
+    const QString folder = readini::readini_profile_connect()[std::size_t(slot)];
+    lay_out_table(folder, QByteArray(), table_slot != slot);
+    table_slot = slot;
+    table_confirmed = false;
+    update_buttons();
+}
+
+void home_view::lay_out_table(const QString& folder, const QByteArray& report, bool show_choice)
+{
+    const std::array<QStringList, 4> lists = stored_lists(folder);
     const QStringList& types = lists[0];
     const QStringList& files = lists[1];
     const QStringList& onces = lists[2];
     const QStringList& counts = lists[3];
-    qCDebug(lcHome) << "read_macro_setting_file_set finish" << current_profile_name;
+    qCDebug(lcHome) << "read_macro_setting_file_set finish" << folder;
+    const key_assign_table before = assign_table;
     slot_state.clear();
 
     // Every entry is replaced, so nothing of the table read before (another
@@ -107,10 +162,7 @@ void home_view::read_macro_setting_file_set(const QByteArray& report)
     // Every key, also one the page showed assigned before (another
     // profile's table, or one brought back after the keyboard went), shows
     // what the table holds now.
-    for (int k = 0; k <= last_key(); ++k)
-        paint_key(k);
-    qCDebug(lcHome) << "read_macro_setting_file_set() finish";
-    set_key_show_view();
+    show_table_since(before, show_choice);
 }
 
 // The folder belongs to the hardware profile the window shows now, which is
@@ -140,16 +192,18 @@ void home_view::change_profile()
             note_refused(refusal::key_assignment);
             owe_window_profile(linked);
         };
-        resend_shown_profile(profile);
+        resend_shown_profile(profile, slot, true);
     });
 }
 
-void home_view::resend_shown_profile(const QString& profile)
+void home_view::resend_shown_profile(const QString& profile, int slot, bool show_choice)
 {
+    const key_assign_table before = assign_table;
     resend_profile(profile, assign_table, slot_state);
-    for (int i = 0; i <= last_key(); ++i)
-        paint_key(i);
-    set_key_show_view();
+    table_slot = slot;
+    table_confirmed = true;
+    show_table_since(before, show_choice);
+    update_buttons();
 }
 
 void home_view::resend_profile(const QString& profile, key_assign_table& table, macro_slots& book)
@@ -207,8 +261,11 @@ void home_view::change_fw_profile(char profile)
     qCDebug(lcHome) << "change_fw_profile()";
     const int number = begin_switch(profile);
     run_batch([this, profile, number](key_command_batch& batch) {
+        // From here on the page shows the profile's folder; its slot kinds
+        // follow with the slot array.
+        restore_when_refused(batch, refusal::none, page_now());
         settle_switch(batch, profile, number);
-        paint_all_keys(0, 0, 0);
+        lay_out_pending(profile);
         set_fw_d_profile(profile);
         set_fw_read_profile();
     });
@@ -218,10 +275,11 @@ void home_view::set_fw_all_reset(int profile)
 {
     const QString folder = current_profile_name;
     run_batch([this, profile, folder](key_command_batch& batch) {
-        store_when_sent(batch, folder);
+        const page_table before = page_now();
         clear_assignments();
         reset_steps(profile);
         slot_state.clear();
+        store_when_sent(batch, folder, before);
     });
 }
 
@@ -232,12 +290,19 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
 {
     const int number = begin_switch(0);
     run_batch([this, folders, stored, number](key_command_batch& batch) {
-        restore_when_refused(batch, refusal::reset);
-        batch.on_sent = [this, folders, stored] {
+        restore_when_refused(batch, refusal::reset, page_now());
+        clear_assignments();
+        slot_state.clear();
+        table_slot = 0;
+        table_confirmed = true;
+        update_buttons();
+        // Every folder gets the cleared table, whatever the page shows by
+        // the time the keyboard has taken the Reset.
+        batch.on_sent = [this, folders, stored, cleared = assign_table] {
             std::bitset<profile_slot_count> unsaved;
             QStringList unsaved_folders;
             for (int profile = 0; profile < folders.size(); ++profile) {
-                if (!folders.at(profile).isEmpty() && !makeMapTo_macro_Profile(folders.at(profile))) {
+                if (!folders.at(profile).isEmpty() && !makeMapTo_macro_Profile(folders.at(profile), cleared)) {
                     unsaved.set(std::size_t(profile));
                     unsaved_folders << folders.at(profile);
                 }
@@ -248,18 +313,17 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
                 stored();
         };
         settle_switch(batch, 0, number);
-        clear_assignments();
         for (int profile = 0; profile < folders.size(); ++profile)
             reset_steps(profile);
         set_fw_d_profile(0);
         set_fw_read_profile();
-        slot_state.clear();
     });
 }
 
 int home_view::begin_switch(int slot)
 {
     shown_slot = slot;
+    update_buttons();
     return ++last_switch;
 }
 
@@ -283,7 +347,13 @@ void home_view::settle_switch(key_command_batch& batch, int slot, int number)
         qCDebug(lcHome) << "profile switch not taken, the window goes back to" << agreed_slot;
         note_refused(refusal::profile_switch);
         shown_slot = agreed_slot;
-        show_table();
+        // A table the page no longer holds is laid out from the folder
+        // again, its slot kinds asked of the keyboard once it takes output.
+        if (table_slot == agreed_slot)
+            show_table();
+        else
+            lay_out_pending(agreed_slot);
+        update_buttons();
         emit home_view_profile_kept(agreed_slot);
         // Told as the window goes back, not behind what follows in the
         // stream; shown from the event loop, outside the stream's own step.
@@ -330,7 +400,9 @@ void home_view::restore_profile(int profile, bool shown)
     qCDebug(lcHome) << "profile" << profile << "put back to" << folder;
     select_for_reset(profile);
     if (shown) {
-        resend_shown_profile(folder);
+        // The user's choice for the selected key stays: the put-back may be
+        // tried again and again while the user works on the page.
+        resend_shown_profile(folder, profile, false);
         return;
     }
     key_assign_table table;
@@ -350,10 +422,13 @@ void home_view::set_owed(owed_profiles profiles)
         qCDebug(lcHome) << "profiles to put back not kept:" << owed_profiles_text(owed);
 }
 
+// The page shows the window's folder at once; the slot kinds follow with
+// the keyboard's slot array, or with the put-back.
 void home_view::keyboard_came(int slot)
 {
     shown_slot = slot;
     agreed_slot = slot;
+    lay_out_pending(slot);
     if (slot != 0 || owed.any())
         owe_window_profile();
 }

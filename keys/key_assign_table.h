@@ -39,6 +39,13 @@ struct key_assign_table
 
     static bool contains(int key_number) { return key_number >= 0 && key_number < size; }
 
+    bool operator==(const key_assign_table& other) const
+    {
+        return kind == other.kind && value == other.value && option == other.option
+               && repeat_count == other.repeat_count;
+    }
+    bool operator!=(const key_assign_table& other) const { return !(*this == other); }
+
     // The kind as a number; empty and non-numbers count as 0 (Default).
     int kind_of(int key_number) const;
     // Slot kinds play a macro slot (Macro, Media, Key Function, Gaming Profile);

@@ -67,8 +67,9 @@ void key_command_queue::write_settled(bool taken)
         }
         return;
     }
+    // The keyboard has just been waited for: the next attempt starts at once.
     if (!taken) {
-        retry_or_refuse();
+        retry_or_refuse(0);
         return;
     }
     ++next_step_;
@@ -170,8 +171,12 @@ void key_command_queue::go_on()
             break;
         case write_outcome::trying:
             // The lead-in alone is retried on its own time, so the commands
-            // behind it are dropped no later than before.
-            if (lead_in_alone_)
+            // behind it are dropped no later than before. The last attempt
+            // is not waited for either, so the user hears of a keyboard that
+            // takes nothing as soon as before writes were tried off the
+            // window's thread; should the keyboard take the write after
+            // all, the refusal has already owed what puts it back.
+            if (lead_in_alone_ || attempt_ >= attempts)
                 retry_or_refuse();
             else
                 awaiting_write_ = true;
@@ -198,12 +203,17 @@ void key_command_queue::finish()
 
 void key_command_queue::retry_or_refuse()
 {
+    retry_or_refuse(int(keyboard_times::in_use().recovery.count()));
+}
+
+void key_command_queue::retry_or_refuse(int after_ms)
+{
     if (attempt_ < attempts && may_retry()) {
         qCDebug(lcHome) << "keyboard took no command, batch sent again later; attempt" << attempt_;
         ++attempt_;
         next_step_ = 0;
         paused_ = false;
-        wait(int(keyboard_times::in_use().recovery.count()), &key_command_queue::retry);
+        wait(after_ms, &key_command_queue::retry);
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";

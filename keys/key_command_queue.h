@@ -62,8 +62,9 @@ struct key_command_batch
 // A packet the link tries off the window's thread (the keyboard has let a
 // write time out) holds the batch until write_settled tells its outcome:
 // taken, the batch goes on after it; not taken, it counts as an attempt the
-// keyboard did not take. The lead-in alone does not wait for it. A write
-// taken while a batch waits to be sent again sends it at once.
+// keyboard did not take, and the next starts at once. The lead-in alone and
+// a batch's last attempt do not wait for it. A write taken while a batch
+// waits to be sent again sends it at once.
 class key_command_queue : public QObject
 {
     Q_OBJECT
@@ -131,7 +132,11 @@ private:
     void start_batch(const builder& build);
     void go_on();
     void finish();
+    // The batch is sent again from its first packet after `after_ms` (the
+    // recovery time of keyboard_times when not given), or refused after the
+    // last attempt.
     void retry_or_refuse();
+    void retry_or_refuse(int after_ms);
     void retry();
     bool may_retry() const;
     // Ends the batch under way and runs the given outcome of it.

@@ -1,6 +1,10 @@
 #include "link/output_probe.h"
 
+#include "link/link_log.h"
 #include "platform/thread_handover.h"
+#include "platform/usb_context.h"
+
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -11,8 +15,8 @@ output_probe::output_probe(QObject* parent)
 
 output_probe::~output_probe()
 {
-    if (thread_.joinable())
-        thread_.join();
+    const QSignalBlocker quiet(this);
+    abandon();
 }
 
 bool output_probe::busy() const
@@ -22,8 +26,9 @@ bool output_probe::busy() const
 }
 
 // The result is handed over under the lock; the queued call only says that
-// it is there, so it may come late or after wait() has told it already.
-void output_probe::start(write run)
+// it is there, so it may come late or after finish() has told it already.
+void output_probe::start(shared_usb_handle handle, unsigned char endpoint, const keyboard_command& command,
+                         unsigned timeout_ms)
 {
     if (thread_.joinable())
         thread_.join();
@@ -31,9 +36,10 @@ void output_probe::start(write run)
         std::lock_guard<std::mutex> lock(mutex_);
         busy_ = true;
         finished_ = false;
+        abandoned_ = false;
     }
-    thread_ = std::thread([this, run = std::move(run)] {
-        const int result = run();
+    thread_ = std::thread([this, handle = std::move(handle), endpoint, command, timeout_ms] {
+        const int result = transfer(*handle, endpoint, command, timeout_ms);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             result_ = result;
@@ -45,26 +51,61 @@ void output_probe::start(write run)
     });
 }
 
-bool output_probe::wait(std::chrono::milliseconds within)
+// Submitted under the lock, so an abandon either comes before (and nothing
+// is submitted) or finds the transfer to cancel.
+int output_probe::transfer(const usb_handle& handle, unsigned char endpoint, keyboard_command data,
+                           unsigned timeout_ms)
 {
-    return wait_then_collect([&](std::unique_lock<std::mutex>& lock, const auto& ended) {
-        finished_changed_.wait_for(lock, within, ended);
-    });
+    libusb_context* context = usb_context::shared();
+    libusb_transfer* transfer = context ? libusb_alloc_transfer(0) : nullptr;
+    if (!transfer)
+        return LIBUSB_ERROR_NO_MEM;
+    int ended = 0;
+    libusb_fill_interrupt_transfer(transfer, handle.raw(), endpoint, data.data(), keyboard_command_size,
+                                   mark_transfer_ended, &ended, timeout_ms);
+    int result = LIBUSB_ERROR_INTERRUPTED;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!abandoned_)
+            result = libusb_submit_transfer(transfer);
+        if (result == LIBUSB_SUCCESS)
+            in_flight_ = transfer;
+    }
+    if (result == LIBUSB_SUCCESS) {
+        while (!__atomic_load_n(&ended, __ATOMIC_ACQUIRE))
+            libusb_handle_events_completed(context, &ended);
+        std::lock_guard<std::mutex> lock(mutex_);
+        in_flight_ = nullptr;
+        result = transfer_result(transfer->status);
+    }
+    if (result < 0)
+        qCDebug(lcLink) << "tried write" << libusb_error_name(result);
+    libusb_free_transfer(transfer);
+    return result;
 }
 
 void output_probe::finish()
 {
-    wait_then_collect([&](std::unique_lock<std::mutex>& lock, const auto& ended) { finished_changed_.wait(lock, ended); });
-}
-
-template <typename Wait> bool output_probe::wait_then_collect(Wait wait)
-{
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        wait(lock, [this] { return !busy_ || finished_; });
+        finished_changed_.wait(lock, [this] { return !busy_ || finished_; });
     }
     collect();
-    return !busy();
+}
+
+// A transfer that has just ended cannot be cancelled any more; libusb says
+// so, and its result stands.
+void output_probe::abandon()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        abandoned_ = true;
+        if (in_flight_)
+            libusb_cancel_transfer(in_flight_);
+    }
+    finish();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void output_probe::collect()

@@ -1,41 +1,44 @@
 #pragma once
 
+#include "link/keyboard_command.h"
+#include "link/usb_handle.h"
+
 #include <QObject>
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
 // One write to a keyboard that has let a write time out, made on a thread of
 // its own, so the window's thread never waits for such a keyboard. At most
 // one is under way; its result comes back on the thread that owns the
-// probe (ended), or at once when that thread asks for it (wait).
+// probe (ended), or at once when that thread asks for it (finish). A write
+// abandoned is cancelled: a keyboard that takes output again later never
+// takes it.
 class output_probe : public QObject
 {
     Q_OBJECT
 public:
-    // The write; libusb's result.
-    using write = std::function<int()>;
-
     explicit output_probe(QObject* parent = nullptr);
-    ~output_probe() override;   // waits for the write under way; its result is not told
+    ~output_probe() override;   // abandons the write under way; its result is not told
 
     bool busy() const;
-    // Starts `run` on the probe's thread; the caller checks busy() first.
-    void start(write run);
-    // Waits up to `within` for the write under way to end, and tells its
-    // result (ended) before it returns when it did. True when none is left.
-    bool wait(std::chrono::milliseconds within);
-    // The same without a bound: the write's own time-out ends it.
+    // Starts the interrupt transfer of `command` to `endpoint`, waiting up to
+    // timeout_ms for the keyboard to take it; the caller checks busy() first.
+    void start(shared_usb_handle handle, unsigned char endpoint, const keyboard_command& command, unsigned timeout_ms);
+    // Waits for the write under way to end (its own time-out ends it), and
+    // tells its result (ended) before it returns.
     void finish();
+    // Cancels the write under way and waits for it to end; ended tells that
+    // it was not taken (or, when the keyboard took it just then, that it was).
+    void abandon();
 
 signals:
     void ended(int result);
 
 private:
-    template <typename Wait> bool wait_then_collect(Wait wait);
+    int transfer(const usb_handle& handle, unsigned char endpoint, keyboard_command data, unsigned timeout_ms);
     void collect();
 
     mutable std::mutex mutex_;
@@ -43,5 +46,7 @@ private:
     std::thread thread_;
     bool busy_ = false;
     bool finished_ = false;
+    bool abandoned_ = false;
+    libusb_transfer* in_flight_ = nullptr;
     int result_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "link/link_log.h"
 #include "link/output_catch_up.h"
 
+#include <iterator>
+
 namespace {
 
 struct handshake_step
@@ -27,6 +29,16 @@ constexpr handshake_step connect_handshake[] = {
     { 0x52, 0x92, 0x00 },   // game mode
     { 0x52, 0x10, 0x00 },   // Windows-key lock
 };
+constexpr int first_query = 4;
+enum query { fw_version_query, game_type_query, win_lock_query, query_count };
+static_assert(std::size(connect_handshake) == first_query + query_count, "the queries end the handshake");
+
+keyboard_command handshake_command(const handshake_step& step)
+{
+    keyboard_command command = make_keyboard_command(step.command_class, step.sub_command);
+    command[4] = step.byte4;
+    return command;
+}
 
 } // namespace
 
@@ -66,11 +78,20 @@ void sand_cmd::sand_data(const unsigned char* command)
 void sand_cmd::test_data()
 {
     qCDebug(lcLink) << "test_data()";
+    unanswered_.set();
     for (const handshake_step& step : connect_handshake) {
-        keyboard_command command = make_keyboard_command(step.command_class, step.sub_command);
-        command[4] = step.byte4;
+        keyboard_command command = handshake_command(step);
         sand_data(command.data());
     }
+}
+
+QVector<keyboard_command> sand_cmd::unanswered_queries() const
+{
+    QVector<keyboard_command> queries;
+    for (std::size_t q = 0; q < unanswered_.size(); ++q)
+        if (unanswered_.test(q))
+            queries.append(handshake_command(connect_handshake[first_query + q]));
+    return queries;
 }
 
 void sand_cmd::say_goodbye(std::chrono::milliseconds within)
@@ -126,18 +147,21 @@ void sand_cmd::usb_drive_fw_is_death_function()
 void sand_cmd::return_fw_version(int version)
 {
     qCDebug(lcLink) << "return_fw_version()" << version;
+    unanswered_.reset(fw_version_query);
     emit return_usb_fw_version(version);
 }
 
 void sand_cmd::return_game_type(int value)
 {
     qCDebug(lcLink) << "return_game_type()" << value;
+    unanswered_.reset(game_type_query);
     emit return_usb_game_type(value);
 }
 
 void sand_cmd::return_win_lock_type(int value)
 {
     qCDebug(lcLink) << "return_win_lock_type()" << value;
+    unanswered_.reset(win_lock_query);
     emit return_usb_win_lock_type(value);
 }
 

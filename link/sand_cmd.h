@@ -1,10 +1,13 @@
 #pragma once
 
+#include "link/keyboard_command.h"
 #include "link/open_refusal.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QVector>
 
+#include <bitset>
 #include <chrono>
 
 class USB_drive;
@@ -36,6 +39,9 @@ public:
     // The connect handshake: seven commands, the last three asking for the
     // firmware version, the game mode and the Windows-key lock.
     void test_data();
+    // The handshake's queries the keyboard has not answered yet (it took no
+    // output as they were written), to be asked again.
+    QVector<keyboard_command> unanswered_queries() const;
 
     // The goodbye to the keyboard as the program ends: written at once, also
     // right after a write has timed out, and again until the keyboard takes
@@ -83,4 +89,6 @@ private:
     USB_drive* usb_drive_;
     output_catch_up* catch_up_;
     keyboard_goodbye* goodbye_;
+    // Firmware version, game mode, Windows-key lock.
+    std::bitset<3> unanswered_;
 };

@@ -10,30 +10,7 @@ namespace {
 // Failures other than a vanished keyboard may pass (a stalled endpoint, an
 // interrupted transfer); the loop retries them after this pause.
 constexpr std::chrono::milliseconds retry_pause(100);
-
-// Runs in whichever thread handles libusb's events: only marks the read as
-// ended, which wakes the reader waiting for it. The flag crosses threads, so
-// it is set and read atomically (libusb reads it under its own locks).
-void LIBUSB_CALL read_ended(libusb_transfer* transfer)
-{
-    __atomic_store_n(static_cast<int*>(transfer->user_data), 1, __ATOMIC_RELEASE);
-}
-
-// How a transfer ended, in the codes of libusb's synchronous calls.
-int result_of(libusb_transfer_status status)
-{
-    switch (status) {
-    case LIBUSB_TRANSFER_COMPLETED: return LIBUSB_SUCCESS;
-    case LIBUSB_TRANSFER_TIMED_OUT: return LIBUSB_ERROR_TIMEOUT;
-    case LIBUSB_TRANSFER_CANCELLED: return LIBUSB_ERROR_INTERRUPTED;
-    case LIBUSB_TRANSFER_STALL: return LIBUSB_ERROR_PIPE;
-    case LIBUSB_TRANSFER_NO_DEVICE: return LIBUSB_ERROR_NO_DEVICE;
-    case LIBUSB_TRANSFER_OVERFLOW: return LIBUSB_ERROR_OVERFLOW;
-    case LIBUSB_TRANSFER_ERROR: break;
-    }
-    return LIBUSB_ERROR_IO;
-}
-}
+} // namespace
 
 usb_drive_read::usb_drive_read(QObject* parent)
     : QThread(parent)
@@ -119,7 +96,7 @@ int usb_drive_read::read_report(libusb_context* context, libusb_transfer* transf
     // earlier one.
     buffer_.fill(0);
     int ended = 0;
-    libusb_fill_interrupt_transfer(transfer, handle, in_endpoint, buffer_.data(), int(buffer_.size()), read_ended,
+    libusb_fill_interrupt_transfer(transfer, handle, in_endpoint, buffer_.data(), int(buffer_.size()), mark_transfer_ended,
                                    &ended, 0);
     transfer->actual_length = 0;
     {
@@ -137,7 +114,7 @@ int usb_drive_read::read_report(libusb_context* context, libusb_transfer* transf
         libusb_handle_events_completed(context, &ended);
     std::lock_guard<std::mutex> lock(mutex_);
     in_flight_ = nullptr;
-    return result_of(transfer->status);
+    return transfer_result(transfer->status);
 }
 
 void usb_drive_read::cancel_read_locked()

@@ -42,16 +42,17 @@ void usb_drive_write::set_device_handle(shared_usb_handle handle)
 {
     {
         const QSignalBlocker quiet(probe_);
-        probe_->finish();
+        probe_->abandon();
     }
     handle_ = std::move(handle);
     stalled_ = false;
     lost_ = false;
+    said_last_ = false;
 }
 
 int usb_drive_write::write_to_keyboard(const unsigned char* command)
 {
-    if (!handle_)
+    if (!handle_ || said_last_)
         return LIBUSB_ERROR_NO_DEVICE;
     if (!stalled_)
         return write_here(command, write_timeout_ms());
@@ -60,26 +61,22 @@ int usb_drive_write::write_to_keyboard(const unsigned char* command)
         qCDebug(lcLink) << "write_to_keyboard() dropped: the keyboard takes no output";
         return LIBUSB_ERROR_TIMEOUT;
     }
-    probe_->start([handle = handle_, data = keyboard_command_from(command), timeout_ms = write_timeout_ms()] {
-        return transfer(*handle, data, timeout_ms);
-    });
+    probe_->start(handle_, out_endpoint, keyboard_command_from(command), write_timeout_ms());
     return being_tried;
 }
 
+// A write still tried is abandoned: the last command is the last the
+// keyboard may take, also when it takes output again only later.
 int usb_drive_write::write_last(const unsigned char* command, unsigned timeout_ms)
 {
     if (!handle_)
         return LIBUSB_ERROR_NO_DEVICE;
-    // The write being tried counts against the time given.
-    const clock::time_point deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-    if (!probe_->wait(std::chrono::milliseconds(timeout_ms)))
-        return LIBUSB_ERROR_TIMEOUT;
-    if (!handle_)
-        return LIBUSB_ERROR_NO_DEVICE;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
-    if (left <= 0)
-        return LIBUSB_ERROR_TIMEOUT;
-    return write_here(command, unsigned(left));
+    said_last_ = true;
+    {
+        const QSignalBlocker quiet(probe_);
+        probe_->abandon();
+    }
+    return write_here(command, timeout_ms);
 }
 
 int usb_drive_write::write_here(const unsigned char* command, unsigned timeout_ms)

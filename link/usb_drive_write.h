@@ -33,8 +33,8 @@ public:
     explicit usb_drive_write(QObject* parent = nullptr);
 
     // The handle later writes use; nullptr drops every write until the next.
-    // A write still tried on the old one is waited for first (a keyboard that
-    // has gone ends it at once), and its outcome is not told.
+    // A write still tried on the old one is cancelled first, and its outcome
+    // is not told.
     void set_device_handle(shared_usb_handle handle);
 
     // One interrupt transfer of the 64 bytes of `command` to endpoint 0x04.
@@ -46,7 +46,9 @@ public:
     // The same transfer, also while writes are dropped after a time-out, and
     // waiting up to timeout_ms for the keyboard to take it: for the last
     // command the program writes, which no stream behind it could wait for.
-    // It goes after a write still being tried, never beside it.
+    // A write still being tried is cancelled first, never completed after
+    // it; from the first call on, write_to_keyboard writes nothing until a
+    // new handle.
     int write_last(const unsigned char* command, unsigned timeout_ms);
 
     // A command of this handle was not taken (dropped, timed out or failed)
@@ -71,5 +73,6 @@ private:
     output_probe* probe_;
     bool stalled_ = false;
     bool lost_ = false;
+    bool said_last_ = false;
     clock::time_point stalled_at_;
 };

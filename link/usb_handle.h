@@ -24,3 +24,13 @@ private:
 };
 
 using shared_usb_handle = std::shared_ptr<usb_handle>;
+
+// The callback of a transfer whose user_data is an int flag: runs in
+// whichever thread handles libusb's events and only marks the transfer as
+// ended, which wakes the thread waiting for it. The flag crosses threads, so
+// it is set and read atomically (libusb reads it under its own locks).
+void LIBUSB_CALL mark_transfer_ended(libusb_transfer* transfer);
+
+// How an asynchronous transfer ended, in the codes of libusb's synchronous
+// calls.
+int transfer_result(libusb_transfer_status status);

@@ -1265,6 +1265,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1269,6 +1269,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
     </message>
     <message>
+        <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
+        <translation>Rien n'a été appliqué : le profil a changé avant que le clavier ne puisse l'accepter. Vérifiez les touches et réessayez.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>Le clavier n'a pas accepté le changement de profil. Vérifiez la connexion et réessayez.</translation>
     </message>

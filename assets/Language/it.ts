@@ -1269,6 +1269,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
     </message>
     <message>
+        <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
+        <translation>Non è stato applicato nulla: il profilo è cambiato prima che la tastiera potesse accettarlo. Controlla i tasti e riprova.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>La tastiera non ha accettato il cambio di profilo. Controllare il collegamento e riprovare.</translation>
     </message>

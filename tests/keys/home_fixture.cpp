@@ -47,6 +47,12 @@ void home_fixture::restart()
         log.append("other " + hex(command));
         sent_at.append(clock.elapsed());
     });
+    // As a keyboard connects: the page lays out the profile's folder and
+    // takes the slot kinds from the keyboard's slot array.
+    page_->keyboard_came(0);
+    page_->read_fw_macro_and_set_array();
+    answer_slot_array();
+    clear_log();
 }
 
 void home_fixture::clear_log()

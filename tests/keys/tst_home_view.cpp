@@ -701,6 +701,10 @@ void tst_home_view::pauses_keep_the_window_running()
     f.settle();
     QCOMPARE(f.log, (QList<QByteArray>{ "51 00 00 00 04", "50", "50 10", "51 00 00 00 02", "50" }));
     QVERIFY(f.sent_at.at(2) - f.sent_at.at(1) >= 500);
+    // The page offers them again once it holds profile 2's table.
+    QVERIFY(!f.page().apply_button()->isEnabled());
+    f.page().read_fw_macro_and_set_array();
+    f.answer_slot_array();
     QVERIFY(f.page().apply_button()->isEnabled());
     QVERIFY(f.page().reset_button()->isEnabled());
     QCOMPARE(f.page().assignments().kind_of(f.key(0x04)), int(def));
@@ -935,7 +939,8 @@ void tst_home_view::a_keyboard_that_goes_takes_nothing_more()
     QCOMPARE(f.page().assignments().kind_of(a), int(def));
     QCOMPARE(f.page().keyboard()->function_text_of(a), QString());
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
-    QVERIFY(f.page().apply_button()->isEnabled());
+    // Not before the next keyboard's slot array.
+    QVERIFY(!f.page().apply_button()->isEnabled());
 
     f.page().send_in_order(light.data());
     QCOMPARE(f.log, (QList<QByteArray>{ "other c0 01" }));
@@ -1041,6 +1046,7 @@ void tst_home_view::slot_array_rebuilds_the_table()
     QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(255, 0, 0));
 
     // A key the keyboard no longer has a slot for is shown unassigned.
+    f.page().read_fw_macro_and_set_array();
     f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00000000" "04"));
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
     QCOMPARE(f.page().assignments().kind[a], QStringLiteral("0"));
@@ -1254,8 +1260,10 @@ void tst_home_view::the_selected_key_shows_what_the_table_holds()
     if (change == "rebuild single") {
         f.put_assignments(entries(108, "0", { { a, "1" } }), entries(108, "", { { a, "Esc" } }),
                           entries(108, "", { { a, "41" } }));
+        f.page().read_fw_macro_and_set_array();
         f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00"));
     } else if (change == "rebuild slot") {
+        f.page().read_fw_macro_and_set_array();
         f.page().home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "04000000" "00"));
     } else if (change == "re-send") {
         f.page().change_profile();
@@ -1325,6 +1333,7 @@ void tst_home_view::the_callout_shows_what_the_table_holds()
     f.put_assignments(entries(108, "0", {}), entries(108, "", {}), entries(108, "", {}));
     message_box::set_handler([](const message_box::request&) { return QMessageBox::Yes; });
     if (change == "rebuild") {
+        page.read_fw_macro_and_set_array();
         page.home_macro_array_cmd_read_function(QByteArray::fromHex("40610000" "00"));
     } else if (change == "re-send") {
         page.change_profile();
@@ -1707,6 +1716,7 @@ void tst_home_view::key_file_holds_only_its_profile()
     const auto switch_to = [&f](const QString& profile) {
         current_profile_name = profile;
         f.page().change_fw_profile(char(profile.right(1).toInt() - 1));
+        f.page().read_fw_macro_and_set_array();
         f.settle();
         f.answer_slot_array();
         f.settle();

@@ -300,6 +300,8 @@ void shell_window_fixture::apply_key_function_while_wave_streams(sent_packets& s
 void shell_window_fixture::apply_to_key(int usage, int kind)
 {
     home_view* keys = page<home_view>();
+    // After a switch the page offers APPLY once it holds the profile's table.
+    QTRY_VERIFY_WITH_TIMEOUT(keys->apply_button()->isEnabled(), 10000);
     emit keys->keyboard()->keyboard_press_key_number(key_table::key_from_fw_code(keyboard_layout_code, usage));
     emit keys->keyboard()->keyboard_press_title(QStringLiteral("key"));
     emit keys->keyboard()->keyboard_press_key_code(char(usage));
@@ -325,7 +327,8 @@ void shell_window_fixture::choose_static(const QColor& colour, bool companion)
 void shell_window_fixture::stall_on_profile_3(bool refused_tab, QStringList& notices)
 {
     page<main_menu>()->hot_key_change_profile_number(2);
-    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    // The page holds PROFILE 3's table before the keyboard stalls.
+    QTRY_VERIFY_WITH_TIMEOUT(page<home_view>()->apply_button()->isEnabled() && !page<home_view>()->sending(), 10000);
     QTRY_COMPARE(keyboard_shows(), QColor(255, 0, 0));
     keyboard().set_writes_stalled(true);
     if (!refused_tab)

@@ -120,7 +120,7 @@ protected:
     // Wave streams, then a key function is applied.
     void apply_key_function_while_wave_streams(sent_packets& sent);
     // Picks the key of the usage on the key page, chooses the kind and
-    // presses APPLY.
+    // presses APPLY, once the page offers it.
     void apply_to_key(int usage, int kind);
     // The window on PROFILE 3 with C disabled, as on the keyboard and in
     // the file; PROFILE 1 with A disabled.

@@ -239,7 +239,9 @@ void tst_shell_stall::notice_comes_as_the_window_goes_back()
     else
         button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 20000);
-    QCOMPARE(events, (QStringList{"back", "notice 1 back 1 timeouts 3 sending 1"}));
+    // Two tries waited out, the third handed to the write thread as the
+    // window goes back.
+    QCOMPARE(events, (QStringList{"back", "notice 1 back 1 timeouts 2 sending 1"}));
     if (how == "again") {
         const int timeouts = keyboard().timed_out_writes();
         button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();

@@ -45,6 +45,16 @@ struct libusb_device
     quint8 address = 0;
     std::deque<KeyboardEmulator::InReport> in_queue;
     std::deque<libusb_transfer*> pending_reads;   // submitted IN transfers, oldest first
+    // Submitted OUT transfers the stalled keyboard has not taken, oldest
+    // first, each with the moment its time-out strikes and the thread that
+    // submitted it.
+    struct PendingWrite
+    {
+        libusb_transfer* transfer;
+        std::chrono::steady_clock::time_point expires;
+        std::thread::id thread;
+    };
+    std::deque<PendingWrite> pending_writes;
     libusb_device_handle* claimed_by = nullptr;
     bool kernel_driver_bound = true;    // the HID driver holds the interface
     int readers = 0;
@@ -175,6 +185,8 @@ void KeyboardEmulator::detach_locked(libusb_device* device)
         ++failed_in_reads_;
         finish_transfer_locked(transfer, LIBUSB_TRANSFER_NO_DEVICE);
     }
+    while (!device->pending_writes.empty())
+        finish_write_locked(device->pending_writes.front().transfer, LIBUSB_TRANSFER_NO_DEVICE);
     --device->references;
     bus_.erase(std::remove(bus_.begin(), bus_.end(), device), bus_.end());
     queue_hotplug_locked(device, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
@@ -225,6 +237,7 @@ void KeyboardEmulator::set_writes_stalled(bool stalled)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     writes_stalled_ = stalled;
+    take_pending_writes_locked();
     changed_.notify_all();
 }
 
@@ -234,6 +247,7 @@ void KeyboardEmulator::stall_after(const QByteArray& prefix, int count)
     stall_prefix_ = prefix;
     stall_countdown_ = count;
     writes_stalled_ = count <= 0;
+    take_pending_writes_locked();
     changed_.notify_all();
 }
 
@@ -752,12 +766,23 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
         }
     }
 
+    take_write_locked(device, endpoint, data, length, std::this_thread::get_id());
+    if (transferred)
+        *transferred = length;
+    return LIBUSB_SUCCESS;
+}
+
+// The keyboard takes a report: it is recorded with the thread that wrote it,
+// and the firmware answers it.
+void KeyboardEmulator::take_write_locked(libusb_device* device, quint8 endpoint, const unsigned char* data, int length,
+                                         std::thread::id writer)
+{
     const QByteArray command(reinterpret_cast<const char*>(data), length);
     if (stall_countdown_ > 0 && command.startsWith(stall_prefix_) && --stall_countdown_ == 0)
         writes_stalled_ = true;
     const auto now = clock_type::now();
     if (keeps_out_reports_)
-        out_reports_.append({ endpoint, command, std::this_thread::get_id(), now });
+        out_reports_.append({ endpoint, command, writer, now });
     if (out_log_) {
         QByteArray line = command.toHex(' ') + '\n';
         if (out_log_times_) {
@@ -777,9 +802,59 @@ int KeyboardEmulator::write_locked(std::unique_lock<std::mutex>& lock, libusb_de
             changed_.notify_all();
         }
     }
-    if (transferred)
-        *transferred = length;
-    return LIBUSB_SUCCESS;
+}
+
+// A keyboard that takes output again takes the waiting OUT transfers in
+// order, until it stalls again.
+void KeyboardEmulator::take_pending_writes_locked()
+{
+    for (libusb_device* device : bus_) {
+        while (!writes_stalled_ && !device->pending_writes.empty()) {
+            const libusb_device::PendingWrite write = device->pending_writes.front();
+            libusb_transfer* transfer = write.transfer;
+            take_write_locked(device, transfer->endpoint, transfer->buffer, transfer->length, write.thread);
+            transfer->actual_length = transfer->length;
+            finish_write_locked(transfer, LIBUSB_TRANSFER_COMPLETED);
+        }
+    }
+}
+
+// OUT transfers whose time-out has struck end so; returns the moment the
+// next one strikes (max() when none waits).
+clock_type::time_point KeyboardEmulator::expire_writes_locked()
+{
+    const auto now = clock_type::now();
+    auto next = clock_type::time_point::max();
+    for (libusb_device* device : bus_) {
+        auto& writes = device->pending_writes;
+        for (auto w = writes.begin(); w != writes.end();) {
+            if (w->expires > now) {
+                next = std::min(next, w->expires);
+                ++w;
+                continue;
+            }
+            ++timed_out_writes_;
+            ++timed_out_writes_by_thread_[w->thread];
+            libusb_transfer* transfer = w->transfer;
+            w = writes.erase(w);
+            finish_write_locked(transfer, LIBUSB_TRANSFER_TIMED_OUT);
+        }
+    }
+    return next;
+}
+
+// The OUT transfer leaves its endpoint; its callback runs in the next event
+// handling.
+void KeyboardEmulator::finish_write_locked(libusb_transfer* transfer, libusb_transfer_status status)
+{
+    auto& writes = transfer->dev_handle->device->pending_writes;
+    writes.erase(std::remove_if(writes.begin(), writes.end(),
+                                [transfer](const libusb_device::PendingWrite& w) { return w.transfer == transfer; }),
+                 writes.end());
+    transfer->status = status;
+    transfers_[transfer].completed = true;
+    done_.push_back(transfer);
+    changed_.notify_all();
 }
 
 int KeyboardEmulator::usb_hotplug_register(libusb_context* context, int events, int flags, int vendor, int product,
@@ -824,12 +899,20 @@ int KeyboardEmulator::usb_handle_events(libusb_context* context, const timeval* 
         const auto deadline = timeout ? clock_type::now() + std::chrono::seconds(timeout->tv_sec)
                                             + std::chrono::microseconds(timeout->tv_usec)
                                       : clock_type::time_point();
+        // A submitted OUT transfer's time-out strikes while events are
+        // handled, as libusb's timer does.
         const auto wait = [&](auto until) {
-            if (!timeout) {
-                changed_.wait(lock, until);
-                return true;
+            for (;;) {
+                const auto next_expiry = expire_writes_locked();
+                if (until())
+                    return true;
+                const auto limit = timeout ? std::min(deadline, next_expiry) : next_expiry;
+                if (limit == clock_type::time_point::max())
+                    changed_.wait(lock);
+                else if (changed_.wait_until(lock, limit) == std::cv_status::timeout && timeout
+                         && clock_type::now() >= deadline)
+                    return until();
             }
-            return changed_.wait_until(lock, deadline, until);
         };
         // Like libusb's event lock: one thread handles events at a time, so
         // callbacks run one after another in the order of their events. The
@@ -925,10 +1008,13 @@ int KeyboardEmulator::usb_submit_transfer(libusb_transfer* transfer)
         ++failed_in_reads_;
         return LIBUSB_ERROR_NO_DEVICE;
     }
+    if (transfer->type == LIBUSB_TRANSFER_TYPE_INTERRUPT && transfer->endpoint == out_endpoint && transfer->callback
+        && transfer->buffer)
+        return submit_write_locked(transfer, *state);
     if (transfer->type != LIBUSB_TRANSFER_TYPE_INTERRUPT || transfer->endpoint != in_endpoint
         || transfer->timeout != 0 || !transfer->callback || !transfer->buffer) {
         report_misuse_locked(QStringLiteral("an asynchronous transfer other than an IN interrupt transfer without "
-                                            "time-out, buffer or callback"));
+                                            "time-out or an OUT interrupt transfer, buffer or callback"));
         return LIBUSB_ERROR_NOT_SUPPORTED;
     }
     if (!handle->claimed)
@@ -941,6 +1027,25 @@ int KeyboardEmulator::usb_submit_transfer(libusb_transfer* transfer)
     return LIBUSB_SUCCESS;
 }
 
+// An OUT transfer is taken at once by a keyboard that takes output, else it
+// waits for the keyboard, its time-out, an unplug or a cancel.
+int KeyboardEmulator::submit_write_locked(libusb_transfer* transfer, TransferState& state)
+{
+    libusb_device_handle* handle = transfer->dev_handle;
+    if (!handle->claimed)
+        report_misuse_locked(QStringLiteral("a transfer on an interface that is not claimed"));
+    ++handle->transfers;
+    state.in_flight = true;
+    transfer->actual_length = 0;
+    const auto expires = transfer->timeout == 0
+                             ? clock_type::time_point::max()
+                             : clock_type::now() + std::chrono::milliseconds(transfer->timeout);
+    handle->device->pending_writes.push_back({ transfer, expires, std::this_thread::get_id() });
+    take_pending_writes_locked();
+    changed_.notify_all();
+    return LIBUSB_SUCCESS;
+}
+
 int KeyboardEmulator::usb_cancel_transfer(libusb_transfer* transfer)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -949,7 +1054,10 @@ int KeyboardEmulator::usb_cancel_transfer(libusb_transfer* transfer)
         return LIBUSB_ERROR_INVALID_PARAM;
     if (!state->in_flight || state->completed)
         return LIBUSB_ERROR_NOT_FOUND;
-    finish_transfer_locked(transfer, LIBUSB_TRANSFER_CANCELLED);
+    if (transfer->endpoint == out_endpoint)
+        finish_write_locked(transfer, LIBUSB_TRANSFER_CANCELLED);
+    else
+        finish_transfer_locked(transfer, LIBUSB_TRANSFER_CANCELLED);
     return LIBUSB_SUCCESS;
 }
 

@@ -83,9 +83,12 @@
 //                        once
 //
 // Asynchronous transfers: an interrupt transfer from the IN endpoint without
-// a time-out (the emulator keeps no timers) is completed by the next report,
-// by cancelling it or by unplugging; its callback runs, as in libusb, inside
-// whichever thread handles events next.
+// a time-out is completed by the next report, by cancelling it or by
+// unplugging. One to the OUT endpoint is taken at once, or, while writes
+// stall, when the keyboard takes output again, or it ends by its time-out
+// (struck while a thread handles events, as libusb's timer does), a cancel
+// or an unplug. Callbacks run, as in libusb, inside whichever thread
+// handles events next.
 class KeyboardEmulator
 {
 public:
@@ -236,6 +239,12 @@ private:
     void dispatch(libusb_context* context, libusb_device* device, libusb_hotplug_event event);
     void complete_reads_locked(libusb_device* device);
     void finish_transfer_locked(libusb_transfer* transfer, libusb_transfer_status status);
+    void take_write_locked(libusb_device* device, quint8 endpoint, const unsigned char* data, int length,
+                           std::thread::id writer);
+    int submit_write_locked(libusb_transfer* transfer, TransferState& state);
+    void take_pending_writes_locked();
+    std::chrono::steady_clock::time_point expire_writes_locked();
+    void finish_write_locked(libusb_transfer* transfer, libusb_transfer_status status);
     void clear_locked();
 
     mutable std::mutex mutex_;
