@@ -258,8 +258,10 @@ void tst_shell_stall::notice_comes_as_the_window_goes_back()
 
 // The program itself waits the real times, which the other tests here
 // shorten: a tab click the stalled keyboard does not take is refused no
-// sooner than after the write that found it stalled (1 s) and two gaps of
-// 1.1 s before the switch is sent again.
+// sooner than after the write that found it stalled (1 s), the gap of 1.1 s
+// before the switch is sent again and that second try's own time-out (1 s);
+// the third try is not waited for. (Qt may end a coarse timer a little
+// early, hence 3 s.)
 void tst_shell_stall::program_waits_the_real_times()
 {
     keyboard_times::set_for_tests({});
@@ -271,7 +273,7 @@ void tst_shell_stall::program_waits_the_real_times()
     since_click.start();
     button_with_text(page<main_menu>(), QStringLiteral("PROFILE 5"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
-    QVERIFY2(since_click.elapsed() >= 3200, qPrintable(QString::number(since_click.elapsed())));
+    QVERIFY2(since_click.elapsed() >= 3000, qPrintable(QString::number(since_click.elapsed())));
     keyboard().set_writes_stalled(false);
     QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 20000);
     QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 1"))->isChecked());
