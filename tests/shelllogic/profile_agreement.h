@@ -1,24 +1,24 @@
 #pragma once
 
+#include "tests/shelllogic/shell_window_fixture.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
-class KeyboardEmulator;
-class QPushButton;
-class QWidget;
 class home_view;
 
 // Checks shared by the key page's tests on the emulated keyboard: whether
 // the keyboard, the key page and the profiles' key files agree.
 namespace profile_agreement {
 
-KeyboardEmulator& keyboard();
-QPushButton* button_with_text(QWidget* parent, const QString& text);
-// Every question is answered Yes; every other box is noted.
-void answer_yes_noting_notices(QStringList& notices);
+using ::answer_yes_noting_notices;
+using ::button_with_text;
+using ::copies;
+using ::keyboard;
+using ::keyboard_against_files;
+using ::page_against_file;
 
 // Picks the key of the usage on the key page (the kind list follows the
 // key), chooses the kind and presses APPLY.
@@ -29,14 +29,6 @@ bool page_ready(const home_view& keys);
 // apply_to_key once the page is ready, and waits until it is sent.
 void apply_and_wait(home_view& keys, int usage, int kind);
 
-enum class copies { both, working, flash };
-// The first hardware profile whose working copy or flash (or only the one
-// named) does not hold the disabled keys and slot keys of the folder linked
-// to it, or "" when all agree.
-QString keyboard_against_files(copies which = copies::both);
-// The first key the key page shows otherwise than the folder's file holds
-// it (its kind, and the value of a slot kind), or "".
-QString page_against_file(const home_view& keys, const QString& folder);
 // The kind the folder's file stores for the key of the usage.
 QString stored_kind(const QString& folder, int usage);
 // The folder's key file and the keyboard's hardware profile `slot`, working
