@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -46,6 +47,14 @@ void home_macro_view::init_tkey_view()
     count_edit->setValidator(new QIntValidator(min_repeat_count, max_repeat_count, count_edit));
     set_home_field_style(count_edit);
     count_edit->hide();
+    // In the place of the repeat option, which has nothing to repeat.
+    no_macro_label = new QLabel(this);
+    no_macro_label->setObjectName(QStringLiteral("no_macro_label"));
+    no_macro_label->setGeometry(10, 105, 320, 90);
+    no_macro_label->setStyleSheet(label_style);
+    no_macro_label->setWordWrap(true);
+    no_macro_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    no_macro_label->hide();
     connect(macro_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &home_macro_view::home_macro_macro_combo_function);
     connect(repeat_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -63,7 +72,18 @@ void home_macro_view::retranslate_view()
 {
     macro_caption->setText(tr("ASSIGN MACRO"));
     repeat_caption->setText(tr("REPEAT OPTION"));
+    // Named as the tab that leads to the macro page reads.
+    no_macro_label->setText(tr("There is no macro yet. Make one on the %1 page.")
+                                .arg(QCoreApplication::translate("main_menu", "MACROS")));
     fill_repeat_list();
+}
+
+void home_macro_view::show_repeat_or_hint()
+{
+    no_macro_label->setVisible(no_macro);
+    repeat_caption->setVisible(!no_macro);
+    repeat_combo->setVisible(!no_macro);
+    count_edit->setVisible(!no_macro && repeat_combo->currentIndex() == repeat_multiple);
 }
 
 void home_macro_view::home_macro_repeat_combo_insert()
@@ -73,6 +93,9 @@ void home_macro_view::home_macro_repeat_combo_insert()
     const QStringList names = macro_entry_names();
     qCDebug(lcHome) << names.size();
     macro_combo->addItems(names);
+    no_macro = names.isEmpty();
+    show_repeat_or_hint();
+    emit macros_listed();
 }
 
 void home_macro_view::home_macro_set_def()
@@ -129,7 +152,7 @@ void home_macro_view::home_macro_macro_combo_function(int index)
 void home_macro_view::home_macro_repeat_combo_function(int index)
 {
     qCDebug(lcHome) << "home_macro_repeat_combo_function() " << index;
-    count_edit->setVisible(index == repeat_multiple);
+    show_repeat_or_hint();
     emit home_macro_repeat_combo_count(repeat_combo->currentIndex());
 }
 

@@ -84,16 +84,19 @@ home_view::home_view(QWidget* parent)
 // offered only while it is the window's profile's, and while no work the
 // user started waits. Putting the keyboard back, which may wait long for a
 // stalled keyboard, leaves them usable: what they start meanwhile follows
-// it, as the user chose it at the click.
+// it, as the user chose it at the click. The Macro kind has nothing to apply
+// while there is no macro; its panel says where to make one.
 void home_view::update_buttons()
 {
     const bool usable = !command_queue->holds_work() && holds_window_table();
+    const bool applicable =
+        usable && !(kind_combo->currentIndex() == key_assign_table::kind_macro && macro_view->listed_none());
     // A button that loses the focus by being disabled hands it to the page,
     // not on to the next field: ASSIGN would take it as the user's click,
     // start a capture and grab the keyboard.
-    if (!usable && (apply_btn->hasFocus() || reset_btn->hasFocus()))
+    if ((!applicable && apply_btn->hasFocus()) || (!usable && reset_btn->hasFocus()))
         setFocus(Qt::OtherFocusReason);
-    apply_btn->setEnabled(usable);
+    apply_btn->setEnabled(applicable);
     reset_btn->setEnabled(usable);
 }
 
@@ -148,6 +151,7 @@ void home_view::init_panels()
     connect(macro_view, QOverload<int>::of(&home_macro_view::read_mult_time_count), this,
             &home_view::read_mult_time_count_function);
     macro_view->set_caption_fits([this](const QString& caption) { return caption_shows_whole(caption); });
+    connect(macro_view, &home_macro_view::macros_listed, this, &home_view::update_buttons);
 
     os_hotkey_view = new home_os_hotkey_view(this);
     os_hotkey_view->move(520, 310);
@@ -291,6 +295,7 @@ std::array<QWidget*, 6> home_view::panels() const
 void home_view::custumize_key_combo_function()
 {
     set_macro_ctrl_view(kind_combo->currentIndex());
+    update_buttons();
 }
 
 void home_view::set_macro_ctrl_view(int kind)

@@ -402,7 +402,7 @@ private:
     int function_code = 1;
     QString launch_target_text;
     int launch_kind = 0;
-    QString macro_name = QStringLiteral("Default Macro");
+    QString macro_name;
     int repeat_mode = 0;
     int repeat_count = 1;
 };

@@ -1394,6 +1394,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>%1 (missing)</source>
         <translation>%1（已丢失）</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>还没有宏。请在“%1”页面中创建一个。</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

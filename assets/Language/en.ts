@@ -1390,6 +1390,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>%1 (missing)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

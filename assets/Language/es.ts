@@ -1394,6 +1394,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>%1 (missing)</source>
         <translation>%1 (falta)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>Todavía no hay ninguna macro. Cree una en la página %1.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

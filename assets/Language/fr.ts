@@ -1394,6 +1394,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>%1 (missing)</source>
         <translation>%1 (absente)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>Il n'y a pas encore de macro. Veuillez en créer une sur la page %1.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

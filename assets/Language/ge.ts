@@ -1394,6 +1394,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>%1 (missing)</source>
         <translation>%1 (fehlt)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>Es gibt noch kein Makro. Bitte erstellen Sie eines auf der Seite %1.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

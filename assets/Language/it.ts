@@ -1394,6 +1394,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>%1 (missing)</source>
         <translation>%1 (mancante)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>Non c'è ancora nessuna macro. Creane una nella pagina %1.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

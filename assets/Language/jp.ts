@@ -1394,6 +1394,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>%1 (missing)</source>
         <translation>%1 (見つからず)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>マクロはまだありません。「%1」ページで作成してください。</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

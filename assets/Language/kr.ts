@@ -1394,6 +1394,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>%1 (missing)</source>
         <translation>%1 (없음)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>아직 매크로가 없습니다. &quot;%1&quot; 페이지에서 만드십시오.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

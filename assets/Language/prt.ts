@@ -1394,6 +1394,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>%1 (missing)</source>
         <translation>%1 (em falta)</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>Ainda não há nenhuma macro. Crie uma na página %1.</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

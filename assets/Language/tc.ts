@@ -1394,6 +1394,10 @@ then unplug the keyboard and plug it in again.</source>
         <source>%1 (missing)</source>
         <translation>%1（已遺失）</translation>
     </message>
+    <message>
+        <source>There is no macro yet. Make one on the %1 page.</source>
+        <translation>尚未有任何巨集。請在「%1」頁面中建立一個。</translation>
+    </message>
 </context>
 <context>
     <name>home_launch_application_view</name>

@@ -118,6 +118,8 @@ private slots:
     void values_holding_a_comma_are_refused();
     void macro_panel_shows_the_key_macro_data();
     void macro_panel_shows_the_key_macro();
+    void the_macro_kind_needs_a_macro_data();
+    void the_macro_kind_needs_a_macro();
     void selected_key_follows_a_profile_change();
     void slots_are_handed_out_reused_and_freed();
     void a_full_slot_table_takes_only_default();
@@ -1840,6 +1842,76 @@ void tst_home_view::macro_panel_shows_the_key_macro()
     }
     QVERIFY(!f.log.isEmpty());
     message_box::set_handler({});
+}
+
+void tst_home_view::the_macro_kind_needs_a_macro_data()
+{
+    QTest::addColumn<bool>("bound");   // J held Macro 1, whose file is gone
+    QTest::newRow("no macro ever") << false;
+    QTest::newRow("the key's macro deleted") << true;
+}
+
+// With the macro folder empty, the Macro panel says where macros are made,
+// APPLY is not offered for the Macro kind (a click sends and stores
+// nothing, and names no macro), and every other kind still applies. A
+// macro made on the macro page is offered when the page is shown again;
+// deleting the last one takes APPLY away again.
+void tst_home_view::the_macro_kind_needs_a_macro()
+{
+    QFETCH(bool, bound);
+    home_fixture f;
+    if (bound) {
+        f.put_key_macro(QStringLiteral("Macro 1"), 3);
+        fill_and_apply(f, 0x0D, assignment{ macro, 0, "1", "Macro 1" });
+        QVERIFY(QFile::remove(macro_file_path(QStringLiteral("Macro 1"))));
+        f.page().re_set_macro_file();
+    }
+    const QStringList stored = f.stored_list("file");
+    QStringList told;
+    message_box::set_handler([&told](const message_box::request& box) {
+        told << box.text;
+        return QMessageBox::Ok;
+    });
+    auto restore = qScopeGuard([] { message_box::set_handler({}); });
+    home_macro_view* panel = f.page().macro_panel();
+    QPushButton* apply = f.page().apply_button();
+
+    f.select(0x0D);
+    f.choose_kind(macro);
+    QVERIFY2(!panel->isHidden(), "the Macro panel is not shown");
+    QVERIFY2(!panel->no_macro_hint()->isHidden(), "the Macro panel does not say that there is no macro");
+    QCOMPARE(panel->no_macro_hint()->text(), QStringLiteral("There is no macro yet. Make one on the MACROS page."));
+    QVERIFY2(panel->repeat_list()->isHidden(), "a repeat option is offered with no macro to repeat");
+    QVERIFY2(!apply->isEnabled(), "APPLY is offered for the Macro kind with no macro");
+    f.clear_log();
+    QTest::mouseClick(apply, Qt::LeftButton);
+    f.settle();
+    QCOMPARE(told, QStringList());
+    QVERIFY2(f.log.isEmpty(), qPrintable(f.log.join(" | ")));
+    QCOMPARE(f.stored_list("file"), stored);
+
+    f.choose_kind(def);
+    QVERIFY2(apply->isEnabled(), "APPLY is not offered for the Default kind");
+    f.choose_kind(macro);
+    QVERIFY(!apply->isEnabled());
+
+    // Made on the macro page; the tab back to this page lists the folder.
+    f.put_key_macro(QStringLiteral("Macro 2"), 2);
+    f.page().re_set_macro_file();
+    QVERIFY2(apply->isEnabled(), "APPLY is not offered once a macro exists");
+    QVERIFY(panel->no_macro_hint()->isHidden());
+    QVERIFY(!panel->repeat_list()->isHidden());
+    // J's own macro, when it had one, stays shown missing until another is chosen.
+    panel->macro_list()->setCurrentIndex(panel->macro_list()->findText(QStringLiteral("Macro 2")));
+    QTest::mouseClick(apply, Qt::LeftButton);
+    f.settle();
+    QCOMPARE(told, QStringList());
+    QCOMPARE(f.stored_list("file").at(f.key(0x0D)), QStringLiteral("Macro 2"));
+
+    QVERIFY(QFile::remove(macro_file_path(QStringLiteral("Macro 2"))));
+    f.page().re_set_macro_file();
+    QVERIFY2(!apply->isEnabled(), "APPLY is still offered after the last macro was deleted");
+    QVERIFY(!panel->no_macro_hint()->isHidden());
 }
 
 // Another profile read while J is selected: the kind list and the panel
