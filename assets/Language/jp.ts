@@ -1236,7 +1236,7 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
-        <translation>拒否したデバイスは、再起動後に再度確認されます。1 分以内に応答しなかったデバイスは、次に接続したときに再度確認されます。</translation>
+        <translation>拒否したデバイスは、再起動後に再度確認されます。1 分以内に誰も確認に答えなかったデバイスは、次に接続したときに再度確認されます。</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>

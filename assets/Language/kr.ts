@@ -1236,7 +1236,7 @@ then unplug the keyboard and plug it in again.</source>
     </message>
     <message>
         <source>Devices you refused are asked again after a restart. A device nobody answered within a minute is asked again when it next connects.</source>
-        <translation>거부한 기기는 다시 시작한 후 다시 묻습니다. 1분 안에 응답하지 않은 기기는 다음에 연결할 때 다시 묻습니다.</translation>
+        <translation>거부한 기기는 다시 시작한 후 다시 묻습니다. 1분 안에 아무도 허용 여부에 답하지 않은 기기는 다음에 연결할 때 다시 묻습니다.</translation>
     </message>
     <message>
         <source>J9 APP devices turned away, %1 devices already waiting for an answer : %2</source>
