@@ -129,6 +129,9 @@ void macro_file_view::init_view()
     connect(macro_list_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &macro_file_view::macro_name_combo_function);
     connect(name_edit_, &QLineEdit::returnPressed, this, &macro_file_view::macro_name_edit_function);
+    // Left after an edit, a long name shows its beginning again, not where
+    // the cursor was.
+    connect(name_edit_, &QLineEdit::editingFinished, this, [this] { name_edit_->setCursorPosition(0); });
     connect(new_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_new_function);
     connect(delete_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_del_function);
     connect(copy_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_copy_function);
@@ -181,9 +184,15 @@ void macro_file_view::macro_name_combo_function(int)
     // An imported name may be longer than a typed one: the field shows it
     // whole, so Enter on it unchanged renames nothing.
     name_edit_->setMaxLength(std::max(max_name_length, name.size()));
-    name_edit_->setText(name);
+    show_name(name);
     name_edit_->setToolTip(name.size() > max_name_length ? name : QString());
     emit macro_file_combo_read_macro_file(name);
+}
+
+void macro_file_view::show_name(const QString& name)
+{
+    name_edit_->setText(name);
+    name_edit_->setCursorPosition(0);
 }
 
 void macro_file_view::reread_and_select(const QString& name)
@@ -276,7 +285,7 @@ void macro_file_view::macro_name_edit_function()
     }
     qCDebug(lcMacros) << "rename refused" << old_name << new_name;
     if (outcome.refused_profile.isEmpty()) {
-        name_edit_->setText(old_name);
+        show_name(old_name);
     } else {
         macro_list_->clear();
         reread_and_select(outcome.moved ? new_name : old_name);

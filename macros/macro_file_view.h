@@ -77,6 +77,8 @@ private:
     void choose_mode(int mode);
     void create_macro(bool text_macro);
     void reread_and_select(const QString& name);
+    // MACRO NAME shows `name` from its beginning, however long it is.
+    void show_name(const QString& name);
     QString rename_refusal_text(const macro_rename_outcome& outcome, const QString& name,
                                 const QString& new_name) const;
 

@@ -267,6 +267,8 @@ private slots:
     void deleting_the_last_macro_hands_the_focus_to_the_panel();
     void a_long_name_is_renamed_only_when_changed_data();
     void a_long_name_is_renamed_only_when_changed();
+    void a_long_name_shows_its_beginning_data();
+    void a_long_name_shows_its_beginning();
     void a_macro_folder_change_that_cannot_be_made_is_told_data();
     void a_macro_folder_change_that_cannot_be_made_is_told();
     void record_looks_as_it_acts_data();
@@ -1152,6 +1154,54 @@ void tst_macro_page::a_long_name_is_renamed_only_when_changed()
     QCOMPARE(f.fx.file("/macrofile/" + renamed + ".ini"), before.value("/macrofile/" + name + ".ini"));
     for (const QString profile : { "PROFILE 1", "PROFILE 2" })
         QCOMPARE(f.fx.file(key_file_of(profile)), key_file_binding(renamed));
+}
+
+void tst_macro_page::a_long_name_shows_its_beginning_data()
+{
+    QTest::addColumn<QString>("after");   // what the user did in MACRO NAME
+    QTest::newRow("selected") << "";
+    QTest::newRow("left after moving to its end") << "leave";
+    QTest::newRow("Enter at its end") << "enter";
+    QTest::newRow("refused rename") << "refused";
+}
+
+// A name wider than MACRO NAME shows its beginning, not its end cut
+// mid-word: when the macro is selected, and whenever the user is done in
+// the field.
+void tst_macro_page::a_long_name_shows_its_beginning()
+{
+    QFETCH(QString, after);
+    const QString name = QStringLiteral("Build and deploy the whole project to staging now");
+    page_fixture f;
+    write_tap_macro(QStringLiteral("Macro 1"));
+    write_tap_macro(name);
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    f.select(name);
+    QLineEdit* field = f.name_edit();
+    QVERIFY2(field->fontMetrics().horizontalAdvance(name) > field->width(), "the name fits the field whole");
+    if (!after.isEmpty()) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_VERIFY2(field->hasFocus(), "MACRO NAME did not take the focus");
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(field->cursorPosition(), name.size());
+        if (after == QLatin1String("refused")) {
+            // The field is as long as the name: its last letter makes room.
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_Comma);
+        }
+        if (after == QLatin1String("leave")) {
+            f.list()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
+        } else {
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QCOMPARE(f.boxes.size(), after == QLatin1String("refused") ? 1 : 0);
+    }
+    QCOMPARE(field->text(), name);
+    QVERIFY2(field->cursorPosition() == 0,
+             qPrintable(QStringLiteral("MACRO NAME's cursor stands at character %1, where the field scrolls to")
+                                  .arg(field->cursorPosition())));
 }
 
 void tst_macro_page::a_macro_folder_change_that_cannot_be_made_is_told_data()
