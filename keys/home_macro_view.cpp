@@ -47,10 +47,11 @@ void home_macro_view::init_tkey_view()
     count_edit->setValidator(new QIntValidator(min_repeat_count, max_repeat_count, count_edit));
     set_home_field_style(count_edit);
     count_edit->hide();
-    // In the place of the repeat option, which has nothing to repeat.
+    // In the place of the repeat option, which has nothing to repeat, and no
+    // wider than the page's dark field the panel stands on.
     no_macro_label = new QLabel(this);
     no_macro_label->setObjectName(QStringLiteral("no_macro_label"));
-    no_macro_label->setGeometry(10, 105, 320, 90);
+    no_macro_label->setGeometry(10, 105, 240, 90);
     no_macro_label->setStyleSheet(label_style);
     no_macro_label->setWordWrap(true);
     no_macro_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

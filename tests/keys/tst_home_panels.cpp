@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_home_panels : public QObject
@@ -18,6 +20,8 @@ class tst_home_panels : public QObject
 
 private slots:
     void macro_list_lists_only_macro_files();
+    void no_macro_hint_fits_in_every_language_data();
+    void no_macro_hint_fits_in_every_language();
     void repeat_choice_and_count();
     void launch_web_address_reports_every_change();
     void launch_file_choice_ends_with_the_full_path();
@@ -43,6 +47,41 @@ void tst_home_panels::macro_list_lists_only_macro_files()
     panel.home_macro_set_def();
     QCOMPARE(panel.macro_list()->count(), 0);
     QCOMPARE(names.last().at(0).toString(), QString());
+}
+
+void tst_home_panels::no_macro_hint_fits_in_every_language_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : { "en", "tc", "cn", "ge", "fr", "it", "jp", "kr", "prt", "es" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// With the macro folder empty the panel says so in the language shown,
+// names the macro page by its tab's caption, and the whole hint fits its
+// place.
+void tst_home_panels::no_macro_hint_fits_in_every_language()
+{
+    QFETCH(QString, language);
+    storage_fixture storage;
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + QStringLiteral("/Language/") + language
+                            + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    auto removal = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    home_macro_view panel;
+    panel.retranslate_view();
+    panel.home_macro_set_def();
+    const QLabel* hint = panel.no_macro_hint();
+    QVERIFY2(!hint->isHidden(), "the empty folder is not told");
+    QVERIFY2(hint->text().contains(QCoreApplication::translate("main_menu", "MACROS")),
+             qPrintable(hint->text()));
+    if (language != QLatin1String("en"))
+        QVERIFY2(!hint->text().startsWith(QLatin1String("There is no macro")), "the hint is not translated");
+    QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(),
+             qPrintable(QStringLiteral("%1 pixels high in %2: %3")
+                            .arg(hint->heightForWidth(hint->width()))
+                            .arg(hint->height())
+                            .arg(hint->text())));
 }
 
 void tst_home_panels::repeat_choice_and_count()
