@@ -412,7 +412,7 @@ void NIMBProRGB::return_usb_drive_connect_function(bool ok)
         // it before anything else reaches it, so that the slot array asked
         // for next and every later key assignment belong to the profile
         // whose folder the window reads and writes.
-        home_view_->keyboard_came(main_menu_->current_profile() - 1);
+        home_view_->keyboard_came(main_menu_->current_profile() - 1, sand_cmd_->first_profile_selected());
     } else {
         main_menu_->hide();
         main_usb_view_->set_keyboard_refused(sand_cmd_->keyboard_open_refused());
@@ -427,8 +427,8 @@ void NIMBProRGB::catch_up_keyboard()
     light_control_view_->resend_lighting();
     if (!keyboard_connected || leaving_)
         return;
-    for (keyboard_command query : sand_cmd_->unanswered_queries())
-        connect_sand_cmd_function(query.data());
+    for (keyboard_command command : sand_cmd_->owed_handshake())
+        connect_sand_cmd_function(command.data());
     home_view_->output_catch_up();
 }
 

@@ -128,10 +128,12 @@ public:
     // The program ends: what waits is dropped, with nobody left to tell.
     void drop_key_commands();
     // The keyboard came (after keyboard_gone): its handshake put it on
-    // hardware profile 0. The window shows profile `slot`: the keyboard is
-    // put there before anything else reaches it, after the profiles it took
-    // only in part, also before the program last ended, are put back.
-    void keyboard_came(int slot);
+    // hardware profile 0, unless it did not take that select
+    // (`on_first_profile` false) and stands on any. The window shows profile
+    // `slot`: the keyboard is put there before anything else reaches it,
+    // after the profiles it took only in part, also before the program last
+    // ended, are put back.
+    void keyboard_came(int slot, bool on_first_profile = true);
 
     // The page holds the table of the window's profile: its folder's, with
     // the slot kinds as the keyboard holds them. Until then APPLY and KEY

@@ -424,12 +424,12 @@ void home_view::set_owed(owed_profiles profiles)
 
 // The page shows the window's folder at once; the slot kinds follow with
 // the keyboard's slot array, or with the put-back.
-void home_view::keyboard_came(int slot)
+void home_view::keyboard_came(int slot, bool on_first_profile)
 {
     shown_slot = slot;
     agreed_slot = slot;
     lay_out_pending(slot);
-    if (slot != 0 || owed.any())
+    if (slot != 0 || !on_first_profile || owed.any())
         owe_window_profile();
 }
 

@@ -18,8 +18,10 @@ struct handshake_step
     unsigned char byte4;
 };
 
-// Sent in this order on every successful open. The last three are queries:
-// the keyboard answers them with reports 0x12 0x22, 0x52 0x92 and 0x52 0x10.
+// Sent in this order on every successful open. The first two greet the
+// keyboard, the next two put it on its first hardware profile, the last
+// three are queries: the keyboard answers them with reports 0x12 0x22,
+// 0x52 0x92 and 0x52 0x10.
 constexpr handshake_step connect_handshake[] = {
     { 0x41, 0x03, 0x00 },
     { 0x43, 0x00, 0x01 },
@@ -29,6 +31,8 @@ constexpr handshake_step connect_handshake[] = {
     { 0x52, 0x92, 0x00 },   // game mode
     { 0x52, 0x10, 0x00 },   // Windows-key lock
 };
+constexpr int greeting_count = 2;
+constexpr int profile_select = 2;
 constexpr int first_query = 4;
 enum query { fw_version_query, game_type_query, win_lock_query, query_count };
 static_assert(std::size(connect_handshake) == first_query + query_count, "the queries end the handshake");
@@ -38,6 +42,11 @@ keyboard_command handshake_command(const handshake_step& step)
     keyboard_command command = make_keyboard_command(step.command_class, step.sub_command);
     command[4] = step.byte4;
     return command;
+}
+
+bool is_step(const unsigned char* command, const handshake_step& step)
+{
+    return command[0] == step.command_class && command[1] == step.sub_command && command[4] == step.byte4;
 }
 
 } // namespace
@@ -67,31 +76,45 @@ sand_cmd::sand_cmd(QObject* parent)
     connect(usb_drive_, &USB_drive::usb_drive_output_taken_again, catch_up_, &output_catch_up::output_taken_again);
     connect(catch_up_, &output_catch_up::due, this, &sand_cmd::return_usb_output_catch_up);
     connect(goodbye_, &keyboard_goodbye::done, this, &sand_cmd::return_usb_goodbye_done);
+    // A write dropped, or still tried off the window's thread, is not known
+    // to have reached the keyboard.
+    connect(usb_drive_, &USB_drive::usb_drive_write_failed, this, [this] { write_unsure_ = true; });
+    connect(usb_drive_, &USB_drive::usb_drive_write_pending, this, [this] { write_unsure_ = true; });
 }
 
 void sand_cmd::sand_data(const unsigned char* command)
 {
     qCDebug(lcLink) << "sand_data()" << Qt::hex << command[0];
+    write_unsure_ = false;
     usb_drive_->sand_cmd_to_keyboard(command);
+    // The greeting is owed until the keyboard surely took it, whoever sent it.
+    for (int step = 0; step < greeting_count; ++step)
+        if (is_step(command, connect_handshake[step]))
+            ungreeted_.set(std::size_t(step), write_unsure_);
 }
 
 void sand_cmd::test_data()
 {
     qCDebug(lcLink) << "test_data()";
     unanswered_.set();
-    for (const handshake_step& step : connect_handshake) {
-        keyboard_command command = handshake_command(step);
+    for (int step = 0; step < int(std::size(connect_handshake)); ++step) {
+        keyboard_command command = handshake_command(connect_handshake[step]);
         sand_data(command.data());
+        if (step == profile_select)
+            first_profile_selected_ = !write_unsure_;
     }
 }
 
-QVector<keyboard_command> sand_cmd::unanswered_queries() const
+QVector<keyboard_command> sand_cmd::owed_handshake() const
 {
-    QVector<keyboard_command> queries;
+    QVector<keyboard_command> owed;
+    for (std::size_t step = 0; step < ungreeted_.size(); ++step)
+        if (ungreeted_.test(step))
+            owed.append(handshake_command(connect_handshake[step]));
     for (std::size_t q = 0; q < unanswered_.size(); ++q)
         if (unanswered_.test(q))
-            queries.append(handshake_command(connect_handshake[first_query + q]));
-    return queries;
+            owed.append(handshake_command(connect_handshake[first_query + q]));
+    return owed;
 }
 
 void sand_cmd::say_goodbye(std::chrono::milliseconds within)

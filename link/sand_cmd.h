@@ -36,12 +36,18 @@ public:
     // program's commands in the order they were issued.
     void sand_data(const unsigned char* command);
 
-    // The connect handshake: seven commands, the last three asking for the
-    // firmware version, the game mode and the Windows-key lock.
+    // The connect handshake: seven commands, the first two greeting the
+    // keyboard, the next two putting it on its first hardware profile, the
+    // last three asking for the firmware version, the game mode and the
+    // Windows-key lock.
     void test_data();
-    // The handshake's queries the keyboard has not answered yet (it took no
-    // output as they were written), to be asked again.
-    QVector<keyboard_command> unanswered_queries() const;
+    // Whether the keyboard surely took the handshake's select of its first
+    // hardware profile; if not, it may stand on any.
+    bool first_profile_selected() const { return first_profile_selected_; }
+    // What of the handshake is still owed, to be sent again once the
+    // keyboard takes output: the greeting it did not surely take, and the
+    // queries it has not answered (it took no output as they were written).
+    QVector<keyboard_command> owed_handshake() const;
 
     // The goodbye to the keyboard as the program ends: written at once, also
     // right after a write has timed out, and again until the keyboard takes
@@ -91,4 +97,8 @@ private:
     keyboard_goodbye* goodbye_;
     // Firmware version, game mode, Windows-key lock.
     std::bitset<3> unanswered_;
+    std::bitset<2> ungreeted_;
+    bool first_profile_selected_ = false;
+    // The write under way was dropped or is tried off the window's thread.
+    bool write_unsure_ = false;
 };

@@ -108,8 +108,17 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
     QCOMPARE(keyboard_against_files(), QString());
 
     const int timeouts = keyboard().timed_out_writes();
-    if (how == QLatin1String("stalled start")) {
+    const bool stalled_start = how == QLatin1String("stalled start");
+    int greetings = 0;
+    if (stalled_start) {
         window_.reset();
+        // The keyboard stands on another profile (the user pressed Fn+3
+        // while the program was away), and has not been greeted.
+        keyboard().with_firmware([](KeyboardFirmware& firmware) {
+            firmware.profile = 2;
+            firmware.link_command = -1;
+        });
+        greetings = keyboard().count_commands(0x43, 0x00);
         keyboard().set_writes_stalled(true);
         start_window();
     } else if (how == QLatin1String("stall after handshake")) {
@@ -134,6 +143,12 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
     keyboard().set_writes_stalled(false);
     QTRY_VERIFY_WITH_TIMEOUT(page_ready(*page<home_view>()), 20000);
     QCOMPARE(current_profile_name, folder);
+    if (stalled_start) {
+        // The greeting the stalled keyboard did not take reaches it too.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard().firmware().link_command, 0x03, 10000);
+        QVERIFY2(keyboard().count_commands(0x43, 0x00) > greetings, "the greeting's 0x43 0x00 was not sent again");
+        QCOMPARE(keyboard().firmware().profile, 0);
+    }
     QCOMPARE(page_against_file(*keys, folder), QString());
     apply_and_wait(*page<home_view>(), 0x05, key_assign_table::kind_disable);
     QCOMPARE(stored_kind(folder, 0x05), QStringLiteral("7"));
