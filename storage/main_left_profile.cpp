@@ -321,8 +321,8 @@ void main_left_profile::left_profile_del_function()
     // what is left of a folder removed in part.
     read_profile_link_file();
     const QString own_default = default_profile_name(slot_);
-    const bool own_default_free = !is_linked(own_default);
-    links_[slot_] = own_default_free ? own_default : last_free_default();
+    const QString taken = is_linked(own_default) ? last_free_default() : own_default;
+    links_[slot_] = taken;
     if (!store_links()) {
         left_profile_combo_inster(slot_);
         return;
@@ -331,8 +331,10 @@ void main_left_profile::left_profile_del_function()
     if (!removed)
         qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
     left_profile_combo_inster(slot_);
-    if (own_default_free)
-        emit left_profile_change_profile(own_default);
+    // Whichever default the slot takes, the window, the key page and the
+    // keyboard's hardware profile go over to it: the deleted profile's keys
+    // must not stay there to be applied into another folder.
+    emit left_profile_change_profile(taken);
     emit left_profile_profile_set();
     if (!removed)
         message_box::warn(tr("The profile \"%1\" was deleted only in part: some of its files or folders could not "

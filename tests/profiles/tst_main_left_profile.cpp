@@ -289,7 +289,9 @@ void tst_main_left_profile::delete_takes_free_defaults_in_turn()
     p.press("delete_button");
     QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/Work")));
     QCOMPARE(current_links().at(0), QString("PROFILE 3"));
-    QCOMPARE(p.events, QStringList({ "set:PROFILE 3" }));
+    // The window is told of the folder taken, as when the slot takes its
+    // own default.
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 3", "set:PROFILE 3" }));
     QCOMPARE(current_profile_name, QString("PROFILE 3"));
 }
 
