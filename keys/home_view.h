@@ -120,7 +120,8 @@ public:
     bool sending() const { return command_queue->busy(); }
     // The keyboard went, or another came: the work under way counts as not
     // taken (the page shows what it held before and tells the user), and
-    // nothing of what waits reaches the next keyboard.
+    // nothing of what waits reaches the next keyboard; the user is told of
+    // an APPLY, KEY RESET or Reset that waited.
     void keyboard_gone();
     // The program is ending: nothing is started over or told from now on,
     // but what the keyboard is owed to agree with the files goes last.
