@@ -105,9 +105,9 @@ void home_view::take_page(const page_table& page)
 }
 
 // The table is stored as the batch left it: the page may show another
-// profile's by the time the keyboard has taken it.
-// Macros renamed while the keyboard takes the batch are renamed in the
-// files already: the table stored, or the one shown again, names them so.
+// profile's by the time the keyboard has taken it. Macros renamed while the
+// keyboard takes the batch are renamed in the files already: the table
+// stored, or the one shown again, names them so.
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before)
 {
     batch.on_sent = [this, profile, before, slot = agreed_slot, table = assign_table,

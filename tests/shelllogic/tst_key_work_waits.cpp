@@ -205,7 +205,7 @@ void tst_key_work_waits::waiting_work_follows_the_macro()
 void tst_key_work_waits::work_not_made_is_told_data()
 {
     QTest::addColumn<QString>("work");    // APPLY, KEY RESET, Reset or none
-    QTest::addColumn<QString>("then");    // tab: a tab click the keyboard refuses too; unplug
+    QTest::addColumn<QString>("then");    // tab: a tab click the keyboard refuses too; unplug; stall: none
     QTest::addColumn<QString>("told");    // what the last notice says, "" for no notice
     QTest::newRow("APPLY, then a refused tab click") << "APPLY" << "tab" << moved_text;
     QTest::newRow("KEY RESET, then a refused tab click") << "KEY RESET" << "tab" << moved_text;
@@ -213,13 +213,15 @@ void tst_key_work_waits::work_not_made_is_told_data()
     QTest::newRow("KEY RESET waiting, unplugged") << "KEY RESET" << "unplug" << "did not take the key assignment";
     QTest::newRow("title-bar Reset waiting, unplugged") << "Reset" << "unplug" << "did not take the Reset";
     QTest::newRow("only the put-back waiting, unplugged") << "none" << "unplug" << "";
+    QTest::newRow("title-bar Reset, refused") << "Reset" << "stall" << "did not take the Reset";
 }
 
 // PROFILE 1 has E disabled. The keyboard stalls and a put-back is owed. The
 // user's work waits behind it; then a tab click, which the keyboard refuses
-// too, or an unplug. The work is not made (E keeps what it held), and one
-// notice tells it, beside the refused switch; nothing is told for an unplug
-// that drops only the put-back.
+// too, or an unplug, or the keyboard stays stalled. The work is not made (E
+// keeps what it held), and one notice tells it, beside the refused switch
+// (a Reset's own return to profile 1 is no switch of the user's); nothing is
+// told for an unplug that drops only the put-back.
 void tst_key_work_waits::work_not_made_is_told()
 {
     QFETCH(QString, work);
@@ -244,8 +246,9 @@ void tst_key_work_waits::work_not_made_is_told()
     if (work != QLatin1String("none"))
         QVERIFY2(!keys->apply_button()->isEnabled(), "the work does not wait");
 
-    if (then == QLatin1String("tab")) {
-        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 2"))->click();
+    if (then != QLatin1String("unplug")) {
+        if (then == QLatin1String("tab"))
+            button_with_text(page<main_menu>(), QStringLiteral("PROFILE 2"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(notices.size() >= 2, 30000);
         QVERIFY(button_with_text(page<main_menu>(), p1)->isChecked());
         keyboard().set_writes_stalled(false);
@@ -266,8 +269,8 @@ void tst_key_work_waits::work_not_made_is_told()
     QCOMPARE(notices.size(), told.isEmpty() ? 1 : 2);
     if (!told.isEmpty())
         QVERIFY2(notices.at(1).contains(told), qPrintable(notices.at(1)));
-    if (then == QLatin1String("tab"))
-        QVERIFY2(notices.at(1).contains(switch_text), qPrintable(notices.at(1)));
+    if (!told.isEmpty())
+        QVERIFY2(notices.at(1).contains(switch_text) == (then == QLatin1String("tab")), qPrintable(notices.at(1)));
 }
 
 QTEST_MAIN(tst_key_work_waits)
