@@ -75,7 +75,7 @@ home_view::home_view(QWidget* parent)
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
-        if (!busy && refused != refusal::none)
+        if (!busy && refused.any())
             tell_refused();
     });
 }
@@ -429,6 +429,14 @@ void home_view::rename_macros_since(key_assign_table& table, int renames_before)
 {
     for (int i = renames_before; i < macro_renames.size(); ++i)
         table.rename_macro(macro_renames.at(i).first, macro_renames.at(i).second);
+}
+
+QString home_view::macro_renamed_since(QString name, int renames_before) const
+{
+    for (int i = renames_before; i < macro_renames.size(); ++i)
+        if (name == macro_renames.at(i).first)
+            name = macro_renames.at(i).second;
+    return name;
 }
 
 void home_view::retranslate_view()

@@ -120,7 +120,8 @@ public:
     bool sending() const { return command_queue->busy(); }
     // The keyboard went, or another came: the work under way counts as not
     // taken (the page shows what it held before and tells the user), and
-    // nothing of what waits reaches the next keyboard.
+    // nothing of what waits reaches the next keyboard; the user is told of
+    // an APPLY, KEY RESET or Reset that waited.
     void keyboard_gone();
     // The program is ending: nothing is started over or told from now on,
     // but what the keyboard is owed to agree with the files goes last.
@@ -214,6 +215,8 @@ private:
         int launch_kind = 0;
         QString profile;
         int slot = 0;
+        // The macro renames made before the click.
+        int renames = 0;
     };
     // The table and slot book the page holds, and whose they are.
     struct page_table
@@ -230,8 +233,10 @@ private:
     void show_single_current(int key_number);
     void show_macro_choice();
     void show_selected_key();
-    // The renames made since a table was taken, made on it too.
+    // The renames made since a table or a macro's name was taken, made on
+    // it too.
     void rename_macros_since(key_assign_table& table, int renames_before) const;
+    QString macro_renamed_since(QString name, int renames_before) const;
 
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.
@@ -252,7 +257,10 @@ private:
     QString picture_text(int key_number, const QStringList& macro_names) const;
     page_table page_now() const;
     void take_page(const page_table& page);
-    void apply_at_turn(key_command_batch& batch, const key_choice& choice);
+    // The page shows `page` again, with the macro renames made since it was
+    // taken.
+    void show_page_again(const page_table& page, int renames_before);
+    void apply_at_turn(key_command_batch& batch, key_choice choice);
     void apply_chosen(const key_choice& c, int kind_before, int owned, int slot);
     // The window's profile is no longer the one the user's click was for.
     bool moved_since_click(const QString& profile, int slot) const;
@@ -289,8 +297,10 @@ private:
     void clear_assignments();
     void launch_target(const QString& target, const QString& option);
     // The commands sent by `fill` form one batch of the queue; `fill` runs
-    // when the batch's turn comes.
-    void run_batch(std::function<void(key_command_batch&)> fill);
+    // when the batch's turn comes. The user's own work names what is told
+    // when the keyboard goes before its turn.
+    enum class refusal;
+    void run_batch(std::function<void(key_command_batch&)> fill, refusal dropped = refusal::none);
     // A batch not taken owes the profiles it wrote to.
     void follow_writes(key_command_batch& batch);
     void note_destination(const keyboard_command& command);
@@ -298,7 +308,6 @@ private:
     // when the keyboard refuses the batch; the table the batch leaves is
     // stored in the profile once the keyboard holds it.
     void store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before);
-    enum class refusal;
     void restore_when_refused(key_command_batch& batch, refusal what, const page_table& before);
     void send(const keyboard_command& command);
     // The next command of the batch (or the next batch) waits this long.
@@ -320,11 +329,13 @@ private:
     void resend_shown_profile(const QString& profile, int slot, bool show_choice);
     void note_refused(refusal what);
     void tell_refused();
+    static QString refusal_text(refusal what);
     // A profile switch to `slot` (the window shows it from now on) settles
     // where keyboard and window agree when `batch` is taken, or sends the
-    // window back when it is not; the number tells the latest switch.
+    // window back when it is not, and `what` is told; the number tells the
+    // latest switch.
     int begin_switch(int slot);
-    void settle_switch(key_command_batch& batch, int slot, int number);
+    void settle_switch(key_command_batch& batch, int slot, int number, refusal what);
     // The keyboard may stand on another profile than the window, or its
     // `profiles` may hold something else than their folders.
     void owe_window_profile(owed_profiles profiles = {});
@@ -357,12 +368,12 @@ private:
     key_command_batch* building = nullptr;
     bool write_failed = false;
     bool write_pending = false;
-    // What the keyboard did not take, told when the window goes back or once
-    // the stream is idle; a Reset outranks a key assignment, which outranks a
-    // profile switch, which outranks work not sent because the profile
-    // changed before its turn.
-    enum class refusal { none, moved, profile_switch, key_assignment, reset };
-    refusal refused = refusal::none;
+    // What the keyboard did not take, or what was not sent because the
+    // profile changed or the macro went before its turn: told when the window
+    // goes back or once the stream is idle, every cause noted meanwhile in
+    // one notice, each once, a Reset's first.
+    enum class refusal { none, moved, macro_gone, profile_switch, key_assignment, reset, kinds };
+    std::bitset<std::size_t(refusal::kinds)> refused;
     bool telling = false;
     bool winding_down = false;
     // Key files the disk would not take while the keyboard took the keys.

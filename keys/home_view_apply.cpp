@@ -115,13 +115,14 @@ void home_view::custumize_apply_function()
     choice.launch_kind = launch_kind;
     choice.profile = profile;
     choice.slot = shown_slot;
+    choice.renames = macro_renames.size();
     if (chosen == key_assign_table::kind_single) {
         // A second APPLY needs a new capture.
         signle_view->home_signle_newkey_set_text_clear();
         captured_usage = 0;
         panel_ready = false;
     }
-    run_batch([this, choice](key_command_batch& batch) { apply_at_turn(batch, choice); });
+    run_batch([this, choice](key_command_batch& batch) { apply_at_turn(batch, choice); }, refusal::key_assignment);
 }
 
 bool home_view::moved_since_click(const QString& profile, int slot) const
@@ -131,9 +132,10 @@ bool home_view::moved_since_click(const QString& profile, int slot) const
 
 // The work may have waited behind a put-back, which lays the profile out
 // anew: the key's kind and slot are taken from the table as it is now, the
-// rest from the click. Work for a profile the window no longer shows is
+// rest from the click, the macro under the name it has now. Work for a
+// profile the window no longer shows, or for a macro deleted meanwhile, is
 // not sent, and the user is told.
-void home_view::apply_at_turn(key_command_batch& batch, const key_choice& choice)
+void home_view::apply_at_turn(key_command_batch& batch, key_choice choice)
 {
     const int kind_before = assign_table.kind_of(choice.key_number);
     const int owned = key_assign_table::is_slot_kind(kind_before)
@@ -147,6 +149,14 @@ void home_view::apply_at_turn(key_command_batch& batch, const key_choice& choice
         qCDebug(lcHome) << "key assignment for" << choice.profile << "not sent: the profile changed before its turn";
         note_refused(refusal::moved);
         return;
+    }
+    if (choice.kind == key_assign_table::kind_macro) {
+        choice.macro_name = macro_renamed_since(choice.macro_name, choice.renames);
+        if (!macro_entry_names().contains(choice.macro_name)) {
+            qCDebug(lcHome) << "key assignment not sent: the macro was deleted before its turn" << choice.macro_name;
+            note_refused(refusal::macro_gone);
+            return;
+        }
     }
     const page_table before = page_now();
     apply_chosen(choice, kind_before, owned, slot);
@@ -380,7 +390,7 @@ void home_view::custumize_reset_function()
         clear_assignments();
         slot_state.clear();
         store_when_sent(batch, profile, before);
-    });
+    }, refusal::key_assignment);
 }
 
 // KEY RESET sits beside APPLY, where it reads as "reset this key": it says

@@ -10,16 +10,18 @@
 #include <algorithm>
 #include <utility>
 
-void home_view::run_batch(std::function<void(key_command_batch&)> fill)
+void home_view::run_batch(std::function<void(key_command_batch&)> fill, refusal dropped)
 {
-    command_queue->enqueue([this, fill] {
-        key_command_batch batch;
-        building = &batch;
-        fill(batch);
-        building = nullptr;
-        follow_writes(batch);
-        return batch;
-    });
+    command_queue->enqueue(
+        [this, fill] {
+            key_command_batch batch;
+            building = &batch;
+            fill(batch);
+            building = nullptr;
+            follow_writes(batch);
+            return batch;
+        },
+        [this, dropped] { note_refused(dropped); });
 }
 
 // Any packet written may have been taken, so a batch cut short may have left
@@ -85,7 +87,7 @@ void home_view::drop_key_commands()
 {
     const QSignalBlocker quiet(command_queue);
     command_queue->drop_all();
-    refused = refusal::none;
+    refused.reset();
 }
 
 home_view::page_table home_view::page_now() const
@@ -103,18 +105,21 @@ void home_view::take_page(const page_table& page)
 }
 
 // The table is stored as the batch left it: the page may show another
-// profile's by the time the keyboard has taken it.
+// profile's by the time the keyboard has taken it. Macros renamed while the
+// keyboard takes the batch are renamed in the files already: the table
+// stored, or the one shown again, names them so.
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before)
 {
-    batch.on_sent = [this, profile, before, slot = agreed_slot, table = assign_table] {
-        if (makeMapTo_macro_Profile(profile, table))
+    batch.on_sent = [this, profile, before, slot = agreed_slot, table = assign_table,
+                     renames = macro_renames.size()] {
+        key_assign_table stored = table;
+        rename_macros_since(stored, renames);
+        if (makeMapTo_macro_Profile(profile, stored))
             return;
         // The page shows again what the file still holds, when it still
         // shows that profile.
-        if (table_slot == slot) {
-            take_page(before);
-            show_table();
-        }
+        if (table_slot == slot)
+            show_page_again(before, renames);
         put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { profile });
     };
     restore_when_refused(batch, refusal::key_assignment, before);
@@ -123,11 +128,16 @@ void home_view::store_when_sent(key_command_batch& batch, const QString& profile
 void home_view::restore_when_refused(key_command_batch& batch, refusal what, const page_table& before)
 {
     batch.on_refused = [this, what, before, renames = macro_renames.size()] {
-        take_page(before);
-        rename_macros_since(assign_table, renames);
-        show_table();
+        show_page_again(before, renames);
         note_refused(what);
     };
+}
+
+void home_view::show_page_again(const page_table& page, int renames_before)
+{
+    take_page(page);
+    rename_macros_since(assign_table, renames_before);
+    show_table();
 }
 
 // A command outside a batch is a batch of its own.
@@ -191,35 +201,45 @@ void home_view::keyboard_write_settled(bool taken)
 
 void home_view::note_refused(refusal what)
 {
-    refused = std::max(refused, what);
+    if (what != refusal::none)
+        refused.set(std::size_t(what));
 }
 
-// A refusal noted while a notice shows is told when it closes. Nobody is
-// told once the program is ending.
+// One notice names every cause noted, so that none hides another; a cause
+// noted while it shows is told when it closes. Nobody is told once the
+// program is ending.
 void home_view::tell_refused()
 {
     if (telling || winding_down)
         return;
     telling = true;
-    while (refused != refusal::none) {
-        switch (std::exchange(refused, refusal::none)) {
-        case refusal::reset:
-            message_box::warn(tr("The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again."));
-            break;
-        case refusal::key_assignment:
-            message_box::warn(tr("The keyboard did not take the key assignment. Please check the connection and try again."));
-            break;
-        case refusal::profile_switch:
-            message_box::warn(tr("The keyboard did not take the profile switch. Please check the connection and try again."));
-            break;
-        case refusal::moved:
-            message_box::warn(tr("Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again."));
-            break;
-        case refusal::none:
-            break;
-        }
+    while (refused.any()) {
+        const auto noted = std::exchange(refused, {});
+        QStringList texts;
+        for (int what = int(refusal::kinds) - 1; what > int(refusal::none); --what)
+            if (noted.test(std::size_t(what)))
+                texts << refusal_text(refusal(what));
+        message_box::warn(texts.join(QLatin1Char('\n')));
     }
     telling = false;
+}
+
+QString home_view::refusal_text(refusal what)
+{
+    switch (what) {
+    case refusal::reset:
+        return tr("The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.");
+    case refusal::key_assignment:
+        return tr("The keyboard did not take the key assignment. Please check the connection and try again.");
+    case refusal::profile_switch:
+        return tr("The keyboard did not take the profile switch. Please check the connection and try again.");
+    case refusal::macro_gone:
+        return tr("The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.");
+    case refusal::moved:
+        return tr("Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.");
+    default:
+        return {};
+    }
 }
 
 void home_view::set_fw_signal_key(std::uint8_t key, std::uint8_t value)

@@ -264,7 +264,7 @@ void home_view::change_fw_profile(char profile)
         // From here on the page shows the profile's folder; its slot kinds
         // follow with the slot array.
         restore_when_refused(batch, refusal::none, page_now());
-        settle_switch(batch, profile, number);
+        settle_switch(batch, profile, number, refusal::profile_switch);
         lay_out_pending(profile);
         set_fw_d_profile(profile);
         set_fw_read_profile();
@@ -312,12 +312,12 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
             if (stored)
                 stored();
         };
-        settle_switch(batch, 0, number);
+        settle_switch(batch, 0, number, refusal::reset);
         for (int profile = 0; profile < folders.size(); ++profile)
             reset_steps(profile);
         set_fw_d_profile(0);
         set_fw_read_profile();
-    });
+    }, refusal::reset);
 }
 
 int home_view::begin_switch(int slot)
@@ -331,21 +331,21 @@ int home_view::begin_switch(int slot)
 // attempt starts with a select, and any of its packets may have been taken).
 // The window goes back only when no later switch is on its way: that one
 // decides where the window ends, and goes back the same way if need be.
-void home_view::settle_switch(key_command_batch& batch, int slot, int number)
+void home_view::settle_switch(key_command_batch& batch, int slot, int number, refusal what)
 {
     batch.on_sent = [this, slot, then = std::move(batch.on_sent)] {
         agreed_slot = slot;
         if (then)
             then();
     };
-    batch.on_refused = [this, number, then = std::move(batch.on_refused)] {
+    batch.on_refused = [this, number, what, then = std::move(batch.on_refused)] {
         if (then)
             then();
         owe_window_profile();
         if (number != last_switch)
             return;
         qCDebug(lcHome) << "profile switch not taken, the window goes back to" << agreed_slot;
-        note_refused(refusal::profile_switch);
+        note_refused(what);
         shown_slot = agreed_slot;
         // A table the page no longer holds is laid out from the folder
         // again, its slot kinds asked of the keyboard once it takes output.

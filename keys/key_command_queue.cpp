@@ -19,9 +19,9 @@ key_command_queue::key_command_queue(writer write_batch, writer write_other, QOb
     connect(timer_, &QTimer::timeout, this, [this] { (this->*after_wait_)(); });
 }
 
-void key_command_queue::enqueue(builder build)
+void key_command_queue::enqueue(builder build, std::function<void()> dropped)
 {
-    waiting_.push_back({ std::move(build), {} });
+    waiting_.push_back({ std::move(build), {}, std::move(dropped) });
     if (busy_) {
         note_work();
         return;
@@ -38,7 +38,7 @@ void key_command_queue::enqueue_command(const keyboard_command& command)
     }
     if (waiting_commands_ >= max_waiting_commands)
         drop_oldest_command();
-    waiting_.push_back({ {}, command });
+    waiting_.push_back({ {}, command, {} });
     ++waiting_commands_;
     if (!busy_) {
         set_busy(true);
@@ -252,8 +252,11 @@ void key_command_queue::drop_all()
 {
     qCDebug(lcHome) << "drop_all()" << waiting_.size();
     timer_->stop();
-    waiting_.clear();
+    const std::deque<element> dropped = std::exchange(waiting_, {});
     end_current(&key_command_batch::on_refused);
+    for (const element& e : dropped)
+        if (e.dropped)
+            e.dropped();
     waiting_.clear();
     waiting_commands_ = 0;
     lead_in_ = {};

@@ -90,12 +90,14 @@ public:
     key_command_queue(writer write_batch, writer write_other, QObject* parent = nullptr);
 
     // Runs at once (up to the first pause) when nothing is waiting.
-    void enqueue(builder build);
+    // `dropped` runs when drop_all drops the batch before its turn.
+    void enqueue(builder build, std::function<void()> dropped = {});
     // Written at once when nothing is waiting, else in its turn.
     void enqueue_command(const keyboard_command& command);
     // The keyboard went: the batch under way counts as refused, everything
-    // waiting is dropped unsent, no pause of it runs on, and no lead-in is
-    // owed any more. Work that the refusal issues goes with it.
+    // waiting is dropped unsent (each batch's `dropped` runs, in order), no
+    // pause of it runs on, and no lead-in is owed any more. Work that the
+    // refusal issues goes with it.
     void drop_all();
     // Until a batch carrying them is taken, the steps of the batch `lead_in`
     // builds when a batch starts go before anything else; its on_sent runs
@@ -126,6 +128,7 @@ private:
     {
         builder build;
         keyboard_command command{};
+        std::function<void()> dropped;
     };
 
     void start_next();

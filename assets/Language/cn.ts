@@ -1273,6 +1273,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未应用任何更改：键盘接受之前配置文件已更改。请检查按键后重试。</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>未进行按键分配：键盘接受之前其宏已被删除。请选择其他宏后重试。</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>键盘未接受配置文件切换。请检查连接后重试。</translation>
     </message>

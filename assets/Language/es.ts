@@ -1273,6 +1273,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>No se aplicó nada: el perfil cambió antes de que el teclado pudiera aceptarlo. Compruebe las teclas e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>No se realizó la asignación de teclas: su macro se eliminó antes de que el teclado pudiera aceptarla. Elija otra macro e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>El teclado no aceptó el cambio de perfil. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>

@@ -1273,6 +1273,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Rien n'a été appliqué : le profil a changé avant que le clavier ne puisse l'accepter. Vérifiez les touches et réessayez.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>L'attribution de touche n'a pas été faite : sa macro a été supprimée avant que le clavier ne puisse l'accepter. Choisissez une autre macro et réessayez.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>Le clavier n'a pas accepté le changement de profil. Vérifiez la connexion et réessayez.</translation>
     </message>

@@ -1273,6 +1273,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Es wurde nichts übernommen: Das Profil hat sich geändert, bevor die Tastatur es übernehmen konnte. Bitte prüfen Sie die Tasten und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>Die Tastenbelegung wurde nicht vorgenommen: Ihr Makro wurde gelöscht, bevor die Tastatur sie übernehmen konnte. Bitte wählen Sie ein anderes Makro und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>Die Tastatur hat den Profilwechsel nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>

@@ -1273,6 +1273,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Non è stato applicato nulla: il profilo è cambiato prima che la tastiera potesse accettarlo. Controlla i tasti e riprova.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>L'assegnazione del tasto non è stata eseguita: la sua macro è stata eliminata prima che la tastiera potesse accettarla. Scegli un'altra macro e riprova.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>La tastiera non ha accettato il cambio di profilo. Controllare il collegamento e riprovare.</translation>
     </message>

@@ -1273,6 +1273,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>何も適用されませんでした：キーボードが受け取る前にプロファイルが変更されました。キーを確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>キー割り当ては行われませんでした：キーボードが受け取る前にそのマクロが削除されました。別のマクロを選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>キーボードがプロファイルの切り替えを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>

@@ -1273,6 +1273,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>아무것도 적용되지 않았습니다: 키보드가 받기 전에 프로필이 변경되었습니다. 키를 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>키 할당이 적용되지 않았습니다: 키보드가 받기 전에 해당 매크로가 삭제되었습니다. 다른 매크로를 선택한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>키보드가 프로필 전환을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
     </message>

@@ -1273,6 +1273,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Nada foi aplicado: o perfil mudou antes que o teclado pudesse aceitá-lo. Verifique as teclas e tente novamente.</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>A atribuição de teclas não foi feita: a sua macro foi eliminada antes que o teclado pudesse aceitá-la. Escolha outra macro e tente novamente.</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>O teclado não aceitou a mudança de perfil. Verifique a ligação e tente novamente.</translation>
     </message>

@@ -1273,6 +1273,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未套用任何變更：鍵盤接受之前設定檔已變更。請檢查按鍵後重試。</translation>
     </message>
     <message>
+        <source>The key assignment was not made: its macro was deleted before the keyboard could take it. Please choose another macro and try again.</source>
+        <translation>未進行按鍵指派：鍵盤接受之前其巨集已被刪除。請選擇其他巨集後再試一次。</translation>
+    </message>
+    <message>
         <source>The keyboard did not take the profile switch. Please check the connection and try again.</source>
         <translation>鍵盤未接受設定檔切換。請檢查連線後再試一次。</translation>
     </message>
