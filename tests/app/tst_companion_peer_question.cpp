@@ -155,6 +155,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+Q_DECLARE_METATYPE(QHostAddress)
 
 // The question that lets a device of the network use the companion server,
 // answered through the message-box wrapper, and the wrapper's box that does
