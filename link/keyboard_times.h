@@ -11,7 +11,7 @@
 // The program always runs on the defaults. set_for_tests() is for tests that
 // only wait these times out (a stall to be refused, a batch to be sent
 // again), so they may wait shorter; it is called before any keyboard work
-// starts, and keeps the relations noted below.
+// starts, and the set must keep the relations noted below.
 struct keyboard_times
 {
     using ms = std::chrono::milliseconds;
@@ -34,8 +34,14 @@ struct keyboard_times
     // next command.
     ms function_pause{ 1000 };
 
+    // What a set must keep: a batch sent again or an ask within the
+    // back-off would be dropped unwritten.
+    constexpr bool retries_after_back_off() const { return recovery > stalled_back_off; }
+    constexpr bool asks_after_back_off() const { return catch_up_interval > stalled_back_off; }
+
     static const keyboard_times& in_use() { return current(); }
-    static void set_for_tests(const keyboard_times& times) { current() = times; }
+    // Ends the program on a set that breaks the relations above.
+    static void set_for_tests(const keyboard_times& times);
 
 private:
     static keyboard_times& current()
@@ -45,7 +51,6 @@ private:
     }
 };
 
-static_assert(keyboard_times{}.recovery > keyboard_times{}.stalled_back_off,
+static_assert(keyboard_times{}.retries_after_back_off(),
               "a batch sent again within the back-off would be dropped unwritten");
-static_assert(keyboard_times{}.catch_up_interval > keyboard_times{}.stalled_back_off,
-              "an ask within the back-off would be dropped unwritten");
+static_assert(keyboard_times{}.asks_after_back_off(), "an ask within the back-off would be dropped unwritten");

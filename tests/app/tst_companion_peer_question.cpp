@@ -155,6 +155,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+Q_DECLARE_METATYPE(QHostAddress)
 
 // The question that lets a device of the network use the companion server,
 // answered through the message-box wrapper, and the wrapper's box that does
@@ -187,6 +188,8 @@ private slots:
     void fast_reconnector_can_answer();
     void keys_for_a_box_gone_press_nothing_data();
     void keys_for_a_box_gone_press_nothing();
+    void question_on_screen_keeps_its_place_data();
+    void question_on_screen_keeps_its_place();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -969,6 +972,65 @@ void tst_companion_peer_question::unanswered_device_can_still_be_allowed()
         QTRY_COMPARE(allowance.count(), 2);
         QVERIFY(text.contains(QStringLiteral("10.77.0.")));
     }
+}
+
+void tst_companion_peer_question::question_on_screen_keeps_its_place_data()
+{
+    QTest::addColumn<bool>("other_seen"); // another waiting device's question was on screen before
+    QTest::newRow("another device seen yields") << true;
+    QTest::newRow("no other device seen: the new one is turned away") << false;
+}
+
+// Every waiting place is taken, and the question on screen is about the
+// device whose question has been on screen longest: it was shown for 10 s,
+// went with its device, and is back. A new device takes the place of the
+// waiting device seen longest among those whose question is not on screen,
+// when one has been seen; else it is turned away. The question on screen
+// stays, and its device with it.
+void tst_companion_peer_question::question_on_screen_keeps_its_place()
+{
+    QFETCH(bool, other_seen);
+    qRegisterMetaType<QHostAddress>();
+    message_box::set_question_handler({});
+    question_queue::instance().set_reading_time(0ms);
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
+    const quint16 port = server_->serverPort();
+    const int places = SocketHelper::max_waiting_peers;
+    std::vector<std::unique_ptr<QTcpSocket>> devices(size_t(places + 1)); // by n of lan_device(n)
+    const auto shown_and_gone = [&](int n, std::chrono::seconds shown) {
+        devices[size_t(n)] = connect_as_lan_device(n, port);
+        QTRY_VERIFY(shown_for(lan_device(n)));
+        QPointer<QMessageBox> box = shown_for(lan_device(n));
+        now += shown;
+        devices[size_t(n)]->abort();
+        QTRY_VERIFY(!box);
+    };
+    if (other_seen)
+        shown_and_gone(2, 5s);
+    shown_and_gone(1, 10s);
+    devices[1] = connect_as_lan_device(1, port);
+    QTRY_VERIFY(shown_for(lan_device(1)));
+    for (int n = 2; n <= places; ++n)
+        devices[size_t(n)] = connect_as_lan_device(n, port);
+    QTRY_COMPARE(question_boxes().size(), places);
+    QTRY_COMPARE(server_->clientCount(), places);
+
+    QSignalSpy withdrawn(server_.get(), &SocketHelper::peerApprovalWithdrawn);
+    auto newcomer = connect_as_phone(port);
+    if (other_seen) {
+        QTRY_COMPARE(withdrawn.count(), 1);
+        QCOMPARE(withdrawn.first().at(0).value<QHostAddress>(), lan_device(2));
+        QTRY_COMPARE(devices[2]->state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(question_boxes().size(), places);
+        QCOMPARE(server_->turnedAwayPeerCount(), 0);
+    } else {
+        QTRY_COMPARE(newcomer->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(server_->turnedAwayPeerCount(), 1);
+        QCOMPARE(withdrawn.count(), 0);
+    }
+    QVERIFY2(shown_for(lan_device(1)), "the question on screen was displaced");
+    QCOMPARE(devices[1]->state(), QAbstractSocket::ConnectedState);
 }
 
 void tst_companion_peer_question::fast_reconnector_can_answer_data()

@@ -932,17 +932,19 @@ void tst_main_window::click_key(int key_number) const
 }
 
 // The profile tab clicked, and the page once the keyboard has switched and
-// told its macro slots.
+// told its macro slots: the page offers APPLY once it holds the profile's
+// table, also on the profile the window already shows.
 void tst_main_window::show_profile(const QString& tab) const
 {
     const int slot = tab.right(1).toInt() - 1;
-    if (page<main_menu>()->current_profile() == slot + 1)
-        return;
-    const int arrays = keyboard().count_commands(0x40, 0x61);
-    QTest::mouseClick(button_named(window_.get(), tab), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(keyboard().firmware().profile == slot, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > arrays, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    if (page<main_menu>()->current_profile() != slot + 1) {
+        const int arrays = keyboard().count_commands(0x40, 0x61);
+        QTest::mouseClick(button_named(window_.get(), tab), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().firmware().profile == slot, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > arrays, 10000);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(!page<home_view>()->sending() && page<home_view>()->apply_button()->isEnabled(),
+                              qPrintable(QStringLiteral("the key page never offered APPLY on %1").arg(tab)), 10000);
     QCOMPARE(current_profile_name, tab);
 }
 

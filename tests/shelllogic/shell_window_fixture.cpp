@@ -294,7 +294,7 @@ void shell_window_fixture::apply_key_function_while_wave_streams(sent_packets& s
     page<light_control_view>()->apply_wave_function();
     QTRY_VERIFY(sent.lighting.size() > 50);
     apply_to_key(0x04, key_assign_table::kind_key_function);
-    QVERIFY(keys->sending());
+    QVERIFY2(keys->sending(), "the key function was not being sent after APPLY while Wave streamed");
 }
 
 void shell_window_fixture::apply_to_key(int usage, int kind)

@@ -43,11 +43,11 @@ void tst_goodbye_is_last::cleanup()
 }
 
 // The window is on PROFILE 3 with C disabled. The keyboard stalls after the
-// third key reset of a Reset, which leaves profiles owed their folders. The
-// program quits while the keyboard stays stalled, trying the put-back on
-// the write thread meanwhile, and ends; the keyboard takes
-// output again only afterwards. It takes nothing: a write tried when the
-// goodbye was tried is abandoned, not completed.
+// third key reset of a Reset, which leaves profiles owed their folders. While
+// the put-back is tried on the write thread, its write is held under way
+// there, and the program quits and ends; the keyboard takes output again
+// only afterwards. It takes nothing: the write tried when the goodbye was
+// written is abandoned, not completed.
 void tst_goodbye_is_last::nothing_follows_a_goodbye_tried()
 {
     QStringList notices;
@@ -65,14 +65,22 @@ void tst_goodbye_is_last::nothing_follows_a_goodbye_tried()
     keyboard().stall_after(QByteArray::fromHex("5010"), 3);
     emit window_->findChild<main_control_view*>()->main_control_re_btn();
     QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 20000);
+    keyboard().set_write_timeouts_held(true);
+    QTRY_VERIFY2_WITH_TIMEOUT(keyboard().writes_in_flight() == 1,
+                              "no write of the put-back was under way on the write thread", 20000);
 
     QSignalSpy done(window_.get(), &NIMBProRGB::quit_done);
     window_->quit_function();
     QVERIFY(done.wait(NIMBProRGB::quit_wait_ms + 3000));
     const int taken = keyboard().commands().size();
     keyboard().set_writes_stalled(false);
+    keyboard().set_write_timeouts_held(false);
     window_.reset();
-    QCOMPARE(keyboard().commands().mid(taken), QVector<QByteArray>());
+    QStringList after;
+    for (const QByteArray& command : keyboard().commands().mid(taken))
+        after << QString::fromLatin1(command.left(8).toHex(' '));
+    QVERIFY2(after.isEmpty(), qPrintable(QStringLiteral("expected nothing after the goodbye, the keyboard took: %1")
+                                             .arg(after.join(QLatin1String(" | ")))));
 }
 
 QTEST_MAIN(tst_goodbye_is_last)

@@ -113,6 +113,7 @@ void KeyboardEmulator::clear_locked()
     open_error_ = 0;
     claim_error_ = 0;
     writes_stalled_ = false;
+    write_timeouts_held_ = false;
     stall_prefix_.clear();
     stall_countdown_ = 0;
     callbacks_outlive_deregistration_ = false;
@@ -238,6 +239,14 @@ void KeyboardEmulator::set_writes_stalled(bool stalled)
     std::lock_guard<std::mutex> lock(mutex_);
     writes_stalled_ = stalled;
     take_pending_writes_locked();
+    changed_.notify_all();
+}
+
+// Writes whose time-out struck meanwhile end at the next event handling.
+void KeyboardEmulator::set_write_timeouts_held(bool held)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    write_timeouts_held_ = held;
     changed_.notify_all();
 }
 
@@ -388,6 +397,15 @@ int KeyboardEmulator::timed_out_writes_on(std::thread::id thread) const
     std::lock_guard<std::mutex> lock(mutex_);
     const auto found = timed_out_writes_by_thread_.find(thread);
     return found == timed_out_writes_by_thread_.end() ? 0 : found->second;
+}
+
+int KeyboardEmulator::writes_in_flight() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t waiting = 0;
+    for (const libusb_device* device : bus_)
+        waiting += device->pending_writes.size();
+    return int(waiting);
 }
 
 int KeyboardEmulator::timed_out_writes() const
@@ -820,11 +838,13 @@ void KeyboardEmulator::take_pending_writes_locked()
 }
 
 // OUT transfers whose time-out has struck end so; returns the moment the
-// next one strikes (max() when none waits).
+// next one strikes (max() when none waits or time-outs are held).
 clock_type::time_point KeyboardEmulator::expire_writes_locked()
 {
     const auto now = clock_type::now();
     auto next = clock_type::time_point::max();
+    if (write_timeouts_held_)
+        return next;
     for (libusb_device* device : bus_) {
         auto& writes = device->pending_writes;
         for (auto w = writes.begin(); w != writes.end();) {

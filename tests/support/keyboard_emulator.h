@@ -51,6 +51,11 @@
 //   set_claim_error(e)   claiming the keyboard's interface returns e (0: works),
 //                        as LIBUSB_ERROR_BUSY while another program holds it
 //   set_writes_stalled() OUT transfers wait for their time-out and fail
+//   set_write_timeouts_held()  a submitted OUT transfer the keyboard does not
+//                        take stays in flight past its time-out, until the
+//                        keyboard takes it, a cancel or an unplug ends it; a
+//                        write the program tries off its own thread can so be
+//                        held under way for as long as a test needs
 //   stall_after(p, n)    writes stall (as set_writes_stalled(true)) once n
 //                        more reports starting with the bytes p were taken
 //   set_hotplug_callbacks_outlive_deregistration()  a hot-plug callback that
@@ -69,6 +74,7 @@
 //                        a space when `times` is set
 //   claimed_interface(), kernel_driver_detached(), open_handles(),
 //   in_reads(), failed_in_reads(), timed_out_writes(), timed_out_writes_on(t),
+//   writes_in_flight() (submitted OUT transfers not taken nor ended),
 //   reader_threads()
 //                        observations
 //   hotplug_callbacks_running()  hot-plug callbacks that have begun and not
@@ -130,6 +136,7 @@ public:
     void set_open_error(int error);
     void set_claim_error(int error);
     void set_writes_stalled(bool stalled);
+    void set_write_timeouts_held(bool held);
     void stall_after(const QByteArray& prefix, int count);
     void set_hotplug_callbacks_outlive_deregistration(bool outlive);
 
@@ -158,6 +165,7 @@ public:
     int in_reads() const;                      // IN transfers that delivered a report
     int failed_in_reads() const;               // IN transfers that failed (not time-outs)
     int timed_out_writes() const;              // OUT transfers that waited out their time-out
+    int writes_in_flight() const;              // submitted OUT transfers not yet taken or ended
     int timed_out_writes_on(std::thread::id thread) const;   // those the thread waited for
     std::vector<std::thread::id> reader_threads() const;   // threads that read, in order of first read
     int hotplug_callbacks_running() const;
@@ -271,6 +279,7 @@ private:
     int open_error_ = 0;
     int claim_error_ = 0;
     bool writes_stalled_ = false;
+    bool write_timeouts_held_ = false;
     QByteArray stall_prefix_;
     int stall_countdown_ = 0;
     bool callbacks_outlive_deregistration_ = false;
