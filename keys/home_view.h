@@ -280,6 +280,9 @@ private:
     // when `show_choice` or when the key's entry differs from `before`.
     void show_table_since(const key_assign_table& before, bool show_choice);
     void ask_slot_array();
+    // The same, while the page still waits for the window's table and the
+    // program is not ending.
+    void ask_slot_array_again();
     void update_buttons();
     void show_function_texts();
     void show_table();
