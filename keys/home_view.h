@@ -82,7 +82,8 @@ public:
     void read_fw_macro_and_set_array();
     // The keyboard's slot array (0x40 0x61), read during the call only. Only
     // the answer to the last read the keyboard took, on the window's
-    // profile, is used.
+    // profile, is used; when the window has left that profile or the page
+    // its table since the read, and the page still waits, it is asked again.
     void home_macro_array_cmd_read_function(const QByteArray& report);
     // The keyboard has stopped taking output, or takes it again: a slot
     // array the page still waits for is asked again.

@@ -90,11 +90,10 @@ void home_view::ask_slot_array_again()
 // A slot array of the window's profile while that profile is owed its
 // folder anew tells what the put-back replaces: the page holds what the
 // put-back lays out, not that.
-// A read is asked only while the page waits, and the read it asked may
-// have been sent before a switch, a put-back or a change of the table that
-// the user made meanwhile: when its answer is not used for that, and the
-// page still waits, the slot array is asked again behind the change. The
-// answer to an earlier read is only passed over: the last read's follows.
+// An answer not used for a switch, a put-back or a change of the table made
+// since its read leaves the page waiting when the read was sent before that
+// change: the slot array is asked again behind it. The answer to an earlier
+// read is only passed over, as the last read's follows.
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
     qCDebug(lcHome) << "home_macro_array_cmd_read_function()" << report.left(2).toHex(' ');
@@ -107,13 +106,9 @@ void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
             qCDebug(lcHome) << "slot array of an earlier read, not used";
             return;
         }
-        if (slot != shown_slot || assign_table != array_table) {
-            qCDebug(lcHome) << "slot array of another profile or table, not used" << slot << shown_slot;
-            ask_slot_array_again();
-            return;
-        }
-        if (owed.test(std::size_t(shown_slot))) {
-            qCDebug(lcHome) << "slot array from before the put-back, not used";
+        if (slot != shown_slot || assign_table != array_table || owed.test(std::size_t(shown_slot))) {
+            qCDebug(lcHome) << "slot array of another profile or table, or from before the put-back, not used"
+                            << slot << shown_slot;
             ask_slot_array_again();
             return;
         }
