@@ -20,7 +20,8 @@ using namespace profile_agreement;
 
 // The key page shows, and APPLY stores, only the table of the profile the
 // window shows, also when the keyboard did not take the read of its slot
-// array (or, at start-up, the connect handshake's queries).
+// array (or, at start-up, the connect handshake's queries), and it gets that
+// table also when the window switches again while a read waits.
 class tst_key_page_table : public QObject
 {
     Q_OBJECT
@@ -250,8 +251,8 @@ void tst_key_page_table::page_gets_the_shown_profile_slot_array()
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), switches.size(), 10000);
     if (read_waits) {
         QVERIFY2(seen.last().second && seen.last().first == reads,
-                 qPrintable(QStringLiteral("the last switch came after the slot-array read before it was sent "
-                                           "(reads %1, then %2; sending: %3)")
+                 qPrintable(QStringLiteral("the last switch did not come while the slot-array read asked "
+                                           "before it waited (reads sent %1, then %2; sending: %3)")
                                 .arg(reads)
                                 .arg(seen.last().first)
                                 .arg(seen.last().second)));
