@@ -82,7 +82,8 @@ public:
     void read_fw_macro_and_set_array();
     // The keyboard's slot array (0x40 0x61), read during the call only. Only
     // the answer to the last read the keyboard took, on the window's
-    // profile, is used.
+    // profile, is used; when the window has left that profile or the page
+    // its table since the read, and the page still waits, it is asked again.
     void home_macro_array_cmd_read_function(const QByteArray& report);
     // The keyboard has stopped taking output, or takes it again: a slot
     // array the page still waits for is asked again.
@@ -290,6 +291,9 @@ private:
     // when `show_choice` or when the key's entry differs from `before`.
     void show_table_since(const key_assign_table& before, bool show_choice);
     void ask_slot_array();
+    // The same, while the page still waits for the window's table and the
+    // program is not ending.
+    void ask_slot_array_again();
     void update_buttons();
     void show_function_texts();
     void show_table();

@@ -52,8 +52,10 @@ void home_view::read_fw_macro_and_set_array()
 }
 
 // One read waits or runs at a time. A read the keyboard does not take is
-// asked again when it takes output again (output_catch_up), until the page
-// holds the window's table.
+// asked again when it takes output again (output_catch_up), and one whose
+// answer came too late to be used is asked again behind what changed it
+// (home_macro_array_cmd_read_function), until the page holds the window's
+// table.
 void home_view::ask_slot_array()
 {
     if (array_asking)
@@ -67,6 +69,11 @@ void home_view::ask_slot_array()
 }
 
 void home_view::output_catch_up()
+{
+    ask_slot_array_again();
+}
+
+void home_view::ask_slot_array_again()
 {
     if (winding_down || holds_window_table())
         return;
@@ -83,6 +90,10 @@ void home_view::output_catch_up()
 // A slot array of the window's profile while that profile is owed its
 // folder anew tells what the put-back replaces: the page holds what the
 // put-back lays out, not that.
+// An answer not used for a switch, a put-back or a change of the table made
+// since its read leaves the page waiting when the read was sent before that
+// change: the slot array is asked again behind it. The answer to an earlier
+// read is only passed over, as the last read's follows.
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
     qCDebug(lcHome) << "home_macro_array_cmd_read_function()" << report.left(2).toHex(' ');
@@ -91,13 +102,14 @@ void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
     const bool latest = arrays_unanswered == 0;
     const int slot = array_slot;
     run_batch([this, report, latest, slot](key_command_batch&) {
-        if (!latest || slot != shown_slot || assign_table != array_table) {
-            qCDebug(lcHome) << "slot array of an earlier read, another profile or table, not used" << slot
-                            << shown_slot;
+        if (!latest) {
+            qCDebug(lcHome) << "slot array of an earlier read, not used";
             return;
         }
-        if (owed.test(std::size_t(shown_slot))) {
-            qCDebug(lcHome) << "slot array from before the put-back, not used";
+        if (slot != shown_slot || assign_table != array_table || owed.test(std::size_t(shown_slot))) {
+            qCDebug(lcHome) << "slot array of another profile or table, or from before the put-back, not used"
+                            << slot << shown_slot;
+            ask_slot_array_again();
             return;
         }
         read_macro_setting_file_set(report);

@@ -4,6 +4,8 @@
 #include "keys/home_view.h"
 #include "layouts/key_table.h"
 #include "platform/message_box.h"
+#include "storage/breadcrumbs.h"
+#include "storage/readini.h"
 #include "tests/shelllogic/profile_agreement.h"
 #include "tests/support/keyboard_emulator.h"
 
@@ -18,7 +20,8 @@ using namespace profile_agreement;
 
 // The key page shows, and APPLY stores, only the table of the profile the
 // window shows, also when the keyboard did not take the read of its slot
-// array (or, at start-up, the connect handshake's queries).
+// array (or, at start-up, the connect handshake's queries), and it gets that
+// table also when the window switches again while a read waits.
 class tst_key_page_table : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ private slots:
 
     void apply_stores_the_window_profile_table_data();
     void apply_stores_the_window_profile_table();
+    void page_gets_the_shown_profile_slot_array_data();
+    void page_gets_the_shown_profile_slot_array();
 
 private:
     void start_window();
@@ -167,6 +172,119 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
     QTRY_VERIFY_WITH_TIMEOUT(page_ready(*page<home_view>()), 20000);
     QCOMPARE(page_against_file(*page<home_view>(), current_profile_name), QString());
     QCOMPARE(keyboard_against_files(), QString());
+}
+
+void tst_key_page_table::page_gets_the_shown_profile_slot_array_data()
+{
+    // What holds the stream as the switches come: "key function" (an APPLY
+    // and its hold), "disable" (an APPLY without a hold), "" (nothing), or
+    // "put-back" (the program starts with PROFILE 2 and 3 owed their
+    // folders anew).
+    QTest::addColumn<QString>("first");
+    // The switches: "tab n" clicks the tab of PROFILE n, "fn n" is Fn + the
+    // key selecting it.
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<int>("slot");   // the hardware profile the window ends on
+    // The last switch comes while the read a switch or the start-up asked
+    // for has not been sent yet.
+    QTest::addColumn<bool>("read_waits");
+    QTest::newRow("APPLY B -> Key Function, tabs 2 and 3 in its hold")
+        << "key function" << QStringList{ "tab 2", "tab 3" } << 2 << true;
+    QTest::newRow("APPLY B -> Key Function, tabs 2 and 1 in its hold")
+        << "key function" << QStringList{ "tab 2", "tab 1" } << 0 << true;
+    QTest::newRow("APPLY B -> Key Function, Fn + 2 and Fn + 3 in its hold")
+        << "key function" << QStringList{ "fn 2", "fn 3" } << 2 << true;
+    QTest::newRow("start owing put-backs, Fn + 2 during them") << "put-back" << QStringList{ "fn 2" } << 1 << true;
+    QTest::newRow("start owing put-backs, tab 2 during them") << "put-back" << QStringList{ "tab 2" } << 1 << true;
+    QTest::newRow("control: APPLY B -> Disable, tabs 2 and 3")
+        << "disable" << QStringList{ "tab 2", "tab 3" } << 2 << false;
+    QTest::newRow("control: tabs 2 and 3") << "" << QStringList{ "tab 2", "tab 3" } << 2 << false;
+}
+
+// PROFILE 1 has A on a key function and C disabled, PROFILE 2 G on a key
+// function, H on a media key and J disabled, PROFILE 3 K on a key function
+// and L on a media key, in the files and on the keyboard alike. On a
+// keyboard that takes everything, profile switches come while the slot
+// array asked for before them has not been sent: the key page ends on the
+// table of the profile the window shows, equal to its folder's file, slot
+// kinds included, and offers APPLY; the keyboard and the files agree.
+void tst_key_page_table::page_gets_the_shown_profile_slot_array()
+{
+    QFETCH(QString, first);
+    QFETCH(QStringList, switches);
+    QFETCH(int, slot);
+    QFETCH(bool, read_waits);
+
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    start_window();
+    QTRY_VERIFY_WITH_TIMEOUT(page_ready(*page<home_view>()), 10000);
+    apply_and_wait(*page<home_view>(), 0x04, key_assign_table::kind_key_function);
+    apply_and_wait(*page<home_view>(), 0x06, key_assign_table::kind_disable);
+    constexpr int key_function = key_assign_table::kind_key_function;
+    constexpr int media = key_assign_table::kind_media;
+    constexpr int disable = key_assign_table::kind_disable;
+    put_profile(QStringLiteral("PROFILE 2"), 1, { { 0x0A, key_function }, { 0x0B, media }, { 0x0D, disable } });
+    put_profile(QStringLiteral("PROFILE 3"), 2, { { 0x0E, key_function }, { 0x0F, media } });
+    QCOMPARE(keyboard_against_files(), QString());
+
+    // The slot-array reads the keyboard had been sent before the first
+    // switch's (or the start-up's) read was asked.
+    int reads = keyboard().count_commands(0x40, 0x61);
+    if (first == QLatin1String("put-back")) {
+        window_.reset();
+        QVERIFY(readini::write_log_int(QLatin1String(breadcrumb::put_back_key), QStringLiteral("2 3")));
+        keyboard().clear_out_reports();
+        reads = 0;
+        start_window();
+        // The put-back is under way: the first profile owed has been cleared.
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x50, 0x10) > 0, 10000);
+    }
+    home_view* keys = page<home_view>();
+    // What each switch found as its tab was chosen: the slot-array reads
+    // the keyboard had been sent, and whether the page was sending.
+    QVector<QPair<int, bool>> seen;
+    for (int n = 1; n <= 6; ++n)
+        connect(button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(n)), &QPushButton::toggled, this,
+                [&seen, keys](bool checked) {
+                    if (checked)
+                        seen.append({ keyboard().count_commands(0x40, 0x61), keys->sending() });
+                });
+    if (first == QLatin1String("key function"))
+        apply_to_key(*keys, 0x05, key_function);
+    else if (first == QLatin1String("disable"))
+        apply_to_key(*keys, 0x05, disable);
+    // Fn + Insert, Home, Page Up select PROFILE 1, 2, 3.
+    const QByteArray fn_keys = QByteArray::fromHex("383940");
+    for (const QString& step : switches) {
+        const int n = step.section(' ', 1).toInt();
+        if (step.startsWith(QLatin1String("fn")))
+            keyboard().inject_report(KeyboardEmulator::key_report({ { 0x5F, 0xC0 }, { quint8(fn_keys[n - 1]), 0xC0 } }));
+        else
+            button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(n))->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), switches.size(), 10000);
+    if (read_waits) {
+        QVERIFY2(seen.last().second && seen.last().first == reads,
+                 qPrintable(QStringLiteral("the last switch did not come while the slot-array read asked "
+                                           "before it waited (reads sent %1, then %2; sending: %3)")
+                                .arg(reads)
+                                .arg(seen.last().first)
+                                .arg(seen.last().second)));
+    }
+
+    const QString folder = QStringLiteral("PROFILE %1").arg(slot + 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(page_ready(*keys) && page_against_file(*keys, folder).isEmpty(),
+                              qPrintable(QStringLiteral("the page is not ready on %1: %2, APPLY %3, sending %4")
+                                             .arg(folder, page_against_file(*keys, folder))
+                                             .arg(keys->apply_button()->isEnabled() ? "offered" : "not offered")
+                                             .arg(keys->sending())),
+                              10000);
+    QCOMPARE(current_profile_name, folder);
+    QCOMPARE(keyboard().firmware().profile, slot);
+    QCOMPARE(keyboard_against_files(), QString());
+    QCOMPARE(readini::read_log_text(QLatin1String(breadcrumb::put_back_key)), QString());
+    QCOMPARE(notices, QStringList());
 }
 
 QTEST_MAIN(tst_key_page_table)
