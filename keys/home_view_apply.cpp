@@ -469,8 +469,8 @@ void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const
     owe_window_profile(profiles);
     run_batch([](key_command_batch&) {});
     if (!winding_down)
-        unsaved_notice->tell(unsaved_text(folders) + QLatin1Char(' ')
-                             + tr("The keyboard gets back the key assignments the files hold."));
+        unsaved_notice->tell(unsaved_text(folders), {},
+                             tr("The keyboard gets back the key assignments the files hold."));
 }
 
 QString home_view::unsaved_text(const QStringList& folders) const

@@ -362,16 +362,17 @@ void light_control_view::write_light_record(int effect)
         return;
     qCDebug(lcLighting) << "lighting record not written, put back:" << current_profile_name;
     read_light_apply();
-    tell_unsaved(QStringLiteral("lightfile/light_apply.ini"));
+    tell_unsaved(lighting_file::record);
 }
 
-void light_control_view::tell_unsaved(const QString& file)
+void light_control_view::tell_unsaved(lighting_file file)
 {
-    const QString text =
-        tr("Not saved: %1 of the profile \"%2\". The file cannot be written (write-protected, or the disk is "
-           "full). The page and the keyboard show what the file holds.")
-            .arg(file, current_profile_name);
-    unsaved_notice_->tell(text);
+    const QString sentence = file == lighting_file::record
+                                 ? tr("Not saved: the lighting of %1 (lightfile/light_apply.ini).")
+                                 : tr("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).");
+    unsaved_notice_->tell(sentence, { current_profile_name },
+                          tr("Writing failed (write-protected, or the disk is full). The page and the keyboard "
+                             "show what was saved before."));
 }
 
 readini_map light_control_view::makeMapToProfile(int effect, int mode, int mode2, int r, int g, int b, int speed,
@@ -726,7 +727,7 @@ bool light_control_view::write_default_light_apply()
 {
     if (readini::write_profile_light_cmd(current_profile_name, makeMapToProfile(0, 0, 0, 255, 0, 0, 4, 4, 0, false)))
         return true;
-    tell_unsaved(QStringLiteral("lightfile/light_apply.ini"));
+    tell_unsaved(lighting_file::record);
     return false;
 }
 
@@ -1118,7 +1119,7 @@ bool light_control_view::save_customized_color()
         return true;
     qCDebug(lcLighting) << "custom colours not written, read back:" << current_profile_name;
     read_customized_color();
-    tell_unsaved(QStringLiteral("lightfile/CUSTOMIZED.ini"));
+    tell_unsaved(lighting_file::custom_colours);
     return false;
 }
 

@@ -172,9 +172,11 @@ private:
     void custom_view();
     void paint_custom_key(int key, rgb_color c);
     key_color_table custom_colours_for_apply();
-    // Tells which file of the profile could not be saved; what fails while
-    // the notice waits or is open joins it.
-    void tell_unsaved(const QString& file);
+    // The files of a profile's lighting.
+    enum class lighting_file { record, custom_colours };
+    // Tells which file of the current profile could not be saved; what
+    // fails while the notice waits or is open joins it.
+    void tell_unsaved(lighting_file file);
     void restore_settings_page(const light_record& record);
 
     void light_control_set_static_flag(int code);

@@ -174,6 +174,7 @@ void macro_control_view::macro_not_saved()
                              "(write-protected, or the disk is full). The page shows the macro as it was saved "
                              "before.")
                               .arg(name),
+                          {}, {},
                           [this, name] {
                               if (open_macro_ == name)
                                   macro_control_macro_file_read_macro_data(name);

@@ -1,9 +1,28 @@
 #include "platform/stray_keys.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <utility>
+
+namespace {
+
+// A field the user types text into; a read-only one (or a combo box that
+// only offers a choice) takes no input method.
+bool takes_text(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_InputMethodEnabled)
+           && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+               || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+               || qobject_cast<const QComboBox*>(widget));
+}
+
+} // namespace
 
 stray_keys::stray_keys(clock now, QObject* parent)
     : QObject(parent)
@@ -40,14 +59,21 @@ bool stray_keys::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (active()) {
-            // Accepted, an override keeps a shortcut from acting on the key.
-            event->accept();
-            return true;
+    case QEvent::KeyRelease: {
+        if (!active()) {
+            stop();
+            break;
         }
-        stop();
-        break;
+        // A key goes to the window first, then to its focus widget and up
+        // through the widgets that ignore it: each is judged where it lands.
+        if (!watched->isWidgetType())
+            break;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (takes_text(widget) || widget->window()->isModal())
+            break;
+        event->accept();
+        return true;
+    }
     default:
         break;
     }

@@ -7,9 +7,12 @@
 
 // Keys typed for a window that went away under them (a question box the
 // user was answering, whose device left) would land in whatever window the
-// system focuses next, where Tab and Space press buttons the user never
-// saw. While on, the program's windows drop every key until the user clicks
-// somewhere or a few seconds pass.
+// system focuses next, where Tab, Space and Enter press buttons the user
+// never saw. While on, until the user clicks somewhere or a few seconds
+// pass, a key reaches only a field that takes typed text, where it presses
+// no button and nothing the user types is lost, and a modal dialog, which
+// the program opened after the box went and which is answered as usual.
+// Every other key is dropped.
 class stray_keys : public QObject
 {
 public:

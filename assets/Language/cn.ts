@@ -1568,8 +1568,16 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>未保存：配置文件“%2”的 %1。该文件无法写入（受写保护，或磁盘已满）。页面和键盘显示文件中保存的内容。</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>未保存：%1 的灯光（lightfile/light_apply.ini）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>未保存：%1 的自定义颜色（lightfile/CUSTOMIZED.ini）。</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>写入失败（受写保护，或磁盘已满）。页面和键盘显示之前保存的内容。</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,15 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1568,8 +1568,16 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>No guardado: %1 del perfil «%2». No se puede escribir el archivo (protegido contra escritura o disco lleno). La página y el teclado muestran lo que contiene el archivo.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>No guardado: la iluminación de %1 (lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>No guardado: los colores personalizados de %1 (lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>No se pudo escribir (protegido contra escritura o disco lleno). La página y el teclado muestran lo guardado antes.</translation>
     </message>
 </context>
 <context>

@@ -1568,8 +1568,16 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>Non enregistré : %1 du profil « %2 ». Le fichier ne peut pas être écrit (protégé en écriture, ou disque plein). La page et le clavier montrent ce que contient le fichier.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>Non enregistré : l’éclairage de %1 (lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>Non enregistré : les couleurs personnalisées de %1 (lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>L’écriture a échoué (protégé en écriture, ou disque plein). La page et le clavier montrent ce qui était enregistré avant.</translation>
     </message>
 </context>
 <context>

@@ -1568,8 +1568,16 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>Nicht gespeichert: %1 des Profils „%2“. Die Datei kann nicht geschrieben werden (schreibgeschützt, oder der Datenträger ist voll). Seite und Tastatur zeigen, was in der Datei steht.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>Nicht gespeichert: die Beleuchtung von %1 (lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>Nicht gespeichert: die benutzerdefinierten Farben von %1 (lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>Schreiben fehlgeschlagen (schreibgeschützt, oder der Datenträger ist voll). Seite und Tastatur zeigen, was zuvor gespeichert war.</translation>
     </message>
 </context>
 <context>

@@ -1568,8 +1568,16 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>Non salvato: %1 del profilo «%2». Il file non può essere scritto (protetto da scrittura, oppure disco pieno). La pagina e la tastiera mostrano ciò che contiene il file.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>Non salvato: le luci di %1 (lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>Non salvato: i colori personalizzati di %1 (lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>Scrittura non riuscita (protetto da scrittura, oppure disco pieno). La pagina e la tastiera mostrano ciò che era salvato prima.</translation>
     </message>
 </context>
 <context>

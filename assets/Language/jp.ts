@@ -1568,8 +1568,16 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>保存されていません：プロファイル「%2」の %1。ファイルに書き込めません（書き込み禁止、またはディスクがいっぱいです）。ページとキーボードはファイルの内容を表示します。</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>保存されていません：%1 のライティング（lightfile/light_apply.ini）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>保存されていません：%1 のカスタムカラー（lightfile/CUSTOMIZED.ini）。</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>書き込めませんでした（書き込み禁止、またはディスクがいっぱいです）。ページとキーボードは以前に保存された内容を表示します。</translation>
     </message>
 </context>
 <context>

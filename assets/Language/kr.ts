@@ -1568,8 +1568,16 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>저장되지 않음: 프로필 &quot;%2&quot;의 %1. 파일에 쓸 수 없습니다(쓰기 금지 또는 디스크 가득 참). 페이지와 키보드는 파일에 저장된 내용을 보여 줍니다.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>저장되지 않음: %1의 조명(lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>저장되지 않음: %1의 사용자 지정 색상(lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>쓰기 실패(쓰기 금지 또는 디스크 가득 참). 페이지와 키보드는 이전에 저장된 내용을 보여 줍니다.</translation>
     </message>
 </context>
 <context>

@@ -1568,8 +1568,16 @@ Pretende substituí-lo?</translation>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>Não guardado: %1 do perfil «%2». Não é possível escrever o ficheiro (protegido contra escrita, ou disco cheio). A página e o teclado mostram o que o ficheiro contém.</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>Não guardado: a iluminação de %1 (lightfile/light_apply.ini).</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>Não guardado: as cores personalizadas de %1 (lightfile/CUSTOMIZED.ini).</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>A escrita falhou (protegido contra escrita, ou disco cheio). A página e o teclado mostram o que estava guardado antes.</translation>
     </message>
 </context>
 <context>

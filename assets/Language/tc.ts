@@ -1568,8 +1568,16 @@ Do you want to replace it?</source>
 <context>
     <name>light_control_view</name>
     <message>
-        <source>Not saved: %1 of the profile &quot;%2&quot;. The file cannot be written (write-protected, or the disk is full). The page and the keyboard show what the file holds.</source>
-        <translation>未儲存：設定檔「%2」的 %1。該檔案無法寫入（受寫入保護，或磁碟已滿）。頁面與鍵盤顯示檔案中儲存的內容。</translation>
+        <source>Not saved: the lighting of %1 (lightfile/light_apply.ini).</source>
+        <translation>未儲存：%1 的燈光（lightfile/light_apply.ini）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).</source>
+        <translation>未儲存：%1 的自訂顏色（lightfile/CUSTOMIZED.ini）。</translation>
+    </message>
+    <message>
+        <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation>寫入失敗（受寫入保護，或磁碟已滿）。頁面與鍵盤顯示先前儲存的內容。</translation>
     </message>
 </context>
 <context>

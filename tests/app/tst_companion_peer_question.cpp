@@ -1082,22 +1082,52 @@ void tst_companion_peer_question::fast_reconnector_can_answer()
 
 void tst_companion_peer_question::keys_for_a_box_gone_press_nothing_data()
 {
-    QTest::addColumn<bool>("replaced"); // another device's box takes its place
-    QTest::addColumn<bool>("clicked");  // the user clicks, or waits 3 s
-    QTest::newRow("another device's box takes its place") << true << true;
-    QTest::newRow("nothing takes its place") << false << true;
-    QTest::newRow("nothing takes its place, 3 s later") << false << false;
+    QTest::addColumn<bool>("replaced");     // another device's box takes its place
+    // Where the keys go once the box went: a "button" of the window, the name
+    // "field" the user typed in before the device asked, or a "notice" the
+    // program opened meanwhile.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("typed"); // then, each key pressed and released
+    QTest::addColumn<QString>("field");     // the name field's text afterwards
+    QTest::addColumn<int>("entered");       // the times Enter confirmed the name
+    QTest::addColumn<QString>("ends");      // "click" or "3 s": the buttons take keys again
+    const QStringList tab_tab_space{ "Tab", "Tab", "Space" };
+    const QStringList name{ "N", "A", "M", "E" };
+    QTest::newRow("another device's box takes its place")
+        << true << "button" << tab_tab_space << "" << 0 << "click";
+    QTest::newRow("nothing takes its place") << false << "button" << tab_tab_space << "" << 0 << "click";
+    QTest::newRow("nothing takes its place, 3 s later") << false << "button" << tab_tab_space << "" << 0 << "3 s";
+    QTest::newRow("Enter, Space on a button") << false << "button" << QStringList{ "Return", "Space" } << "" << 0
+                                              << "";
+    QTest::newRow("typed into the name field") << false << "field" << name << "name" << 0 << "";
+    QTest::newRow("typed into the name field, another device's box takes its place")
+        << true << "field" << name << "name" << 0 << "";
+    QTest::newRow("typed into the name field, Enter") << false << "field" << name + QStringList{ "Return" }
+                                                      << "name" << 1 << "";
+    QTest::newRow("Enter, Tab, Space, Enter from the name field")
+        << false << "field" << QStringList{ "Return", "Tab", "Space", "Return" } << "" << 1 << "";
+    QTest::newRow("a notice opened meanwhile, Enter") << false << "notice" << QStringList{ "Return" } << "" << 0
+                                                      << "";
+    QTest::newRow("a notice opened meanwhile, Space") << false << "notice" << QStringList{ "Space" } << "" << 0
+                                                      << "";
 }
 
 // The user clicked into A's box and goes for its Yes by keys, but A leaves.
 // The keys typed next were meant for A's box: they press nothing in the
-// window behind it (Tab, Tab, Space there opened the Reset question) and
-// answer nothing in the box that took its place. A click, or a few seconds,
-// end that: the keys then go where the user clicked, or has the focus.
+// window behind it (Tab, Tab, Space there opened the Reset question; Enter
+// presses a button that takes it) and answer nothing in the box that took
+// its place. What is typed into a text field still lands there, and a
+// notice the program opened meanwhile takes its answer at once. A click, or
+// a few seconds, end that: the keys then go where the user clicked, or has
+// the focus.
 void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
 {
     QFETCH(bool, replaced);
-    QFETCH(bool, clicked);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, field);
+    QFETCH(int, entered);
+    QFETCH(QString, ends);
     message_box::set_question_handler({});
     question_queue::instance().set_reading_time(0ms);
     auto now = std::chrono::steady_clock::now();
@@ -1107,12 +1137,22 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
     for (const char* name : { "APPLY", "KEY RESET", "Reset" }) {
         auto* button = new QPushButton(QLatin1String(name), &window);
         button->setFocusPolicy(Qt::StrongFocus);
+        // As a button in a dialog, it takes Enter too.
+        button->setAutoDefault(true);
         button->move(0, 30 * int(window.children().size()));
         connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
     }
+    auto* name = new QLineEdit(&window);
+    name->move(0, 150);
+    int names_entered = 0;
+    connect(name, &QLineEdit::returnPressed, [&names_entered] { ++names_entered; });
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (focus == QStringLiteral("field"))
+        QTest::mouseClick(name, Qt::LeftButton);
+    QWidget* const keys_to = focus == QStringLiteral("field") ? static_cast<QWidget*>(name) : window.focusWidget();
+    QVERIFY(keys_to && keys_to->hasFocus());
 
     auto a = connect_as_lan_device(1, server_->serverPort());
     QTRY_VERIFY(shown_for(lan_device(1)));
@@ -1132,20 +1172,45 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()
     // As a window manager does, the focus goes to the window left.
     if (!QGuiApplication::focusWindow())
         window.activateWindow();
-    QTRY_VERIFY(QGuiApplication::focusWindow());
-    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space })
-        type(key);
+    QTRY_COMPARE(QApplication::focusWidget(), keys_to);
+    const auto type_all = [&typed] {
+        for (const QString& key : typed)
+            type(Qt::Key(QKeySequence::fromString(key)[0]));
+    };
+    if (focus == QStringLiteral("notice")) {
+        script user({
+            { "the notice in front",
+              [&] {
+                  QMessageBox* notice = dialog_box();
+                  if (!notice || QGuiApplication::focusWindow() != notice->windowHandle())
+                      return false;
+                  type_all();
+                  return true;
+              } },
+            // Rejected when the wait runs out, so the test goes on.
+            { "the notice answered at once", [] { return false; } },
+        });
+        message_box::warn(QStringLiteral("Not saved."));
+        QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    } else {
+        type_all();
+    }
     QCoreApplication::processEvents();
     QCOMPARE(pressed, 0);
+    if (!field.isNull())
+        QCOMPARE(name->text(), field);
+    QCOMPARE(names_entered, entered);
     const companion_peer_allowance allowance(companion_peer_allowance::file_in(folder_->path()));
     QVERIFY(!allowance.is_allowed(phone));
+    if (ends.isEmpty())
+        return;
 
     now += 2900ms;
     type(Qt::Key_Space);
     QCOMPARE(pressed, 0);
 
     // A click, and the keys go where the user clicked.
-    if (!clicked) {
+    if (ends == QStringLiteral("3 s")) {
         now += 100ms;
         type(Qt::Key_Space);
     } else if (replaced) {

@@ -2,6 +2,7 @@
 // is open joins it, and never opens another box inside it.
 #include "platform/joined_notice.h"
 #include "platform/message_box.h"
+#include "tests/support/shown_text.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -37,6 +38,25 @@ struct user
     ~user() { message_box::set_handler({}); }
 };
 
+// A failure as the rows write it: "sentence/thing,thing/reason", or a whole
+// sentence alone.
+struct failure
+{
+    QString sentence;
+    QStringList things;
+    QString reason;
+};
+
+failure parse(const QString& row)
+{
+    const QStringList parts = row.split('/');
+    if (parts.size() == 1)
+        return { row, {}, {} };
+    if (parts[1].isEmpty())
+        return { parts[0], {}, parts[2] };
+    return { parts[0] + QStringLiteral(" %1."), parts[1].split(','), parts[2] };
+}
+
 } // namespace
 
 class tst_joined_notice : public QObject
@@ -45,47 +65,122 @@ class tst_joined_notice : public QObject
 private slots:
     void failures_while_open_join_it_data();
     void failures_while_open_join_it();
+    void many_failures_keep_the_box_short();
     void a_notice_whose_owner_goes_while_open_runs_nothing();
 };
 
 void tst_joined_notice::failures_while_open_join_it_data()
 {
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QStringList>("while_open");   // told while the first box is open
     QTest::addColumn<QStringList>("after");        // told once it closed
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("the same failure again") << QStringList { "a", "a", "a" } << QStringList()
-                                            << QStringList { "a" };
-    QTest::newRow("another failure") << QStringList { "b", "a" } << QStringList() << QStringList { "a\nb" };
-    QTest::newRow("a failure after the box closed") << QStringList { "a" } << QStringList { "a" }
-                                                    << QStringList { "a", "a" };
+    QTest::addColumn<QStringList>("ran");          // the failures whose steps ran, in order
+    QTest::newRow("the same failure again") << "a" << QStringList { "a", "a", "a" } << QStringList()
+                                            << QStringList { "a" } << QStringList { "a" };
+    QTest::newRow("another failure") << "a" << QStringList { "b", "a" } << QStringList() << QStringList { "a b" }
+                                     << QStringList { "a", "b" };
+    QTest::newRow("a failure after the box closed") << "a" << QStringList { "a" } << QStringList { "a" }
+                                                    << QStringList { "a", "a" } << QStringList { "a", "a" };
+    QTest::newRow("things of one kind, the reason once")
+        << "lighting of/P1/failed." << QStringList { "lighting of/P2/failed.", "lighting of/P1/failed." }
+        << QStringList() << QStringList { "lighting of \"P1\", \"P2\". failed." }
+        << QStringList { "lighting of/P1/failed.", "lighting of/P2/failed." };
+    QTest::newRow("two kinds share the reason")
+        << "lighting of/P1/failed."
+        << QStringList { "colours of/P1,P2/failed.", "colours of/P3/failed.", "lighting of/P3/failed." }
+        << QStringList() << QStringList { "lighting of \"P1\", \"P3\". colours of \"P1\", \"P2\", \"P3\". failed." }
+        << QStringList { "lighting of/P1/failed.", "colours of/P1,P2/failed.", "colours of/P3/failed.",
+                         "lighting of/P3/failed." };
+    QTest::newRow("sentences without things, the reason once")
+        << "a//then." << QStringList { "b//then.", "a//then." } << QStringList { "b//then." }
+        << QStringList { "a b then.", "b then." } << QStringList { "a//then.", "b//then.", "b//then." };
+    QTest::newRow("two reasons") << "lighting of/P1/failed." << QStringList { "b//then." } << QStringList()
+                                 << QStringList { "lighting of \"P1\". b failed. then." }
+                                 << QStringList { "lighting of/P1/failed.", "b//then." };
 }
 
 // Whatever is told while the box is open, one box is open at a time, each
-// text once; what the failures ask to be done once it closed runs then, once
-// per text, in order.
+// thing once in the sentence of its kind and each reason once after them;
+// what the failures ask to be done once it closed runs then, once per
+// failure that told something new, in order.
 void tst_joined_notice::failures_while_open_join_it()
 {
+    QFETCH(QString, first);
     QFETCH(QStringList, while_open);
     QFETCH(QStringList, after);
     QFETCH(QStringList, shown);
+    QFETCH(QStringList, ran);
     QObject owner;
     auto* notice = new joined_notice(&owner);
     user u;
     QStringList steps;
-    const auto tell = [&](const QString& text) { notice->tell(text, [&steps, text] { steps << text; }); };
+    const auto tell = [&](const QString& row) {
+        const failure told = parse(row);
+        notice->tell(told.sentence, told.things, told.reason, [&steps, row] { steps << row; });
+    };
     u.while_open = [&] {
         QVERIFY(notice->pending());
-        for (const QString& text : while_open)
-            tell(text);
+        for (const QString& row : while_open)
+            tell(row);
     };
-    tell("a");
+    tell(first);
     QTRY_VERIFY(!notice->pending());
-    QCOMPARE(steps, QStringList(shown.first().split('\n')));
-    for (const QString& text : after)
-        tell(text);
+    for (const QString& row : after)
+        tell(row);
     QTRY_VERIFY(!notice->pending());
     QCOMPARE(u.shown, shown);
+    QCOMPARE(steps, ran);
     QCOMPARE(u.most_open, 1);
+}
+
+// Twelve profiles failing in two ways while the box is open (a switch
+// through every profile by hot key, again and again) make it no taller than
+// the list of their names wraps to: the sentences and the reason are said
+// once.
+void tst_joined_notice::many_failures_keep_the_box_short()
+{
+    QObject owner;
+    auto* notice = new joined_notice(&owner);
+    user u;
+    const QString reason = QStringLiteral("Writing failed (write-protected, or the disk is full). The page and the "
+                                          "keyboard show what was saved before.");
+    const auto tell = [&](int profile) {
+        const QString name = QStringLiteral("PROFILE %1").arg(profile);
+        notice->tell(QStringLiteral("Not saved: the lighting of %1 (lightfile/light_apply.ini)."), { name }, reason);
+        notice->tell(QStringLiteral("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini)."), { name },
+                     reason);
+    };
+    u.while_open = [&] {
+        for (int profile = 2; profile <= 12; ++profile)
+            tell(profile);
+    };
+    tell(1);
+    QTRY_VERIFY(!notice->pending());
+    // And one profile alone, once the box closed.
+    tell(1);
+    QTRY_VERIFY(!notice->pending());
+    QCOMPARE(u.shown.size(), 2);
+
+    // The box as the user sees it, with twelve profiles and with one: the
+    // eleven names more in each of the two lists take what lines they fill,
+    // and one more each where a list ends.
+    message_box::request request;
+    request.text = u.shown[0];
+    const shown_text twelve_profiles = show_text(request);
+    request.text = u.shown[1];
+    const shown_text one_profile = show_text(request);
+    QVERIFY(one_profile.lines > 0 && twelve_profiles.lines > 0);
+    QString more_names;
+    for (int profile = 2; profile <= 12; ++profile)
+        more_names += QStringLiteral(", \"PROFILE %1\"").arg(profile);
+    const int name_lines =
+        QFontMetrics(twelve_profiles.font).horizontalAdvance(more_names + more_names) / twelve_profiles.width + 2;
+    QVERIFY2(twelve_profiles.lines <= one_profile.lines + name_lines,
+             qPrintable(QStringLiteral("%1 lines for one profile, %2 for twelve, whose names fill %3")
+                            .arg(one_profile.lines)
+                            .arg(twelve_profiles.lines)
+                            .arg(name_lines)));
 }
 
 void tst_joined_notice::a_notice_whose_owner_goes_while_open_runs_nothing()
@@ -95,7 +190,7 @@ void tst_joined_notice::a_notice_whose_owner_goes_while_open_runs_nothing()
     user u;
     bool ran = false;
     u.while_open = [&owner] { owner.reset(); };
-    notice->tell("a", [&ran] { ran = true; });
+    notice->tell("a", {}, {}, [&ran] { ran = true; });
     QTRY_VERIFY(notice.isNull());
     QCOMPARE(u.shown, QStringList { "a" });
     QVERIFY(!ran);

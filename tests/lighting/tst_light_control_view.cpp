@@ -734,10 +734,10 @@ void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back()
     code(*page, 2);
     apply(*page);
     QTRY_COMPARE(told.texts.size(), 1);
-    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: lightfile/%1 of the profile \"PROFILE 1\". The file cannot "
-                                                "be written (write-protected, or the disk is full). The page and the "
-                                                "keyboard show what the file holds.")
-                                     .arg(file));
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the %1 of \"PROFILE 1\" (lightfile/%2). Writing failed "
+                                                "(write-protected, or the disk is full). The page and the keyboard "
+                                                "show what was saved before.")
+                                     .arg(file == "light_apply.ini" ? "lighting" : "custom colours", file));
     QCOMPARE(stored_record().constFirst(), QString::number(effect));
     QCOMPARE(page->current_effect_index(), effect);
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[0].split(',').value(12), QString::number(red));

@@ -11,7 +11,9 @@
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
 #include "storage/readini.h"
+#include "tests/storage/storage_fixture.h"
 #include "tests/support/shown_colour.h"
+#include "tests/support/shown_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +41,8 @@ private slots:
     void factory_reset_data();
     void factory_reset();
     void factory_reset_declined();
+    void factory_reset_on_a_full_disk_data();
+    void factory_reset_on_a_full_disk();
     void switching_during_a_reset_data();
     void switching_during_a_reset();
     void keyboard_gone_during_a_key_assignment_data();
@@ -243,6 +247,58 @@ void tst_shell_switching::factory_reset_declined()
     QVERIFY(!page<home_view>()->sending());
     QVERIFY(keyboard().commands().isEmpty());
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 2")[0], custom_colours);
+}
+
+void tst_shell_switching::factory_reset_on_a_full_disk_data()
+{
+    QTest::addColumn<int>("language"); // as the settings page offers it
+    QTest::newRow("English") << 0;
+    QTest::newRow("German") << 3;
+    QTest::newRow("Japanese") << 7;
+}
+
+// A Reset on a full disk saves no profile's custom colours and not the
+// first one's lighting. One box tells it in a sentence for each of the two
+// files, each naming its profiles once, and the reason once: a few lines,
+// where a paragraph for each file and profile filled the screen.
+void tst_shell_switching::factory_reset_on_a_full_disk()
+{
+    QFETCH(int, language);
+    QStringList notices;
+    QVector<int> lines;
+    message_box::set_handler([&](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        // Showing it runs the event loop, where another box may be noted.
+        const int shown = show_text(box).lines;
+        notices << box.text;
+        lines << shown;
+        return QMessageBox::Ok;
+    });
+    build_window();
+    application_folder = qEnvironmentVariable("Z9_PROGRAM_DIR") + QLatin1Char('/');
+    window_->main_setting_language_change_function(language);
+    const auto lighting_told = [&notices] {
+        return std::find_if(notices.cbegin(), notices.cend(),
+                            [](const QString& text) { return text.contains(QStringLiteral("CUSTOMIZED.ini")); });
+    };
+    {
+        const file_size_limit full_disk(0);
+        emit page<main_control_view>()->main_control_re_btn();
+        QTRY_VERIFY_WITH_TIMEOUT(lighting_told() != notices.cend(), 20000);
+    }
+    // The two sentences and the reason wrap to about ten lines; a paragraph
+    // for each file and profile took more than thirty.
+    const QString told = *lighting_told();
+    const int shown_lines = lines[int(lighting_told() - notices.cbegin())];
+    QVERIFY2(shown_lines > 0 && shown_lines <= 16,
+             qPrintable(QStringLiteral("%1 lines: %2").arg(shown_lines).arg(told)));
+    QVERIFY2(told.startsWith(QStringLiteral("Not saved")) == (language == 0), qPrintable(told));
+    QCOMPARE(told.count(QStringLiteral("CUSTOMIZED.ini")), 1);
+    QCOMPARE(told.count(QStringLiteral("light_apply.ini")), 1);
+    QCOMPARE(told.count(QStringLiteral("\"PROFILE 1\"")), 2);
+    for (int n = 2; n <= 6; ++n)
+        QCOMPARE(told.count(QStringLiteral("\"PROFILE %1\"").arg(n)), 1);
 }
 
 void tst_shell_switching::switching_during_a_reset_data()
