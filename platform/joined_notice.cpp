@@ -62,7 +62,20 @@ QString joined_notice::text() const
             quoted << QLatin1Char('"') + thing + QLatin1Char('"');
         sentences << told.sentence.arg(quoted.join(QStringLiteral(", ")));
     }
-    return (sentences + reasons_).join(QLatin1Char(' '));
+    return joined_sentences(sentences + reasons_);
+}
+
+// Sentences ending in an ideographic full stop run on without a space, as
+// Chinese and Japanese text does.
+QString joined_notice::joined_sentences(const QStringList& sentences)
+{
+    QString text;
+    for (const QString& sentence : sentences) {
+        if (!text.isEmpty() && !text.endsWith(QChar(0x3002)))
+            text += QLatin1Char(' ');
+        text += sentence;
+    }
+    return text;
 }
 
 void joined_notice::show_now()

@@ -95,6 +95,10 @@ void tst_joined_notice::failures_while_open_join_it_data()
     QTest::newRow("sentences without things, the reason once")
         << "a//then." << QStringList { "b//then.", "a//then." } << QStringList { "b//then." }
         << QStringList { "a b then.", "b then." } << QStringList { "a//then.", "b//then.", "b//then." };
+    QTest::newRow("sentences ending in an ideographic full stop run on")
+        << QString::fromUtf8("あ。//い。") << QStringList { QString::fromUtf8("う。//い。"), QStringLiteral("b//then.") }
+        << QStringList() << QStringList { QString::fromUtf8("あ。う。b い。then.") }
+        << QStringList { QString::fromUtf8("あ。//い。"), QString::fromUtf8("う。//い。"), QStringLiteral("b//then.") };
     QTest::newRow("two reasons") << "lighting of/P1/failed." << QStringList { "b//then." } << QStringList()
                                  << QStringList { "lighting of \"P1\". b failed. then." }
                                  << QStringList { "lighting of/P1/failed.", "b//then." };
