@@ -126,7 +126,7 @@ void tst_applied_at_click::applied_as_clicked()
     } else if (order.startsWith(QLatin1String("APPLY"))) {
         const int usage = order == QLatin1String("APPLY, panel") ? key_c : key_b;
         apply_to_key(*keys, usage, order == QLatin1String("APPLY, panel") ? media : disable);
-        QVERIFY(keys->sending());
+        QVERIFY2(keys->sending(), "the APPLY was not waiting to be sent");
         if (order == QLatin1String("APPLY, key"))
             choose_key(*keys, key_e);
         else if (order == QLatin1String("APPLY, panel"))

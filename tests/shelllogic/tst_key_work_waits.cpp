@@ -171,7 +171,7 @@ void tst_key_work_waits::waiting_work_follows_the_macro()
         QVERIFY(!macro_entry_names().contains(QStringLiteral("M1")));
     }
     // The work still waits or holds: nothing of it is stored yet.
-    QVERIFY(keys->sending());
+    QVERIFY2(keys->sending(), "the work was no longer waiting or holding when the macro changed");
     QCOMPARE(stored_kind(p1, key_b), QStringLiteral("0"));
 
     if (put_back) {

@@ -90,7 +90,7 @@ void tst_shell_stall::profile_switch_not_taken()
         window_->socketHelperReceiveData({{QStringLiteral("command"), 77},
                                           {QStringLiteral("Data"), QVariantMap{{QStringLiteral("key"), 4}}}});
     if (how == "unplug") {
-        QVERIFY(page<home_view>()->sending());
+        QVERIFY2(page<home_view>()->sending(), "the switch was not waiting to be sent when the keyboard went");
         keyboard().unplug();
         QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
         keyboard().clear_out_reports();

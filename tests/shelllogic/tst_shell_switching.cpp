@@ -325,7 +325,7 @@ void tst_shell_switching::switching_during_a_reset()
     const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
     make_folder_with_a_disabled();
     emit page<main_control_view>()->main_control_re_btn();
-    QVERIFY(page<home_view>()->sending());
+    QVERIFY2(page<home_view>()->sending(), "the Reset was not under way when the profile changed");
     QComboBox* panel_list = page<main_left_profile>()->findChild<QComboBox*>();
 
     if (action == "tab")
@@ -338,7 +338,7 @@ void tst_shell_switching::switching_during_a_reset()
         window_->socketHelperReceiveData({{QStringLiteral("command"), 77},
                                           {QStringLiteral("Data"), QVariantMap{{QStringLiteral("key"), 4}}}});
     QTRY_VERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE %1").arg(profile + 1))->isChecked());
-    QVERIFY(page<home_view>()->sending());
+    QVERIFY2(page<home_view>()->sending(), "the Reset was no longer under way when the profile had changed");
     QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
 
     const QVector<QByteArray> commands = profile_commands();
@@ -400,7 +400,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
         apply_to_key(0x04, key_assign_table::kind_key_function);
         QTRY_COMPARE(keyboard().count_commands(0x50, 0x55), saves + 1);
     }
-    QVERIFY(page<home_view>()->sending());
+    QVERIFY2(page<home_view>()->sending(), "the work was no longer under way when the keyboard went");
     keyboard().unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
 
@@ -487,7 +487,7 @@ void tst_shell_switching::keyboard_comes_back_on_the_window_profile()
         if (how == "cut short") {
             apply_to_key(0x05, key_assign_table::kind_key_function);
             QTRY_VERIFY(keyboard().count_commands(0x50, 0x55) > 0);
-            QVERIFY(page<home_view>()->sending());
+            QVERIFY2(page<home_view>()->sending(), "the key function's hold was over before the keyboard went");
         }
         keyboard().unplug();
         QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
