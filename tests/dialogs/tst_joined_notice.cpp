@@ -86,18 +86,18 @@ private:
     bool loaded_ = false;
 };
 
-// The lines text wraps to in a box's label of that width and font, as the
+// The lines text wraps to in a box's label of that font and width, as the
 // label breaks them.
-QStringList wrapped_lines(const QString& text, const shown_text& shown)
+QStringList wrapped_lines(const QString& text, const QFont& font, int width)
 {
-    QTextLayout layout(text, shown.font);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(shown.width);
+        line.setLineWidth(width);
         lines << text.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
@@ -289,8 +289,9 @@ void tst_joined_notice::a_short_name_stays_on_one_line_data()
 }
 
 // Twelve profiles whose lighting and colours were not saved, in the box as
-// the program shows it: wherever the lines wrap, no "PROFILE n" is split
-// over two of them.
+// the program shows it: wherever the lines wrap, at the box's width or any
+// narrower one the box may take on another screen or with another font, no
+// "PROFILE n" is split over two of them.
 void tst_joined_notice::a_short_name_stays_on_one_line()
 {
     QFETCH(QString, code);
@@ -314,15 +315,21 @@ void tst_joined_notice::a_short_name_stays_on_one_line()
     request.text = u.shown.first();
     const shown_text shown = show_text(request);
     QVERIFY(shown.lines > 1);
-    const QStringList lines = wrapped_lines(request.text, shown);
     static const QRegularExpression name(QStringLiteral("PROFILE[ \u00a0]\\d+"));
-    int names = 0;
-    for (auto match = name.globalMatch(request.text); match.hasNext(); ++names) {
-        const QString found = match.next().captured();
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(found); }),
-                 qPrintable(QStringLiteral("\"%1\" is split in:\n%2").arg(found, lines.join(QLatin1Char('\n')))));
+    QStringList names;
+    for (auto match = name.globalMatch(request.text); match.hasNext();)
+        names << match.next().captured();
+    QCOMPARE(names.size(), 24);
+    for (int width = shown.width / 2; width <= shown.width; ++width) {
+        const QStringList lines = wrapped_lines(request.text, shown.font, width);
+        for (const QString& found : names) {
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(found); }),
+                     qPrintable(QStringLiteral("\"%1\" is split at %2 pixels:\n%3")
+                                    .arg(found)
+                                    .arg(width)
+                                    .arg(lines.join(QLatin1Char('\n')))));
+        }
     }
-    QCOMPARE(names, 24);
 }
 
 void tst_joined_notice::a_notice_whose_owner_goes_while_open_runs_nothing()
