@@ -245,6 +245,15 @@ bool main_left_profile::folder_linked(const QString& not_done) const
     return false;
 }
 
+// Whether the data folder stands as the first start left it: the links can
+// be stored, or the slot links a folder. Without it (it could not be made)
+// New and Import, which need no current folder, say why nothing happened as
+// the other buttons do.
+bool main_left_profile::data_folder_there(const QString& not_done) const
+{
+    return readini::can_write_profile_connect() || folder_linked(not_done);
+}
+
 QString main_left_profile::unlinked_text(const QString& not_done)
 {
     return joined_sentences({ not_done, no_linked_folder_reason() });
@@ -278,7 +287,7 @@ void main_left_profile::left_profile_add_function()
     const QString name = new_profile_name();
     // The new folder is linked to the current slot: without links that can
     // follow it would stand there unlinked.
-    if (name.isEmpty() || !links_saveable())
+    if (name.isEmpty() || !data_folder_there(tr("Nothing was added.")) || !links_saveable())
         return;
     if (copy_directory(data_file_path(QStringLiteral("/system/DEF PROFILE")), profile_folder(name))) {
         link_made_folder(name);
@@ -465,6 +474,8 @@ QString main_left_profile::not_exported_text(const QString& path)
 void main_left_profile::left_profile_inport_function()
 {
     qCDebug(lcStorage) << "left_profile_inport_function()";
+    if (!data_folder_there(tr("Nothing was imported.")))
+        return;
     const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
                                                QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())

@@ -212,6 +212,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未导出任何内容。</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>未导入任何内容。</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>未重命名：配置文件“%1”。无法在程序数据文件夹的 PROFILE 文件夹中重命名其文件夹（受写保护）。</translation>
     </message>

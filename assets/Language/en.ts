@@ -208,6 +208,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation type="unfinished"></translation>
     </message>

@@ -212,6 +212,14 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>No se exportó nada.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>No renombrado: el perfil «%1». No se puede renombrar su carpeta en la carpeta PROFILE de la carpeta de datos del programa (protegida contra escritura).</translation>
     </message>

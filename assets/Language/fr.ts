@@ -212,6 +212,14 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Rien n'a été exporté.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n'a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n'a été importé.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>Non renommé : le profil « %1 ». Son dossier ne peut pas être renommé dans le dossier PROFILE du dossier de données du programme (protégé en écriture).</translation>
     </message>

@@ -212,6 +212,14 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Nichts wurde exportiert.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>Nichts wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nichts wurde importiert.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>Nicht umbenannt: das Profil „%1“. Sein Ordner kann im Ordner PROFILE des Datenordners nicht umbenannt werden (schreibgeschützt).</translation>
     </message>

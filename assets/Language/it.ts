@@ -212,6 +212,14 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Non è stato esportato nulla.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>Non rinominato: il profilo «%1». La sua cartella non può essere rinominata nella cartella PROFILE della cartella dati del programma (protetta da scrittura).</translation>
     </message>

@@ -212,6 +212,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>何もエクスポートされていません。</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>何も追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>何もインポートされていません。</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>名前が変更されていません：プロファイル「%1」。プログラムのデータフォルダーの PROFILE フォルダーで、そのフォルダーの名前を変更できません（書き込み禁止）。</translation>
     </message>

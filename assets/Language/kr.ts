@@ -212,6 +212,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>아무것도 내보내지 않았습니다.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>아무것도 추가되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>아무것도 가져오지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>이름이 바뀌지 않음: 프로필 &quot;%1&quot;. 프로그램 데이터 폴더의 PROFILE 폴더에서 이 프로필 폴더의 이름을 바꿀 수 없습니다(쓰기 금지).</translation>
     </message>

@@ -212,6 +212,14 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Nada foi exportado.</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nada foi importado.</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>Não renomeado: o perfil «%1». Não é possível mudar o nome da sua pasta na pasta PROFILE da pasta de dados do programa (protegida contra escrita).</translation>
     </message>

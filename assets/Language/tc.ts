@@ -212,6 +212,14 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未匯出任何內容。</translation>
     </message>
     <message>
+        <source>Nothing was added.</source>
+        <translation>未新增任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>未匯入任何內容。</translation>
+    </message>
+    <message>
         <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
         <translation>未重新命名：設定檔「%1」。無法在程式資料夾的 PROFILE 資料夾中重新命名其資料夾（受寫入保護）。</translation>
     </message>

@@ -130,6 +130,7 @@ private slots:
     void choosing_a_folder_links_it();
     void add_links_a_copy_of_the_template();
     void add_without_template_links_nothing();
+    void add_links_a_slot_linked_to_none();
     void add_and_copy_limits();
     void copy_links_the_copy();
     void copy_leaves_out_what_a_cut_short_write_left();
@@ -218,6 +219,21 @@ void tst_main_left_profile::add_without_template_links_nothing()
     QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/PROFILE 7")));
     QCOMPARE(current_links(), default_links);
     QCOMPARE(p.events, QStringList({ "set:PROFILE 1" }));
+}
+
+// A slot linked to no folder in a data folder that takes changes (a links
+// file edited by hand) gets the new folder: only a missing data folder
+// stops New.
+void tst_main_left_profile::add_links_a_slot_linked_to_none()
+{
+    QStringList links = default_links;
+    links[0].clear();
+    panel_fixture p({}, links);
+    p.press("new_button");
+    QVERIFY(p.boxes.isEmpty());
+    links[0] = "PROFILE 7";
+    QCOMPARE(current_links(), links);
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 7", "set:PROFILE 7", "set:PROFILE 7" }));
 }
 
 void tst_main_left_profile::add_and_copy_limits()
@@ -510,10 +526,8 @@ void tst_main_left_profile::without_a_data_folder_the_panel_tells_why_data()
     QTest::newRow("delete") << "delete" << "Nothing was deleted." + why;
     QTest::newRow("rename") << "rename" << "Nothing was renamed." + why;
     QTest::newRow("export") << "export" << "Nothing was exported." + why;
-    QTest::newRow("add") << "add"
-                         << "Not saved: the profile links. The file system/profile_connect.ini in the program's data "
-                            "folder cannot be written (write-protected, or the disk is full). The profiles stay as "
-                            "they were.";
+    QTest::newRow("add") << "add" << "Nothing was added." + why;
+    QTest::newRow("import") << "import" << "Nothing was imported." + why;
 }
 
 // With no data folder the slot links no folder: whatever the user presses
