@@ -86,6 +86,20 @@ private:
     bool loaded_ = false;
 };
 
+// A notice told in a language, with the user answering its box.
+struct notice_in_language
+{
+    explicit notice_in_language(const QString& code)
+        : chosen(code)
+    {
+    }
+
+    language chosen;
+    QObject owner;
+    joined_notice* notice = new joined_notice(&owner);
+    user u;
+};
+
 // The lines text wraps to in a box's label of that font and width, as the
 // label breaks them.
 QStringList wrapped_lines(const QString& text, const QFont& font, int width)
@@ -268,15 +282,12 @@ void tst_joined_notice::names_are_quoted_and_listed_as_the_language_does()
 {
     QFETCH(QString, code);
     QFETCH(QString, shown);
-    const language chosen(code);
-    QVERIFY(chosen.usable(code));
-    QObject owner;
-    auto* notice = new joined_notice(&owner);
-    user u;
-    notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("PROFILE 1") }, {});
-    notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("The profile for long evenings") }, {});
-    QTRY_VERIFY(!notice->pending());
-    QCOMPARE(u.shown, QStringList { shown });
+    notice_in_language t(code);
+    QVERIFY(t.chosen.usable(code));
+    t.notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("PROFILE 1") }, {});
+    t.notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("The profile for long evenings") }, {});
+    QTRY_VERIFY(!t.notice->pending());
+    QCOMPARE(t.u.shown, QStringList { shown });
 }
 
 void tst_joined_notice::a_short_name_stays_on_one_line_data()
@@ -295,24 +306,21 @@ void tst_joined_notice::a_short_name_stays_on_one_line_data()
 void tst_joined_notice::a_short_name_stays_on_one_line()
 {
     QFETCH(QString, code);
-    const language chosen(code);
-    QVERIFY(chosen.usable(code));
-    QObject owner;
-    auto* notice = new joined_notice(&owner);
-    user u;
+    notice_in_language t(code);
+    QVERIFY(t.chosen.usable(code));
     const auto translated = [](const char* source) { return QCoreApplication::translate("light_control_view", source); };
     for (int profile = 1; profile <= 12; ++profile) {
         const QStringList name { QStringLiteral("PROFILE %1").arg(profile) };
         const QString reason = translated("Writing failed (write-protected, or the disk is full). The page and the "
                                           "keyboard show what was saved before.");
-        notice->tell(translated("Not saved: the lighting of %1 (lightfile/light_apply.ini)."), name, reason);
-        notice->tell(translated("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini)."), name, reason);
+        t.notice->tell(translated("Not saved: the lighting of %1 (lightfile/light_apply.ini)."), name, reason);
+        t.notice->tell(translated("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini)."), name, reason);
     }
-    QTRY_VERIFY(!notice->pending());
-    QCOMPARE(u.shown.size(), 1);
+    QTRY_VERIFY(!t.notice->pending());
+    QCOMPARE(t.u.shown.size(), 1);
 
     message_box::request request;
-    request.text = u.shown.first();
+    request.text = t.u.shown.first();
     const shown_text shown = show_text(request);
     QVERIFY(shown.lines > 1);
     static const QRegularExpression name(QStringLiteral("PROFILE[ \u00a0]\\d+"));

@@ -63,6 +63,16 @@ void apply(light_control_view& page)
     emit page.settings_page()->effect_apply_signals();
 }
 
+// Pulse with custom colours, key 12 red: both lighting files are written.
+void apply_pulse_with_custom_colours(light_control_view& page)
+{
+    colour(page, 200, 0, 0);
+    page.keyboard_customized_left_function(12);
+    select(page, 1);
+    code(page, 2);
+    apply(page);
+}
+
 QColor picture_colour(light_control_view& page, int key)
 {
     return page.picture()->key_view(key)->color();
@@ -729,11 +739,7 @@ void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back()
     QVERIFY(write_protect(data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/") + file));
     notice_log told;
 
-    colour(*page, 200, 0, 0);
-    page->keyboard_customized_left_function(12);
-    select(*page, 1);
-    code(*page, 2);
-    apply(*page);
+    apply_pulse_with_custom_colours(*page);
     QTRY_COMPARE(told.texts.size(), 1);
     QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the %1 of \"PROFILE\u00a01\" (lightfile/%2). Writing failed "
                                                 "(write-protected, or the disk is full). The page and the keyboard "
@@ -751,11 +757,7 @@ void tst_light_control_view::a_lighting_without_a_folder_tells_why()
 {
     current_profile_name.clear();
     notice_log told;
-    colour(*page, 200, 0, 0);
-    page->keyboard_customized_left_function(12);
-    select(*page, 1);
-    code(*page, 2);
-    apply(*page);
+    apply_pulse_with_custom_colours(*page);
     QTRY_COMPARE(told.texts.size(), 1);
     QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the custom colours. Not saved: the lighting. No profile "
                                                 "folder is linked to this profile (the program's data folder is "
