@@ -276,8 +276,9 @@ private:
     // The keyboard took what the key files of these hardware profiles could
     // not record: it is put back from them, and the user is told.
     void put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders);
-    // Names the profiles whose key files could not be saved.
-    QString unsaved_text(const QStringList& folders) const;
+    // Names the profiles whose key files could not be saved, with %1 where
+    // their list goes.
+    QString unsaved_sentence() const;
     // Lays out the folder's table: the slot kinds as the slot array names
     // them (pending the keyboard's word while it is empty); see
     // show_table_since for `show_choice`.

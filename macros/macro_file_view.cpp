@@ -8,6 +8,7 @@
 #include "macros/macro_rename.h"
 #include "macros/macro_style.h"
 #include "platform/message_box.h"
+#include "platform/notice_text.h"
 #include "storage/file_dialog.h"
 #include "storage/macro_names.h"
 #include "storage/readini.h"
@@ -242,7 +243,7 @@ void macro_file_view::macro_name_btn_del_function()
                                  ? tr("Delete the macro \"%1\"?").arg(name)
                                  : tr("Delete the macro \"%1\"? Keys use it in: %2. They will show it as "
                                       "missing until they are assigned again.")
-                                       .arg(name, users.join(QStringLiteral(", ")));
+                                       .arg(name, quoted_names(users));
     if (!message_box::confirm_destructive(question))
         return;
     if (!delete_macro(name)) {
@@ -299,7 +300,7 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
     const QString& profile = outcome.refused_profile;
     if (!outcome.claimed_by.isEmpty())
         return tr("Keys in %1 still name the missing macro \"%2\". Please choose another name.")
-            .arg(outcome.claimed_by.join(QStringLiteral(", ")), new_name);
+            .arg(quoted_names(outcome.claimed_by), new_name);
     if (profile.isEmpty() && outcome.why == name_refusal::failed)
         return tr("Not renamed: the macro \"%1\". Its file in the macrofile folder cannot be renamed (the folder is "
                   "write-protected).")
@@ -315,7 +316,7 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
         return tr("The macro \"%1\" could not be renamed to \"%2\" everywhere: the key assignments of the profile "
                   "\"%3\" could not be saved, nor could everything be put back. Keys in %4 name the macro \"%5\", "
                   "which is missing. Please assign them again.")
-            .arg(name, new_name, profile, outcome.stranded.join(QStringLiteral(", ")), outcome.missing_name);
+            .arg(name, new_name, profile, quoted_names(outcome.stranded), outcome.missing_name);
     return tr("The macro \"%1\" was not renamed: the key assignments of the profile \"%2\" could not be saved. "
               "Nothing was changed.")
         .arg(name, profile);

@@ -68,6 +68,11 @@ private:
     static QString links_not_saved_text();
     static QString not_copied_text(const QString& name);
     static QString not_exported_text(const QString& path);
+    QString rename_current(const QString& current, const QString& wanted);
+    static QString not_renamed_text(const QString& name, int error);
+    bool folder_linked(const QString& not_done) const;
+    bool data_folder_there(const QString& not_done) const;
+    static QString unlinked_text(const QString& not_done);
     bool link_current_slot(const QString& name, const std::function<void()>& undo = {});
     void link_made_folder(const QString& name);
     QString last_free_default() const;

@@ -767,7 +767,7 @@ void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing_data()
     QTest::addColumn<bool>("reset");    // KEY RESET instead of APPLY
     QTest::addColumn<bool>("linked");   // a protected file instead of no folder at all
     QTest::addColumn<QString>("notice");
-    const QString protected_file = "Not saved: the key assignments of \"PROFILE 1\". The file macro/macro_file.ini in "
+    const QString protected_file = "Not saved: the key assignments of \"PROFILE\u00a01\". The file macro/macro_file.ini in "
                                    "the profile's folder cannot be written (it is write-protected, or the disk is "
                                    "full). Nothing was sent to the keyboard.";
     const QString no_folder = "Not saved: the key assignments. No profile folder is linked to this profile (the "
@@ -844,7 +844,7 @@ void tst_home_view::a_key_file_refused_after_sending_puts_the_keyboard_back()
     QTRY_COMPARE(told.texts.size(), 1);
     f.settle();
 
-    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the key assignments of \"PROFILE 1\". The file "
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the key assignments of \"PROFILE\u00a01\". The file "
                                           "macro/macro_file.ini in the profile's folder cannot be written (it is "
                                           "write-protected, or the disk is full). The keyboard gets back the key "
                                           "assignments the files hold."));
