@@ -5,6 +5,7 @@
 #include "keys/home_view.h"
 #include "lighting/light_effect_view.h"
 #include "macros/macro_file_view.h"
+#include "storage/main_left_profile.h"
 #include "platform/eliding_combo.h"
 #include "storage/first_run_data.h"
 #include "tests/storage/storage_fixture.h"
@@ -24,10 +25,10 @@ namespace {
 constexpr int frame_edge = 1;
 constexpr int clear_face = 5;
 
-// Longer than any list on the pages is wide; the names are allowed that
-// long when imported.
-const QString long_macro_name = QStringLiteral("Raid night opener with every cooldown");
-const QString short_macro_name = QStringLiteral("Macro 1");
+// Longer than any list on the pages is wide; macro names are allowed that
+// long when imported, and a profile folder may be named so.
+const QString long_name = QStringLiteral("Raid night opener with every cooldown");
+const QString short_name = QStringLiteral("Macro 1");
 
 // While it lives, the program's texts are in the language of a row of the
 // language table, in the family the program asks for under it.
@@ -85,8 +86,8 @@ private slots:
     void buttons_show_their_captions_whole();
     void effect_names_show_whole_data();
     void effect_names_show_whole();
-    void long_macro_names_are_cut_and_named_in_the_tip_data();
-    void long_macro_names_are_cut_and_named_in_the_tip();
+    void long_names_are_cut_and_named_in_the_tip_data();
+    void long_names_are_cut_and_named_in_the_tip();
 };
 
 void tst_caption_room::initTestCase()
@@ -176,56 +177,63 @@ void tst_caption_room::effect_names_show_whole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
-void tst_caption_room::long_macro_names_are_cut_and_named_in_the_tip_data()
+void tst_caption_room::long_names_are_cut_and_named_in_the_tip_data()
 {
     QTest::addColumn<QString>("list_name");
     QTest::newRow("ASSIGN MACRO") << QStringLiteral("assign");
     QTest::newRow("SELECT MACRO") << QStringLiteral("select");
+    QTest::newRow("SELECT PROFILE") << QStringLiteral("profile");
 }
 
-// The closed list shows the beginning of a long name, ending in "…", and
-// the whole name as its tool tip; the open list has the whole name as the
-// entry's tip. A name that fits reads whole, with no tip. What the list
-// reports is the whole name either way.
-void tst_caption_room::long_macro_names_are_cut_and_named_in_the_tip()
+// The closed list shows the beginning of a long macro or profile name,
+// ending in "…", and the whole name as its tool tip; the open list has the
+// whole name as the entry's tip. A name that fits reads whole, with no tip.
+// What the list reports is the whole name either way.
+void tst_caption_room::long_names_are_cut_and_named_in_the_tip()
 {
     QFETCH(QString, list_name);
     storage_fixture storage;
     QVERIFY(prepare_data_folder());
-    storage.put(QStringLiteral("/macrofile/") + short_macro_name + QStringLiteral(".ini"), "[Setting]\n");
-    storage.put(QStringLiteral("/macrofile/") + long_macro_name + QStringLiteral(".ini"), "[Setting]\n");
+    storage.put(QStringLiteral("/macrofile/") + short_name + QStringLiteral(".ini"), "[Setting]\n");
+    storage.put(QStringLiteral("/macrofile/") + long_name + QStringLiteral(".ini"), "[Setting]\n");
+    storage.put(QStringLiteral("/PROFILE/") + long_name + QStringLiteral("/keep.txt"), "");
 
     home_macro_view assign;
     macro_file_view select;
+    main_left_profile profiles(nullptr);
     QComboBox* list = nullptr;
+    QString short_entry = short_name;
     if (list_name == QLatin1String("assign")) {
         assign.home_macro_set_def();
         list = assign.macro_list();
-    } else {
-        select.macro_name_combo_insert(0, short_macro_name);
-        select.macro_name_combo_insert(1, long_macro_name);
+    } else if (list_name == QLatin1String("select")) {
+        select.macro_name_combo_insert(0, short_name);
+        select.macro_name_combo_insert(1, long_name);
         list = select.findChild<QComboBox*>(QStringLiteral("macro_list"));
+    } else {
+        list = profiles.findChild<QComboBox*>(QStringLiteral("profile_list"));
+        short_entry = QStringLiteral("PROFILE 1");
     }
     const eliding_combo* shown = eliding(list);
     QVERIFY2(shown, "the list does not cut what it cannot show");
-    const int long_row = list->findText(long_macro_name);
-    const int short_row = list->findText(short_macro_name);
-    QVERIFY(long_row >= 0 && short_row >= 0);
+    const int long_row = list->findText(long_name);
+    QVERIFY(long_row >= 0 && list->findText(short_entry) >= 0);
 
     list->setCurrentIndex(long_row);
-    QCOMPARE(list->currentText(), long_macro_name);
+    QCOMPARE(list->currentText(), long_name);
     const QString cut = shown->shown_text();
     QVERIFY2(cut.endsWith(QChar(0x2026)) && cut.size() > 4
-                 && long_macro_name.startsWith(cut.left(cut.size() - 1)),
+                 && long_name.startsWith(cut.left(cut.size() - 1)),
              qPrintable(cut));
     QVERIFY2(shown->shows_whole(cut), qPrintable(cut));
-    QCOMPARE(list->toolTip(), long_macro_name);
-    QCOMPARE(list->itemData(long_row, Qt::ToolTipRole).toString(), long_macro_name);
+    QCOMPARE(list->toolTip(), long_name);
+    // Choosing a profile lists it first.
+    QCOMPARE(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString(), long_name);
 
-    list->setCurrentIndex(short_row);
-    QCOMPARE(shown->shown_text(), short_macro_name);
+    list->setCurrentIndex(list->findText(short_entry));
+    QCOMPARE(shown->shown_text(), short_entry);
     QCOMPARE(list->toolTip(), QString());
-    QVERIFY(!list->itemData(short_row, Qt::ToolTipRole).isValid());
+    QVERIFY(!list->itemData(list->currentIndex(), Qt::ToolTipRole).isValid());
 }
 
 QTEST_MAIN(tst_caption_room)
