@@ -55,6 +55,24 @@ private:
     bool loaded_;
 };
 
+// A first-run data folder, and the program's texts in a language of the
+// language table.
+class language_pages
+{
+public:
+    explicit language_pages(int language)
+        : folder_ready_(prepare_data_folder())
+        , scope_(*language_for_index(language))
+    {
+    }
+    bool ready() const { return folder_ready_ && scope_.loaded(); }
+
+private:
+    storage_fixture storage_;
+    bool folder_ready_;
+    language_scope scope_;
+};
+
 QString room_fault(const QPushButton* button, const QString& caption)
 {
     const_cast<QPushButton*>(button)->ensurePolished();
@@ -118,10 +136,8 @@ void tst_caption_room::buttons_show_their_captions_whole_data()
 void tst_caption_room::buttons_show_their_captions_whole()
 {
     QFETCH(int, language);
-    storage_fixture storage;
-    QVERIFY(prepare_data_folder());
-    language_scope scope(*language_for_index(language));
-    QVERIFY(scope.loaded());
+    language_pages pages(language);
+    QVERIFY(pages.ready());
 
     home_view keys;
     home_launch_application_view launch;
@@ -161,10 +177,8 @@ void tst_caption_room::effect_names_show_whole_data()
 void tst_caption_room::effect_names_show_whole()
 {
     QFETCH(int, language);
-    storage_fixture storage;
-    QVERIFY(prepare_data_folder());
-    language_scope scope(*language_for_index(language));
-    QVERIFY(scope.loaded());
+    language_pages pages(language);
+    QVERIFY(pages.ready());
     light_effect_view lighting(nullptr);
     const eliding_combo* list = eliding(lighting.findChild<QComboBox*>(QStringLiteral("effect_combo")));
     QVERIFY2(list, "the effect list does not cut what it cannot show");
