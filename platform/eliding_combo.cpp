@@ -16,8 +16,8 @@ eliding_combo::eliding_combo(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(false);
-    // Should an entry be cut in the open list after all (wider than the
-    // screen), it keeps its beginning as the closed list does.
+    // In styles whose open list draws list items, an entry cut there keeps
+    // its beginning, as in the closed list.
     view()->setTextElideMode(Qt::ElideRight);
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { mark_cut_entries(first, last); });
@@ -29,9 +29,10 @@ eliding_combo::eliding_combo(QWidget* parent)
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { show_current_tip(); });
 }
 
-// The polished font and style are the ones drawn with. A style sheet's style leaves drawing the entry to the application's style,
-// which puts it in an edit field of its own, a pixel in from each side: the
-// text shows whole only where both styles have room for it.
+// Measured in the polished font and style, the ones drawn with. A style
+// sheet's style leaves drawing the entry to the application's style, which
+// puts it in an edit field of its own, a pixel in from each side: the text
+// shows whole only where both styles have room for it.
 int eliding_combo::text_room() const
 {
     ensurePolished();
@@ -118,8 +119,8 @@ void eliding_combo::changeEvent(QEvent* event)
         mark_all_entries();
 }
 
-// The tool tip is set as data of its own role, which the check above does
-// not wake again.
+// The tool tip is data of its own role: setting it does not wake the watch
+// on display texts again.
 void eliding_combo::mark_cut_entries(int first, int last)
 {
     const int room = text_room();
