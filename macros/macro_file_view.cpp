@@ -7,11 +7,14 @@
 #include "macros/macro_log.h"
 #include "macros/macro_rename.h"
 #include "macros/macro_style.h"
+#include "platform/eliding_combo.h"
 #include "platform/message_box.h"
 #include "platform/notice_text.h"
 #include "storage/file_dialog.h"
 #include "storage/macro_names.h"
 #include "storage/readini.h"
+
+#include "platform/eliding_combo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,10 +85,9 @@ QPushButton* macro_file_view::make_mode_button(int y)
 void macro_file_view::init_view()
 {
     select_label_ = make_label(10, 10, 200, 11);
-    macro_list_ = new QComboBox(this);
+    macro_list_ = new eliding_combo(this);
     macro_list_->setObjectName(QStringLiteral("macro_list"));
     macro_list_->setGeometry(10, 29, 176, 24);
-    macro_list_->setEditable(false);
     macro_list_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
 
     name_label_ = make_label(235, 10, 200, 11);

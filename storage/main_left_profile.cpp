@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/style_text.h"
+#include "platform/eliding_combo.h"
 #include "platform/message_box.h"
 #include "platform/notice_text.h"
 #include "storage/data_paths.h"
@@ -50,10 +51,9 @@ void main_left_profile::init_view()
     qCDebug(lcStorage) << "init_view()";
     select_label_ = make_label(10);
 
-    profile_list_ = new QComboBox(this);
+    profile_list_ = new eliding_combo(this);
     profile_list_->setObjectName(QStringLiteral("profile_list"));
     profile_list_->setGeometry(14, 29, 175, 23);
-    profile_list_->setEditable(false);
     profile_list_->setStyleSheet(QStringLiteral(
         "background-color: rgb(38,38,38); color:white; border: 1px rgb(132,132,132); font-family: Arial Unicode MS"));
     profile_list_->clear();

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
+class eliding_combo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,7 +85,7 @@ private:
     std::array<QString, profile_slot_count> links_;
     int slot_ = 0;
     QLabel* select_label_ = nullptr;
-    QComboBox* profile_list_ = nullptr;
+    eliding_combo* profile_list_ = nullptr;
     QPushButton* new_button_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* copy_button_ = nullptr;
