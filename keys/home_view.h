@@ -117,6 +117,8 @@ public:
     // written at once as home_view_other_cmd while nothing waits, otherwise
     // in its turn behind what was issued before it.
     void send_in_order(const unsigned char* command);
+    // A copy of the command still waits unsent in the stream.
+    bool waits_in_order(const unsigned char* command) const;
     // Commands are waiting to be sent or a pause between them runs.
     bool sending() const { return command_queue->busy(); }
     // The keyboard went, or another came: the work under way counts as not

@@ -61,6 +61,11 @@ void home_view::send_in_order(const unsigned char* command)
     command_queue->enqueue_command(keyboard_command_from(command));
 }
 
+bool home_view::waits_in_order(const unsigned char* command) const
+{
+    return command_queue->waits(keyboard_command_from(command));
+}
+
 void home_view::keyboard_gone()
 {
     qCDebug(lcHome) << "keyboard_gone()";

@@ -115,6 +115,13 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
     const int timeouts = keyboard().timed_out_writes();
     const bool stalled_start = how == QLatin1String("stalled start");
     int greetings = 0;
+    // The greeting and the queries of the connect handshake, and how often
+    // the keyboard took each before the start.
+    const QVector<QPair<quint8, quint8>> handshake{ { 0x41, 0x03 }, { 0x43, 0x00 }, { 0x12, 0x22 },
+                                                    { 0x52, 0x92 }, { 0x52, 0x10 } };
+    QVector<int> taken_before;
+    for (const auto& command : handshake)
+        taken_before << keyboard().count_commands(command.first, command.second);
     if (stalled_start) {
         window_.reset();
         // The keyboard stands on another profile (the user pressed Fn+3
@@ -153,6 +160,12 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
         QTRY_COMPARE_WITH_TIMEOUT(keyboard().firmware().link_command, 0x03, 10000);
         QVERIFY2(keyboard().count_commands(0x43, 0x00) > greetings, "the greeting's 0x43 0x00 was not sent again");
         QCOMPARE(keyboard().firmware().profile, 0);
+        // Once, however long the stall was: one copy waited.
+        QStringList taken;
+        for (int c = 0; c < handshake.size(); ++c)
+            taken << QString::number(keyboard().count_commands(handshake[c].first, handshake[c].second)
+                                     - taken_before[c]);
+        QCOMPARE(taken.join(' '), QStringLiteral("1 1 1 1 1"));
     }
     QCOMPARE(page_against_file(*keys, folder), QString());
     apply_and_wait(*page<home_view>(), 0x05, key_assign_table::kind_disable);
