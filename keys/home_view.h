@@ -280,6 +280,8 @@ private:
     void put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders);
     // Names the profiles whose key files could not be saved.
     QString unsaved_text(const QStringList& folders) const;
+    // "A", "B" for the folders A and B.
+    static QString quoted_folders(const QStringList& folders);
     // Lays out the folder's table: the slot kinds as the slot array names
     // them (pending the keyboard's word while it is empty); see
     // show_table_since for `show_choice`.
@@ -334,8 +336,13 @@ private:
     // `show_choice`.
     void resend_shown_profile(const QString& profile, int slot, bool show_choice);
     void note_refused(refusal what);
+    // The keyboard did not take the key assignments of the folder linked to
+    // the hardware profile as it was linked; they are sent again by
+    // themselves.
+    void note_folder_refused(int slot);
     void tell_refused();
-    static QString refusal_text(refusal what);
+    // `folders` name the folders of profile_assignments.
+    static QString refusal_text(refusal what, const QStringList& folders);
     // A profile switch to `slot` (the window shows it from now on) settles
     // where keyboard and window agree when `batch` is taken, or sends the
     // window back when it is not, and `what` is told; the number tells the
@@ -378,8 +385,11 @@ private:
     // profile changed or the macro went before its turn: told when the window
     // goes back or once the stream is idle, every cause noted meanwhile in
     // one notice, each once, a Reset's first.
-    enum class refusal { none, moved, macro_gone, profile_switch, key_assignment, reset, kinds };
+    enum class refusal { none, moved, macro_gone, profile_switch, profile_assignments, key_assignment, reset, kinds };
     std::bitset<std::size_t(refusal::kinds)> refused;
+    // The folders whose key assignments the keyboard did not take as they
+    // were linked (profile_assignments), each named once.
+    QStringList refused_folders;
     bool telling = false;
     bool winding_down = false;
     // Key files the disk would not take while the keyboard took the keys.

@@ -475,12 +475,17 @@ void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const
 
 QString home_view::unsaved_text(const QStringList& folders) const
 {
+    return tr("Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot "
+              "be written (it is write-protected, or the disk is full).")
+        .arg(quoted_folders(folders));
+}
+
+QString home_view::quoted_folders(const QStringList& folders)
+{
     QStringList quoted;
     for (const QString& folder : folders)
         quoted << QLatin1Char('"') + folder + QLatin1Char('"');
-    return tr("Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot "
-              "be written (it is write-protected, or the disk is full).")
-        .arg(quoted.join(QStringLiteral(", ")));
+    return quoted.join(QStringLiteral(", "));
 }
 
 void home_view::show_function_texts()

@@ -4,8 +4,10 @@
 #include "keys/home_log.h"
 #include "platform/message_box.h"
 #include "storage/macro_reader.h"
+#include "storage/readini.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -93,6 +95,7 @@ void home_view::drop_key_commands()
     const QSignalBlocker quiet(command_queue);
     command_queue->drop_all();
     refused.reset();
+    refused_folders.clear();
 }
 
 home_view::page_table home_view::page_now() const
@@ -210,6 +213,15 @@ void home_view::note_refused(refusal what)
         refused.set(std::size_t(what));
 }
 
+// Named as the profile is linked now: that folder is what is sent again.
+void home_view::note_folder_refused(int slot)
+{
+    const QString folder = readini::readini_profile_connect()[std::size_t(slot)];
+    note_refused(refusal::profile_assignments);
+    if (!refused_folders.contains(folder))
+        refused_folders << folder;
+}
+
 // One notice names every cause noted, so that none hides another; a cause
 // noted while it shows is told when it closes. Nobody is told once the
 // program is ending.
@@ -220,22 +232,27 @@ void home_view::tell_refused()
     telling = true;
     while (refused.any()) {
         const auto noted = std::exchange(refused, {});
+        const QStringList folders = std::exchange(refused_folders, {});
         QStringList texts;
         for (int what = int(refusal::kinds) - 1; what > int(refusal::none); --what)
             if (noted.test(std::size_t(what)))
-                texts << refusal_text(refusal(what));
+                texts << refusal_text(refusal(what), folders);
         message_box::warn(texts.join(QLatin1Char('\n')));
     }
     telling = false;
 }
 
-QString home_view::refusal_text(refusal what)
+QString home_view::refusal_text(refusal what, const QStringList& folders)
 {
     switch (what) {
     case refusal::reset:
         return tr("The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.");
     case refusal::key_assignment:
         return tr("The keyboard did not take the key assignment. Please check the connection and try again.");
+    case refusal::profile_assignments:
+        return tr("The keyboard did not take the key assignments of %1. They are sent to it again by themselves "
+                  "once it takes output again.")
+            .arg(quoted_folders(folders));
     case refusal::profile_switch:
         return tr("The keyboard did not take the profile switch. Please check the connection and try again.");
     case refusal::macro_gone:

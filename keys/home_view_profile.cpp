@@ -200,8 +200,8 @@ void home_view::change_profile()
             return;
         }
         batch.on_sent = [this, linked] { set_owed(owed & ~linked); };
-        batch.on_refused = [this, linked] {
-            note_refused(refusal::key_assignment);
+        batch.on_refused = [this, slot, linked] {
+            note_folder_refused(slot);
             owe_window_profile(linked);
         };
         resend_shown_profile(profile, slot, true);
