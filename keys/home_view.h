@@ -22,6 +22,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class function_key_cmd;
 class home_gameing_view;
 class home_launch_application_view;
@@ -298,6 +299,13 @@ private:
     // The same, while the page still waits for the window's table and the
     // program is not ending.
     void ask_slot_array_again();
+    // A read of the slot array was taken: its answer is waited for.
+    void note_array_read_taken();
+    // The reads taken have not been answered in time: given up, and asked
+    // again while the page waits, a few times per change.
+    void give_up_array_reads();
+    // Whether the answer just come is the answer to the last read taken.
+    bool answers_last_read();
     void update_buttons();
     void show_function_texts();
     void show_table();
@@ -418,6 +426,14 @@ private:
     int array_slot = -1;
     key_assign_table array_table;
     bool trying_array = false;
+    // Reads given up whose answers may yet come (before those of any read
+    // taken after), the time the last read taken is given to be answered,
+    // and how often the page may still ask again after giving up, per
+    // change of profile or keyboard.
+    int late_answers = 0;
+    QTimer* array_answer_timer = nullptr;
+    static constexpr int array_reasks = 3;
+    int array_reasks_left = array_reasks;
     // Every macro rename of the run, old and new name, in order.
     QVector<QPair<QString, QString>> macro_renames;
 

@@ -76,6 +76,9 @@ void home_view::keyboard_gone()
     table_confirmed = false;
     array_asking = false;
     arrays_unanswered = 0;
+    late_answers = 0;
+    array_answer_timer->stop();
+    array_reasks_left = array_reasks;
     array_slot = -1;
     trying_array = false;
     update_buttons();
@@ -86,6 +89,7 @@ void home_view::keyboard_gone()
 void home_view::wind_down()
 {
     winding_down = true;
+    array_answer_timer->stop();
     command_queue->stop_retrying();
     run_batch([](key_command_batch&) {});
 }
@@ -182,6 +186,8 @@ key_command_queue::write_outcome home_view::write_command(const keyboard_command
         ++arrays_unanswered;
         array_slot = wire_profile;
         array_table = assign_table;
+        if (!write_pending)
+            note_array_read_taken();
     }
     if (write_pending) {
         trying_array = reads_array;
@@ -202,8 +208,12 @@ void home_view::keyboard_write_pending()
 
 void home_view::keyboard_write_settled(bool taken)
 {
-    if (std::exchange(trying_array, false) && !taken && arrays_unanswered > 0)
-        --arrays_unanswered;
+    if (std::exchange(trying_array, false)) {
+        if (taken)
+            note_array_read_taken();
+        else if (arrays_unanswered > 0 && --arrays_unanswered == 0)
+            array_answer_timer->stop();
+    }
     command_queue->write_settled(taken);
 }
 
