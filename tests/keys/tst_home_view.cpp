@@ -1063,6 +1063,8 @@ void tst_home_view::unanswered_slot_array_read_is_asked_again_data()
     QTest::newRow("the answer is lost") << "lost";
     QTest::newRow("the answer comes late, after a switch back") << "late";
     QTest::newRow("the keyboard never answers") << "never";
+    QTest::newRow("the keyboard goes before the answer") << "gone";
+    QTest::newRow("the program ends before the answer") << "quit";
 }
 
 // PROFILE 1 (hardware profile 0) has A on a key function, PROFILE 3
@@ -1071,7 +1073,8 @@ void tst_home_view::unanswered_slot_array_read_is_asked_again_data()
 // again, so the page gets profile 2's table and offers APPLY. Answers that
 // come late, after the window went back to profile 0, are not laid out as
 // profile 0's. A keyboard that never answers is asked only a few times,
-// until the next change.
+// until the next change; one that went, or a program that ends, is asked
+// nothing more.
 void tst_home_view::unanswered_slot_array_read_is_asked_again()
 {
     QFETCH(QString, how);
@@ -1130,6 +1133,25 @@ void tst_home_view::unanswered_slot_array_read_is_asked_again()
         answer_all();
         QVERIFY(f.page().apply_button()->isEnabled());
         QCOMPARE(kinds(), on_profile_0);
+        return;
+    }
+    if (how == "gone" || how == "quit") {
+        // Nothing is asked of a keyboard that went, nor once the program
+        // ends; the keyboard that comes is asked anew.
+        if (how == "gone")
+            f.page().keyboard_gone();
+        else
+            f.page().wind_down();
+        QTest::qWait(int(3 * times.slot_array_answer.count()));
+        QCOMPARE(reads(), 1);
+        if (how == "quit")
+            return;
+        answers.clear();
+        f.page().keyboard_came(2);
+        f.page().read_fw_macro_and_set_array();
+        answer_all();
+        QVERIFY(f.page().apply_button()->isEnabled());
+        QCOMPARE(kinds(), on_profile_2);
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(reads() > 1, 5000);
