@@ -80,7 +80,9 @@ void tst_key_page_table::apply_stores_the_window_profile_table_data()
 // profile's folder, and offers no APPLY. Once the keyboard takes output
 // again the page gets its slot array: B -> Disable lands in the window
 // profile's file beside what it held, and the page, the files and the
-// keyboard agree, also after a restart on the same keyboard.
+// keyboard agree, also after a restart on the same keyboard. A keyboard
+// stalled from the start gets the greeting and the queries once, however
+// long it stalled.
 void tst_key_page_table::apply_stores_the_window_profile_table()
 {
     QFETCH(QString, how);
