@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -72,6 +73,9 @@ home_view::home_view(QWidget* parent)
                                           },
                                           this);
     connect(command_queue, &key_command_queue::work_changed, this, &home_view::update_buttons);
+    array_answer_timer = new QTimer(this);
+    array_answer_timer->setSingleShot(true);
+    connect(array_answer_timer, &QTimer::timeout, this, &home_view::give_up_array_reads);
     update_buttons();
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.

@@ -1305,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>键盘未接受按键分配。请检查连接后重试。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>键盘未接受 %1 的按键分配。键盘重新接收输出后，程序会自动再次发送。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>未应用任何更改：键盘接受之前配置文件已更改。请检查按键后重试。</translation>
     </message>

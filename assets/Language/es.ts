@@ -1305,6 +1305,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>El teclado no aceptó la asignación de teclas. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>El teclado no aceptó las asignaciones de teclas de %1. Se le enviarán de nuevo automáticamente en cuanto vuelva a aceptar datos.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>No se aplicó nada: el perfil cambió antes de que el teclado pudiera aceptarlo. Compruebe las teclas e inténtelo de nuevo.</translation>
     </message>

@@ -1305,6 +1305,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>Le clavier n'a pas accepté les attributions de touches de %1. Elles lui seront renvoyées automatiquement dès qu'il acceptera de nouveau des données.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Rien n'a été appliqué : le profil a changé avant que le clavier ne puisse l'accepter. Vérifiez les touches et réessayez.</translation>
     </message>

@@ -1305,6 +1305,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Die Tastatur hat die Tastenbelegung nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>Die Tastatur hat die Tastenbelegungen von %1 nicht übernommen. Sie werden ihr automatisch erneut gesendet, sobald sie wieder Daten annimmt.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Es wurde nichts übernommen: Das Profil hat sich geändert, bevor die Tastatur es übernehmen konnte. Bitte prüfen Sie die Tasten und versuchen Sie es erneut.</translation>
     </message>

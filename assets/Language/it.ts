@@ -1305,6 +1305,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>La tastiera non ha accettato le assegnazioni dei tasti di %1. Le verranno inviate di nuovo automaticamente non appena accetterà di nuovo dati.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Non è stato applicato nulla: il profilo è cambiato prima che la tastiera potesse accettarlo. Controlla i tasti e riprova.</translation>
     </message>

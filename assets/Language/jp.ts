@@ -1305,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>キーボードがキー割り当てを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>キーボードが %1 のキー割り当てを受け付けませんでした。キーボードが再び受け付けるようになると、自動的にもう一度送信されます。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>何も適用されませんでした：キーボードが受け取る前にプロファイルが変更されました。キーを確認して、もう一度お試しください。</translation>
     </message>

@@ -1305,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>키보드가 키 할당을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>키보드가 %1의 키 할당을 받지 않았습니다. 키보드가 다시 출력을 받으면 자동으로 다시 보냅니다.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>아무것도 적용되지 않았습니다: 키보드가 받기 전에 프로필이 변경되었습니다. 키를 확인한 후 다시 시도하십시오.</translation>
     </message>

@@ -1305,6 +1305,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>O teclado não aceitou a atribuição de teclas. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>O teclado não aceitou as atribuições de teclas de %1. Serão enviadas de novo automaticamente assim que voltar a aceitar dados.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Nada foi aplicado: o perfil mudou antes que o teclado pudesse aceitá-lo. Verifique as teclas e tente novamente.</translation>
     </message>

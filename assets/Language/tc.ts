@@ -1305,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>鍵盤未接受按鍵指派。請檢查連線後再試一次。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>鍵盤未接受 %1 的按鍵指派。鍵盤重新接收輸出後，程式會自動再次傳送。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>未套用任何變更：鍵盤接受之前設定檔已變更。請檢查按鍵後重試。</translation>
     </message>
