@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "app/main_usb_view.h"
 #include "layouts/key_table.h"
+#include "platform/notice_text.h"
 #include "storage/readini.h"
 
 #include <QComboBox>
@@ -252,9 +253,9 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes()
     // assignments the keyboard did not take, which are sent again by
     // themselves; an APPLY refused with them is told beside.
     if (refusing) {
-        QVERIFY2(notices.value(0).contains(QStringLiteral("did not take the key assignments of \"%1\". They are sent "
+        QVERIFY2(notices.value(0).contains(QStringLiteral("did not take the key assignments of %1. They are sent "
                                                           "to it again by themselves")
-                                               .arg(ends_on)),
+                                               .arg(quoted_names({ ends_on }))),
                  qPrintable(notices.value(0)));
         QCOMPARE(notices.value(0).contains(QStringLiteral("did not take the key assignment.")),
                  then == QLatin1String("apply refusing"));
