@@ -330,6 +330,8 @@ void main_left_profile::left_profile_del_function()
     const bool removed = remove_directory(folder);
     if (!removed)
         qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
+    // What is left of a folder removed in part is no profile any more.
+    emit left_profile_deleted(current);
     left_profile_combo_inster(slot_);
     // Whichever default the slot takes, the window, the key page and the
     // keyboard's hardware profile go over to it: the deleted profile's keys
@@ -386,6 +388,8 @@ void main_left_profile::left_profile_name_edit_function()
             if (!store_links()) {
                 QDir(profiles_root()).rename(wanted, current);
                 why = name_refusal::failed;
+            } else {
+                emit left_profile_renamed(current, wanted);
             }
         } else {
             why = name_refusal::failed;
