@@ -115,10 +115,8 @@ void tst_profile_work_follows::prepare(const QString& freed)
     if (freed == QLatin1String("PROFILE 2"))
         links[QStringLiteral("profile_file")][QStringLiteral("2")] = QStringLiteral("PROFILE 1");
     QVERIFY(readini::write_profile_connect(links));
+    // The keyboard's profile 2 holds its folder's keys (none), not E.
     put_profile(freed, 1, { { key_e, disable } });
-    put_profile(QStringLiteral("PROFILE 1"), 1, freed == QLatin1String("PROFILE 1")
-                                                    ? QVector<QPair<int, int>> { { key_e, disable } }
-                                                    : QVector<QPair<int, int>> {});
     keyboard().with_firmware([](KeyboardFirmware& firmware) { firmware.profiles[1] = firmware.flash[1] = {}; });
     put_profile(work_folder, 0, { { key_a, disable } });
     QCOMPARE(keyboard_against_files(), QString());
