@@ -309,6 +309,8 @@ void NIMBProRGB::init_connect()
     connect(sand_cmd_, &sand_cmd::return_usb_output_catch_up, this, &NIMBProRGB::catch_up_keyboard);
     connect(main_left_profile_, &main_left_profile::left_profile_change_profile, this, &NIMBProRGB::left_profile_change_profile_function);
     connect(main_left_profile_, &main_left_profile::left_profile_profile_set, this, &NIMBProRGB::left_profile_dle_profile_function);
+    connect(main_left_profile_, &main_left_profile::left_profile_renamed, home_view_, &home_view::profile_folder_renamed);
+    connect(main_left_profile_, &main_left_profile::left_profile_deleted, home_view_, &home_view::profile_folder_deleted);
     connect(main_setting_view_, &main_setting_view::main_setting_language_change, this, &NIMBProRGB::main_setting_language_change_function);
     connect(main_setting_view_, &main_setting_view::main_setting_layout_change, this, &NIMBProRGB::main_fw_update_later_function);
     connect(main_setting_view_, &main_setting_view::main_setting_password_change, this, &NIMBProRGB::main_setting_password_set);
@@ -900,21 +902,26 @@ void NIMBProRGB::main_control_re_btn_finction()
         return;
     main_left_profile_->set_profile_link_file_name(0);
     show_profile(0);
-    home_view_->set_fw_all_reset_profiles(folders, [this, folders] { reset_profile_lighting(folders); });
+    home_view_->set_fw_all_reset_profiles(folders, [this](const QStringList& now) { reset_profile_lighting(now); });
 }
 
 // The folders' custom colours go to zero and the first one's lighting
-// record to the factory one; the folder current by now (the user may have
+// record to the factory one, each under the name it has by now, one deleted
+// meanwhile ("") not at all; the folder current by now (the user may have
 // switched meanwhile) shows what it holds.
 void NIMBProRGB::reset_profile_lighting(const QStringList& folders)
 {
     const QString current = current_profile_name;
     for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
         current_profile_name = folder;
         light_control_view_->reset_customized_color();
     }
-    current_profile_name = folders.first();
-    light_control_view_->write_default_light_apply();
+    if (!folders.value(0).isEmpty()) {
+        current_profile_name = folders.first();
+        light_control_view_->write_default_light_apply();
+    }
     current_profile_name = current;
     light_control_view_->read_pattern_and_customized_color();
     light_control_view_->read_light_apply();

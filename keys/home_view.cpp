@@ -420,7 +420,7 @@ void home_view::re_set_macro_file()
 void home_view::macro_renamed(const QString& name, const QString& new_name)
 {
     qCDebug(lcHome) << "macro_renamed()" << name << new_name;
-    macro_renames.append({ name, new_name });
+    macro_changes.renamed(name, new_name);
     assign_table.rename_macro(name, new_name);
     if (macro_name == name)
         macro_name = new_name;
@@ -430,16 +430,22 @@ void home_view::macro_renamed(const QString& name, const QString& new_name)
 
 void home_view::rename_macros_since(key_assign_table& table, int renames_before) const
 {
-    for (int i = renames_before; i < macro_renames.size(); ++i)
-        table.rename_macro(macro_renames.at(i).first, macro_renames.at(i).second);
+    for (const auto& [name, new_name] : macro_changes.renames_since(renames_before))
+        table.rename_macro(name, new_name);
 }
 
-QString home_view::macro_renamed_since(QString name, int renames_before) const
+// The folder is current_profile_name already (the profile panel has made
+// it so): the page's table stays, and only what waits needs to know.
+void home_view::profile_folder_renamed(const QString& name, const QString& new_name)
 {
-    for (int i = renames_before; i < macro_renames.size(); ++i)
-        if (name == macro_renames.at(i).first)
-            name = macro_renames.at(i).second;
-    return name;
+    qCDebug(lcHome) << "profile_folder_renamed()" << name << new_name;
+    folder_changes.renamed(name, new_name);
+}
+
+void home_view::profile_folder_deleted(const QString& name)
+{
+    qCDebug(lcHome) << "profile_folder_deleted()" << name;
+    folder_changes.removed(name);
 }
 
 void home_view::retranslate_view()

@@ -4,6 +4,7 @@
 #include "keys/key_assign_table.h"
 #include "keys/key_command_queue.h"
 #include "keys/macro_slots.h"
+#include "keys/name_changes.h"
 #include "keys/owed_profiles.h"
 #include "storage/profile_folders.h"
 
@@ -73,9 +74,11 @@ public:
     // Clears every hardware profile, folders[n] linked to profile n, and
     // selects profile 0 again, as one sequence; the window shows profile 0
     // from now on. Only once the keyboard has taken all of it are the
-    // folders' assignments cleared and `stored` run; otherwise no file
-    // changes, and the window goes back as after a switch not taken.
-    void set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored);
+    // folders' assignments cleared and `stored` run, given the folders under
+    // the names they have by then ("" for one deleted meanwhile, which is
+    // not written); otherwise no file changes, and the window goes back as
+    // after a switch not taken.
+    void set_fw_all_reset_profiles(const QStringList& folders, std::function<void(const QStringList&)> stored);
     // Whether the key files of the folders can be saved; if not, the user is
     // told which, and nothing should be sent that they are to record.
     bool key_files_saveable(const QStringList& folders);
@@ -96,6 +99,13 @@ public:
     // and the Macro panel show it. Nothing is sent: the keyboard holds the
     // macro's content, not its name.
     void macro_renamed(const QString& name, const QString& new_name);
+    // A profile folder took a new name, or was deleted. Work recorded for it
+    // and done later (a put-back, an APPLY, KEY RESET, the Reset) is done
+    // and stored under its new name; work for a deleted one is not stored
+    // anywhere, and the hardware profile it went to is owed the folder its
+    // slot links now.
+    void profile_folder_renamed(const QString& name, const QString& new_name);
+    void profile_folder_deleted(const QString& name);
     void retranslate_view();
 
     // ---- the keyboard's key-assignment commands ----
@@ -219,8 +229,9 @@ private:
         int launch_kind = 0;
         QString profile;
         int slot = 0;
-        // The macro renames made before the click.
+        // The macro renames and profile folder changes made before the click.
         int renames = 0;
+        int folder_changes = 0;
     };
     // The table and slot book the page holds, and whose they are.
     struct page_table
@@ -240,7 +251,6 @@ private:
     // The renames made since a table or a macro's name was taken, made on
     // it too.
     void rename_macros_since(key_assign_table& table, int renames_before) const;
-    QString macro_renamed_since(QString name, int renames_before) const;
 
     // APPLY: what the chosen kind needs before anything is sent, and the
     // operations of the eight kinds.
@@ -266,8 +276,9 @@ private:
     void show_page_again(const page_table& page, int renames_before);
     void apply_at_turn(key_command_batch& batch, key_choice choice);
     void apply_chosen(const key_choice& c, int kind_before, int owned, int slot);
-    // The window's profile is no longer the one the user's click was for.
-    bool moved_since_click(const QString& profile, int slot) const;
+    // The window's profile is no longer the one the user's click was for,
+    // `profile` as named `changes` folder changes before; a rename keeps it.
+    bool moved_since_click(const QString& profile, int slot, int changes) const;
 
     // The bind and content of a macro slot, for APPLY and the re-send.
     void send_macro(std::uint8_t key, int slot, const QString& name, int repeat_mode, int count);
@@ -333,8 +344,8 @@ private:
     void reset_steps(int profile);
     void select_for_reset(int profile);
     // Puts the keyboard's hardware profile back to what the folder linked
-    // to it holds; the page takes it when `shown`.
-    void restore_profile(int profile, bool shown);
+    // to it holds, and names that folder; the page takes it when `shown`.
+    QString restore_profile(int profile, bool shown);
     // Clears the selected hardware profile and writes the folder's
     // assignments into it, as `table` and `book` hold them then.
     void resend_profile(const QString& profile, key_assign_table& table, macro_slots& book);
@@ -360,6 +371,13 @@ private:
     // `profiles` may hold something else than their folders.
     void owe_window_profile(owed_profiles profiles = {});
     void set_owed(owed_profiles profiles);
+    // The same, carried by a batch of its own when nothing follows.
+    void put_back(owed_profiles profiles);
+    // Of `profiles`, those that were given folders[n] (named `changes`
+    // folder changes before) and whose slot links that folder now: only
+    // those are no longer owed.
+    owed_profiles put_back_as_linked(owed_profiles profiles, const std::array<QString, profile_slot_count>& folders,
+                                     int changes) const;
 
     std::uint8_t fw_code_of(int key_number) const;
     int last_key() const;
@@ -433,8 +451,10 @@ private:
     QTimer* array_answer_timer = nullptr;
     static constexpr int array_reasks = 3;
     int array_reasks_left = array_reasks;
-    // Every macro rename of the run, old and new name, in order.
-    QVector<QPair<QString, QString>> macro_renames;
+    // Every macro rename of the run, and every rename and delete of a
+    // profile folder.
+    name_changes macro_changes;
+    name_changes folder_changes;
 
     int selected_key_number = 300;
     int previous_key_number = 300;

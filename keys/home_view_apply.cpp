@@ -116,7 +116,8 @@ void home_view::custumize_apply_function()
     choice.launch_kind = launch_kind;
     choice.profile = profile;
     choice.slot = shown_slot;
-    choice.renames = macro_renames.size();
+    choice.renames = macro_changes.count();
+    choice.folder_changes = folder_changes.count();
     if (chosen == key_assign_table::kind_single) {
         // A second APPLY needs a new capture.
         signle_view->home_signle_newkey_set_text_clear();
@@ -126,16 +127,18 @@ void home_view::custumize_apply_function()
     run_batch([this, choice](key_command_batch& batch) { apply_at_turn(batch, choice); }, refusal::key_assignment);
 }
 
-bool home_view::moved_since_click(const QString& profile, int slot) const
+bool home_view::moved_since_click(const QString& profile, int slot, int changes) const
 {
-    return shown_slot != slot || current_profile_name != profile || table_slot != slot;
+    const QString folder = folder_changes.followed(profile, changes);
+    return shown_slot != slot || folder.isEmpty() || current_profile_name != folder || table_slot != slot;
 }
 
 // The work may have waited behind a put-back, which lays the profile out
 // anew: the key's kind and slot are taken from the table as it is now, the
-// rest from the click, the macro under the name it has now. Work for a
-// profile the window no longer shows, or for a macro deleted meanwhile, is
-// not sent, and the user is told.
+// rest from the click, the macro and the profile folder under the names
+// they have now. Work for a profile the window no longer shows (its folder
+// deleted, too), or for a macro deleted meanwhile, is not sent, and the user
+// is told.
 void home_view::apply_at_turn(key_command_batch& batch, key_choice choice)
 {
     const int kind_before = assign_table.kind_of(choice.key_number);
@@ -145,14 +148,14 @@ void home_view::apply_at_turn(key_command_batch& batch, key_choice choice)
     int slot = owned;
     if (key_assign_table::is_slot_kind(choice.kind) && slot == macro_slots::no_slot)
         slot = slot_state.lowest_free_slot();
-    if (moved_since_click(choice.profile, choice.slot)
+    if (moved_since_click(choice.profile, choice.slot, choice.folder_changes)
         || (key_assign_table::is_slot_kind(choice.kind) && slot == macro_slots::no_slot)) {
         qCDebug(lcHome) << "key assignment for" << choice.profile << "not sent: the profile changed before its turn";
         note_refused(refusal::moved);
         return;
     }
     if (choice.kind == key_assign_table::kind_macro) {
-        choice.macro_name = macro_renamed_since(choice.macro_name, choice.renames);
+        choice.macro_name = macro_changes.followed(choice.macro_name, choice.renames);
         if (!macro_entry_names().contains(choice.macro_name)) {
             qCDebug(lcHome) << "key assignment not sent: the macro was deleted before its turn" << choice.macro_name;
             note_refused(refusal::macro_gone);
@@ -161,7 +164,7 @@ void home_view::apply_at_turn(key_command_batch& batch, key_choice choice)
     }
     const page_table before = page_now();
     apply_chosen(choice, kind_before, owned, slot);
-    store_when_sent(batch, choice.profile, before);
+    store_when_sent(batch, current_profile_name, before);
 }
 
 void home_view::apply_chosen(const key_choice& c, int kind_before, int owned, int slot)
@@ -380,8 +383,8 @@ void home_view::custumize_reset_function()
     const int slot = shown_slot;
     if (!key_files_saveable({ profile }) || !confirm_key_reset(profile))
         return;
-    run_batch([this, profile, slot](key_command_batch& batch) {
-        if (moved_since_click(profile, slot)) {
+    run_batch([this, profile, slot, changes = folder_changes.count()](key_command_batch& batch) {
+        if (moved_since_click(profile, slot, changes)) {
             qCDebug(lcHome) << "KEY RESET of" << profile << "not sent: the profile changed before its turn";
             note_refused(refusal::moved);
             return;
@@ -390,7 +393,7 @@ void home_view::custumize_reset_function()
         set_fw_key_reset();
         clear_assignments();
         slot_state.clear();
-        store_when_sent(batch, profile, before);
+        store_when_sent(batch, current_profile_name, before);
     }, refusal::key_assignment);
 }
 
@@ -467,8 +470,7 @@ bool home_view::key_files_saveable(const QStringList& folders)
 // agree. Told from the event loop, outside the stream's own step.
 void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders)
 {
-    owe_window_profile(profiles);
-    run_batch([](key_command_batch&) {});
+    put_back(profiles);
     if (!winding_down)
         unsaved_notice->tell(unsaved_sentence(), folders,
                              tr("The keyboard gets back the key assignments the files hold."));

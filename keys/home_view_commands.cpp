@@ -120,27 +120,36 @@ void home_view::take_page(const page_table& page)
 // The table is stored as the batch left it: the page may show another
 // profile's by the time the keyboard has taken it. Macros renamed while the
 // keyboard takes the batch are renamed in the files already: the table
-// stored, or the one shown again, names them so.
+// stored, or the one shown again, names them so. The profile's folder is
+// stored under the name it has by then; when it was deleted meanwhile,
+// nothing is stored, and the keyboard's profile gets what its slot links
+// now in place of what it took.
 void home_view::store_when_sent(key_command_batch& batch, const QString& profile, const page_table& before)
 {
     batch.on_sent = [this, profile, before, slot = agreed_slot, table = assign_table,
-                     renames = macro_renames.size()] {
+                     renames = macro_changes.count(), changes = folder_changes.count()] {
+        const QString folder = folder_changes.followed(profile, changes);
+        if (folder.isEmpty()) {
+            qCDebug(lcHome) << "key assignments of a deleted profile not stored:" << profile;
+            put_back(owed_profiles().set(std::size_t(slot)));
+            return;
+        }
         key_assign_table stored = table;
         rename_macros_since(stored, renames);
-        if (makeMapTo_macro_Profile(profile, stored))
+        if (makeMapTo_macro_Profile(folder, stored))
             return;
         // The page shows again what the file still holds, when it still
         // shows that profile.
         if (table_slot == slot)
             show_page_again(before, renames);
-        put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { profile });
+        put_back_unsaved(std::bitset<profile_slot_count>().set(std::size_t(slot)), { folder });
     };
     restore_when_refused(batch, refusal::key_assignment, before);
 }
 
 void home_view::restore_when_refused(key_command_batch& batch, refusal what, const page_table& before)
 {
-    batch.on_refused = [this, what, before, renames = macro_renames.size()] {
+    batch.on_refused = [this, what, before, renames = macro_changes.count()] {
         show_page_again(before, renames);
         note_refused(what);
     };

@@ -240,20 +240,30 @@ void home_view::change_profile()
     const int slot = shown_slot;
     const owed_profiles linked = owed_profiles().set(std::size_t(slot));
     set_owed(owed | linked);
-    run_batch([this, profile, slot, linked](key_command_batch& batch) {
+    run_batch([this, profile, slot, linked, changes = folder_changes.count()](key_command_batch& batch) {
         if ((owed & linked).none())
             return;   // a put-back before its turn sent the folder
-        if (slot != agreed_slot) {
-            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard, re-sent later:" << profile;
+        // A folder deleted before the turn is not sent: the slot gets what
+        // it links now, as the put-back finds it.
+        const QString folder = folder_changes.followed(profile, changes);
+        if (slot != agreed_slot || folder.isEmpty()) {
+            qCDebug(lcHome) << "profile" << slot << "not taken by the keyboard or its folder gone, re-sent later:"
+                            << profile;
             owe_window_profile(linked);
             return;
         }
-        batch.on_sent = [this, linked] { set_owed(owed & ~linked); };
+        std::array<QString, profile_slot_count> sent;
+        sent[std::size_t(slot)] = folder;
+        batch.on_sent = [this, linked, sent, now = folder_changes.count()] {
+            set_owed(owed & ~put_back_as_linked(linked, sent, now));
+            if ((owed & linked).any())
+                owe_window_profile();
+        };
         batch.on_refused = [this, slot, linked] {
             note_folder_refused(slot);
             owe_window_profile(linked);
         };
-        resend_shown_profile(profile, slot, true);
+        resend_shown_profile(folder, slot, true);
     });
 }
 
@@ -335,22 +345,23 @@ void home_view::change_fw_profile(char profile)
 void home_view::set_fw_all_reset(int profile)
 {
     const QString folder = current_profile_name;
-    run_batch([this, profile, folder](key_command_batch& batch) {
+    run_batch([this, profile, folder, changes = folder_changes.count()](key_command_batch& batch) {
         const page_table before = page_now();
         clear_assignments();
         reset_steps(profile);
         slot_state.clear();
-        store_when_sent(batch, folder, before);
+        store_when_sent(batch, folder_changes.followed(folder, changes), before);
     });
 }
 
 // One sequence, so that nothing issued meanwhile lands between the resets
 // and the closing select, and a keyboard that goes half-way leaves every
 // folder as it was.
-void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::function<void()> stored)
+void home_view::set_fw_all_reset_profiles(const QStringList& folders,
+                                          std::function<void(const QStringList&)> stored)
 {
     const int number = begin_switch(0);
-    run_batch([this, folders, stored, number](key_command_batch& batch) {
+    run_batch([this, folders, stored, number, changes = folder_changes.count()](key_command_batch& batch) {
         restore_when_refused(batch, refusal::reset, page_now());
         clear_assignments();
         slot_state.clear();
@@ -358,20 +369,30 @@ void home_view::set_fw_all_reset_profiles(const QStringList& folders, std::funct
         table_confirmed = true;
         update_buttons();
         // Every folder gets the cleared table, whatever the page shows by
-        // the time the keyboard has taken the Reset.
-        batch.on_sent = [this, folders, stored, cleared = assign_table] {
+        // the time the keyboard has taken the Reset, under the name it has
+        // by then. A folder deleted meanwhile is not written; its profile on
+        // the keyboard gets what the slot links now.
+        batch.on_sent = [this, folders, stored, changes, cleared = assign_table] {
             std::bitset<profile_slot_count> unsaved;
+            owed_profiles gone;
+            QStringList now;
             QStringList unsaved_folders;
             for (int profile = 0; profile < folders.size(); ++profile) {
-                if (!folders.at(profile).isEmpty() && !makeMapTo_macro_Profile(folders.at(profile), cleared)) {
+                const QString folder = folder_changes.followed(folders.at(profile), changes);
+                now << folder;
+                if (folder.isEmpty() && !folders.at(profile).isEmpty()) {
+                    gone.set(std::size_t(profile));
+                } else if (!folder.isEmpty() && !makeMapTo_macro_Profile(folder, cleared)) {
                     unsaved.set(std::size_t(profile));
-                    unsaved_folders << folders.at(profile);
+                    unsaved_folders << folder;
                 }
             }
+            if (gone.any())
+                put_back(gone);
             if (unsaved.any())
                 put_back_unsaved(unsaved, unsaved_folders);
             if (stored)
-                stored();
+                stored(now);
         };
         settle_switch(batch, 0, number, refusal::reset);
         for (int profile = 0; profile < folders.size(); ++profile)
@@ -437,17 +458,21 @@ void home_view::owe_window_profile(owed_profiles profiles)
         key_command_batch lead_in;
         const owed_profiles restored = owed;
         const int window = shown_slot;
+        std::array<QString, profile_slot_count> folders;
         building = &lead_in;
         if (restored.test(std::size_t(window)))
-            restore_profile(window, window == agreed_slot);
+            folders[std::size_t(window)] = restore_profile(window, window == agreed_slot);
         for (int profile = 0; profile < profile_slot_count; ++profile)
             if (restored.test(std::size_t(profile)) && profile != window)
-                restore_profile(profile, false);
+                folders[std::size_t(profile)] = restore_profile(profile, false);
         set_fw_d_profile(char(window));
         set_fw_read_profile();
         building = nullptr;
-        lead_in.on_sent = [this, restored] {
-            set_owed(owed & ~restored);
+        // Sent again unchanged when the keyboard stalls, it may be taken
+        // after a profile was relinked or its folder deleted: such a
+        // profile stays owed what its slot links now.
+        lead_in.on_sent = [this, restored, folders, changes = folder_changes.count()] {
+            set_owed(owed & ~put_back_as_linked(restored, folders, changes));
             if (owed.any())
                 owe_window_profile();
         };
@@ -455,7 +480,7 @@ void home_view::owe_window_profile(owed_profiles profiles)
     });
 }
 
-void home_view::restore_profile(int profile, bool shown)
+QString home_view::restore_profile(int profile, bool shown)
 {
     const QString folder = readini::readini_profile_connect()[std::size_t(profile)];
     qCDebug(lcHome) << "profile" << profile << "put back to" << folder;
@@ -464,11 +489,34 @@ void home_view::restore_profile(int profile, bool shown)
         // The user's choice for the selected key stays: the put-back may be
         // tried again and again while the user works on the page.
         resend_shown_profile(folder, profile, false);
-        return;
+        return folder;
     }
     key_assign_table table;
     macro_slots book;
     resend_profile(folder, table, book);
+    return folder;
+}
+
+owed_profiles home_view::put_back_as_linked(owed_profiles profiles,
+                                            const std::array<QString, profile_slot_count>& folders, int changes) const
+{
+    const std::array<QString, profile_slot_count> links = readini::readini_profile_connect();
+    owed_profiles done;
+    for (int profile = 0; profile < profile_slot_count; ++profile) {
+        // A slot linked to no folder was given nothing, and that is its link.
+        const QString& sent = folders[std::size_t(profile)];
+        const QString now = folder_changes.followed(sent, changes);
+        if (profiles.test(std::size_t(profile)) && (sent.isEmpty() || !now.isEmpty())
+            && now == links[std::size_t(profile)])
+            done.set(std::size_t(profile));
+    }
+    return done;
+}
+
+void home_view::put_back(owed_profiles profiles)
+{
+    owe_window_profile(profiles);
+    run_batch([](key_command_batch&) {});
 }
 
 // Kept at once, so that what a quit, a crash or a kill cuts short is put

@@ -28,6 +28,14 @@ QString profile_file_path(const QString& profile, const QString& relative)
     return data_file_path(QStringLiteral("/PROFILE/") + profile + relative);
 }
 
+QString profile_write_path(const QString& profile, const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(profile_file_path(profile, QString())).isDir())
+        return path;
+    qCDebug(lcStorage) << "the profile's folder is missing, not written:" << path;
+    return QString();
+}
+
 QString pattern_file_path(int number, const QString& profile)
 {
     if (number < 1 || number > max_pattern_count) {

@@ -13,6 +13,12 @@ QString data_file_path(const QString& relative);
 // data_folder + "/PROFILE/" + profile + relative.
 QString profile_file_path(const QString& profile, const QString& relative);
 
+// `path`, a file of the profile, for writing: "" when the profile's folder
+// is missing. Profile folders are made only by the actions that make one
+// (the first run, New, Copy, Import), so work for a profile deleted
+// meanwhile never brings its folder back.
+QString profile_write_path(const QString& profile, const QString& path);
+
 // The saved pattern with file number 1..16 of a profile.
 QString pattern_file_path(int number, const QString& profile);
 

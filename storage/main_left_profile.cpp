@@ -358,6 +358,8 @@ void main_left_profile::left_profile_del_function()
     const bool removed = remove_directory(folder);
     if (!removed)
         qCDebug(lcStorage) << "left_profile_del_function() folder not removed whole:" << folder;
+    // What is left of a folder removed in part is no profile any more.
+    emit left_profile_deleted(current);
     left_profile_combo_inster(slot_);
     // Whichever default the slot takes, the window, the key page and the
     // keyboard's hardware profile go over to it: the deleted profile's keys
@@ -430,9 +432,14 @@ QString main_left_profile::rename_current(const QString& current, const QString&
     if (error != 0)
         return not_renamed_text(current, error);
     links_[slot_] = wanted;
-    // Without the stored link the slot would name a folder that is gone.
-    if (!store_links() && rename_profile_folder(wanted, current) != 0)
-        qCDebug(lcStorage) << "folder not renamed back, the links name" << current << "still:" << wanted;
+    // Without the stored link the slot would name a folder that is gone: the
+    // folder takes its name back before the user is told.
+    const bool linked = store_links([&] {
+        if (rename_profile_folder(wanted, current) != 0)
+            qCDebug(lcStorage) << "folder not renamed back, the links name" << current << "still:" << wanted;
+    });
+    if (linked)
+        emit left_profile_renamed(current, wanted);
     return QString();
 }
 

@@ -43,6 +43,10 @@ signals:
     // The current slot's folder or its content changed: the main window
     // reloads and applies its patterns and lighting record.
     void left_profile_profile_set();
+    // The folder took a new name (every link that named it names it so), or
+    // is gone: work recorded for it and done later follows.
+    void left_profile_renamed(QString name, QString new_name);
+    void left_profile_deleted(QString name);
 
 public slots:
     void left_profile_add_function();

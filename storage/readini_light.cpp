@@ -33,7 +33,7 @@ std::array<QString, 10> readini::readini_profile_light_cmd(const QString& profil
 bool readini::write_profile_light_cmd(const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "write_profile_light_cmd()" << profile;
-    return ini_write_texts(light_apply_path(profile),
+    return ini_write_texts(profile_write_path(profile, light_apply_path(profile)),
                            map_entries(map, QStringLiteral("light"), light_record_keys()));
 }
 
@@ -52,7 +52,8 @@ bool readini::writeini_light_customized_color(const QString& profile, const QStr
 {
     qCDebug(lcStorage) << "writeini_light_customized_color()" << profile;
     const QStringList keys = customized_color_keys();
-    return ini_write_texts(customized_path(profile), { { keys.at(0), red }, { keys.at(1), green }, { keys.at(2), blue } });
+    return ini_write_texts(profile_write_path(profile, customized_path(profile)),
+                           { { keys.at(0), red }, { keys.at(1), green }, { keys.at(2), blue } });
 }
 
 std::array<QString, 5> readini::readini_light_pattern_file(int index, const QString& profile)
@@ -65,12 +66,13 @@ std::array<QString, 5> readini::readini_light_pattern_file(int index, const QStr
 bool readini::writeini_light_pattern_file(int index, const QString& profile, const readini_map& map)
 {
     qCDebug(lcStorage) << "writeini_light_pattern_file()" << index << profile;
-    return ini_write_texts(pattern_file_path(index + 1, profile),
+    return ini_write_texts(profile_write_path(profile, pattern_file_path(index + 1, profile)),
                            map_entries(map, QStringLiteral("pattern"), pattern_keys()));
 }
 
 bool readini::newini_lightfile(int number, const QString& profile)
 {
     qCDebug(lcStorage) << "newini_lightfile()" << number << profile;
-    return ini_write_texts(pattern_file_path(number, profile), paired_entries(pattern_keys(), new_pattern_values()));
+    return ini_write_texts(profile_write_path(profile, pattern_file_path(number, profile)),
+                           paired_entries(pattern_keys(), new_pattern_values()));
 }

@@ -85,7 +85,7 @@ bool readini::writeini_macro_system_file(const QString& profile, const readini_m
             return false;
         }
     }
-    return ini_write_texts(key_assignment_path(profile), entries);
+    return ini_write_texts(profile_write_path(profile, key_assignment_path(profile)), entries);
 }
 
 std::optional<QString> readini::readini_renamed_macro_bindings(const QString& profile, const QString& name,
@@ -102,7 +102,8 @@ std::optional<QString> readini::readini_renamed_macro_bindings(const QString& pr
 bool readini::writeini_macro_binding_names(const QString& profile, const QString& names)
 {
     qCDebug(lcStorage) << "writeini_macro_binding_names()" << profile;
-    return ini_write_texts(key_assignment_path(profile), { { QStringLiteral("file"), names } });
+    return ini_write_texts(profile_write_path(profile, key_assignment_path(profile)),
+                           { { QStringLiteral("file"), names } });
 }
 
 std::optional<QByteArray> readini::read_macro_system_file_bytes(const QString& profile)
@@ -113,12 +114,12 @@ std::optional<QByteArray> readini::read_macro_system_file_bytes(const QString& p
 bool readini::restore_macro_system_file(const QString& profile, const QByteArray& bytes)
 {
     qCDebug(lcStorage) << "restore_macro_system_file()" << profile;
-    return write_whole_file(key_assignment_path(profile), bytes);
+    return write_whole_file(profile_write_path(profile, key_assignment_path(profile)), bytes);
 }
 
 bool readini::can_write_macro_system_file(const QString& profile)
 {
-    return ini_writable(key_assignment_path(profile));
+    return ini_writable(profile_write_path(profile, key_assignment_path(profile)));
 }
 
 bool readini::newini_file(int number)

@@ -3,6 +3,7 @@
 #include "keys/home_signle_view.h"
 #include "layouts/key_table.h"
 #include "layouts/keyboard_view.h"
+#include "storage/readini.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -26,6 +27,14 @@ home_fixture::home_fixture(int layout_code)
 {
     keyboard_layout_code = layout;
     current_profile_name = QStringLiteral("PROFILE 1");
+    // The six profile folders, each linked to its profile, as the first run
+    // makes them.
+    readini_map links;
+    for (int n = 1; n <= 6; ++n) {
+        QVERIFY(storage.make_profile(QStringLiteral("PROFILE %1").arg(n)));
+        links[QStringLiteral("profile_file")][QString::number(n)] = QStringLiteral("PROFILE %1").arg(n);
+    }
+    QVERIFY(readini::write_profile_connect(links));
     clock.start();
     restart();
 }

@@ -108,6 +108,11 @@ storage_fixture::~storage_fixture()
     data_folder = saved_data_folder_;
 }
 
+bool storage_fixture::make_profile(const QString& name) const
+{
+    return QDir().mkpath(path(QStringLiteral("/PROFILE/") + name));
+}
+
 bool write_protect(const QString& path)
 {
     return QFile::setPermissions(path, QFile::permissions(path)

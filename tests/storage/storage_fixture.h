@@ -62,6 +62,9 @@ public:
     QString path(const QString& relative) const;
     QByteArray file(const QString& relative) const;
     void put(const QString& relative, const QByteArray& content) const;
+    // The profile's folder, as the first run, New, Copy or Import make it:
+    // its files are written only into a folder that exists.
+    bool make_profile(const QString& name) const;
     bool valid() const { return dir_.isValid(); }
 
 private:

@@ -35,13 +35,14 @@ private slots:
     void pattern_file_content_and_numbering();
     void pattern_reader_bounds_data();
     void pattern_reader_bounds();
-    void unsafe_profile_names_refused_data();
-    void unsafe_profile_names_refused();
+    void profile_files_refused_data();
+    void profile_files_refused();
 };
 
 void tst_lighting_files::light_record_file_content()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     readini_map map;
     const QStringList names { "effect", "mode", "mode2", "color_r", "color_g", "color_b", "speed", "bir", "pattern", "sync" };
     const QStringList values { "7", "2", "0", "255", "128", "0", "3", "4", "5", "1" };
@@ -59,6 +60,7 @@ void tst_lighting_files::light_record_file_content()
 void tst_lighting_files::light_record_missing_values_written_empty()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     readini_map map;
     map[QStringLiteral("light")][QStringLiteral("effect")] = QStringLiteral("3");
     QVERIFY(readini::write_profile_light_cmd(profile, map));
@@ -104,6 +106,7 @@ void tst_lighting_files::light_record_reader_bounds()
 void tst_lighting_files::customized_file_content()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     QVERIFY(readini::writeini_light_customized_color(profile, numbers(115), numbers(115, 1), numbers(115, 2)));
     QCOMPARE(fx.file("/PROFILE/PROFILE 1/lightfile/CUSTOMIZED.ini"),
              "[Setting]\ncolor_b=\"" + numbers(115, 2).toLatin1() + "\"\ncolor_g=\"" + numbers(115, 1).toLatin1()
@@ -152,6 +155,7 @@ void tst_lighting_files::customized_reader_per_layout()
 void tst_lighting_files::new_pattern_read_back()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     QVERIFY(readini::newini_lightfile(7, profile));
     QCOMPARE(fx.file("/PROFILE/PROFILE 1/lightfile/pattern/pattern7.ini"),
              QByteArray("[Setting]\nBColor=\"0,0,0,0,0,0,0,0,0,0,0\"\nGColor=\"0,0,0,0,0,0,0,0,0,0,0\"\n"
@@ -167,6 +171,7 @@ void tst_lighting_files::new_pattern_read_back()
 void tst_lighting_files::pattern_file_content_and_numbering()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     readini_map map;
     auto& inner = map[QStringLiteral("pattern")];
     inner[QStringLiteral("RColor")] = QStringLiteral("10,0,0,0,0,20,0,0,0,0,30");
@@ -219,7 +224,7 @@ void tst_lighting_files::pattern_reader_bounds()
     QCOMPARE(QStringList(pattern.begin(), pattern.end()), expected);
 }
 
-void tst_lighting_files::unsafe_profile_names_refused_data()
+void tst_lighting_files::profile_files_refused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
@@ -228,9 +233,13 @@ void tst_lighting_files::unsafe_profile_names_refused_data()
     QTest::newRow("slash") << "../../etc";
     QTest::newRow("backslash") << "a\\b";
     QTest::newRow("nul") << QString::fromUtf16(u"a\u0000b", 3);
+    // Work for a profile deleted meanwhile never brings its folder back.
+    QTest::newRow("no such folder") << "Deleted";
 }
 
-void tst_lighting_files::unsafe_profile_names_refused()
+// Names that would leave the PROFILE folder, and profiles whose folder is
+// missing: nothing is written, and no folder is made.
+void tst_lighting_files::profile_files_refused()
 {
     QFETCH(QString, name);
     storage_fixture fx;
@@ -240,6 +249,10 @@ void tst_lighting_files::unsafe_profile_names_refused()
     QVERIFY(!readini::write_profile_light_cmd(name, map));
     QVERIFY(!readini::writeini_light_customized_color(name, "1", "2", "3"));
     QVERIFY(!readini::newini_lightfile(1, name));
+    QVERIFY(!readini::writeini_light_pattern_file(0, name, map));
+    QVERIFY(!readini::writeini_macro_system_file(name, {}));
+    QVERIFY(!readini::restore_macro_system_file(name, "[Setting]\n"));
+    QVERIFY(!readini::can_write_macro_system_file(name));
     QCOMPARE(readini::readini_profile_light_cmd(name)[0], QStringLiteral("0"));
     QDirIterator it(QFileInfo(data_folder).path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);

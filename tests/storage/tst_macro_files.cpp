@@ -58,6 +58,7 @@ private slots:
 void tst_macro_files::key_assignment_file_content()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     const QString types = repeated("0", 108);
     const QString empty = repeated("", 108);
     QVERIFY(readini::writeini_macro_system_file(profile, assignment_map(types, empty, empty)));
@@ -76,6 +77,7 @@ void tst_macro_files::key_assignment_file_content()
 void tst_macro_files::key_assignment_negative_code_round_trip()
 {
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     QStringList types = repeated("0", 108).split(','), files = repeated("", 108).split(','),
                 onces = files;
     types[3] = "1";
@@ -427,6 +429,7 @@ void tst_macro_files::texts_like_typed_forms_round_trip()
     QFETCH(bool, text_macro);
     QFETCH(QString, text);
     storage_fixture fx;
+    QVERIFY(fx.make_profile(profile));
     if (text_macro) {
         QVERIFY(readini::newini_text_file(1));
         QVERIFY(readini::write_text_ini_file(text, QStringLiteral("Text 1"), QStringLiteral("4"), 1,
