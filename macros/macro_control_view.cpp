@@ -8,10 +8,12 @@
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
 #include "platform/joined_notice.h"
+#include "platform/text_field.h"
 #include "storage/macro_names.h"
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
+#include <QApplication>
 
 namespace {
 
@@ -62,6 +64,16 @@ macro_control_view::macro_control_view(QWidget* parent)
 macro_control_view::~macro_control_view()
 {
     record_view_->macro_r_stop_function();
+}
+
+// A click on the page's background ends the typing in a field, as a click
+// on another control does: MACRO NAME then shows a long name's beginning.
+void macro_control_view::mousePressEvent(QMouseEvent* event)
+{
+    QWidget* const focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && takes_typed_text(focused))
+        setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
 }
 
 void macro_control_view::change_language_macro_ctrl()

@@ -5,6 +5,7 @@
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"
+#include "macros/macro_content.h"
 #include "macros/macro_control_view.h"
 #include "macros/macro_file_view.h"
 #include "macros/macro_folder.h"
@@ -260,6 +261,7 @@ private slots:
     void a_macro_save_that_cannot_be_made_is_told_data();
     void a_macro_save_that_cannot_be_made_is_told();
     void default_delay_is_rounded_and_stored();
+    void default_delay_waits_while_the_window_is_away();
     void take_locks_the_files_panel();
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
@@ -956,6 +958,40 @@ void tst_macro_page::default_delay_is_rounded_and_stored()
     QCOMPARE(readini::read_macro_key_dle_time("Macro 1"), QStringLiteral("300,0"));
 }
 
+// The user types a default delay, looks at another window and comes back:
+// the box still has the focus and what was typed, and nothing is stored
+// until the user is done with it.
+void tst_macro_page::default_delay_waits_while_the_window_is_away()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    f.select("Macro 1");
+    f.files()->macro_time_edit_btn_function();
+    auto* box = f.page->findChild<QLineEdit*>("default_delay_edit");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (char digit : { '2', '7' })
+        QTest::keyClick(f.page->windowHandle(), digit);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(box->text(), QStringLiteral("27"));
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QStringLiteral("10"));
+    QApplication::setActiveWindow(f.page.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    QTRY_VERIFY2(box->hasFocus(), "the delay box lost the focus");
+
+    QTest::keyClick(f.page->windowHandle(), '4');
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(box->text(), QString::number(rounded_default_delay(274)));
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QString::number(rounded_default_delay(274)));
+}
+
 void tst_macro_page::take_locks_the_files_panel()
 {
     page_fixture f;
@@ -1163,6 +1199,9 @@ void tst_macro_page::a_long_name_shows_its_beginning_data()
     QTest::newRow("left after moving to its end") << "leave";
     QTest::newRow("Enter at its end") << "enter";
     QTest::newRow("refused rename") << "refused";
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("a click on the page's background") << "page click";
+    QTest::newRow("a click between the panel's controls") << "panel click";
 }
 
 // A name wider than MACRO NAME shows its beginning, not its end cut
@@ -1192,6 +1231,16 @@ void tst_macro_page::a_long_name_shows_its_beginning()
         }
         if (after == QLatin1String("leave")) {
             f.list()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
+        } else if (after == QLatin1String("tab")) {
+            QTest::keyClick(f.page->windowHandle(), Qt::Key_Tab);
+            QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
+        } else if (after.endsWith(QLatin1String("click"))) {
+            // Where nothing is: left of the panel, or below its file buttons.
+            const QPoint at = after == QLatin1String("page click") ? QPoint(20, 400)
+                                                                   : f.files()->mapTo(f.page.get(), QPoint(200, 148));
+            QCOMPARE(f.page->childAt(at) == nullptr || f.page->childAt(at) == f.files(), true);
+            QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
             QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
         } else {
             QTest::keyClick(field, Qt::Key_Return);
