@@ -13,7 +13,6 @@
 #include "storage/macro_reader.h"
 #include "storage/readini.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -41,6 +40,8 @@ macro_control_view::macro_control_view(QWidget* parent)
     text_view_ = new macro_text_view(this);
     text_view_->setGeometry(480, 30, 400, 480);
     text_view_->hide();
+    // Done with MACRO NAME, a long name shows its beginning again.
+    end_typing_on_background_click(this);
 
     connect(file_view_, &macro_file_view::macro_file_combo_read_data, this,
             &macro_control_view::macro_control_macro_file_read_data);
@@ -64,16 +65,6 @@ macro_control_view::macro_control_view(QWidget* parent)
 macro_control_view::~macro_control_view()
 {
     record_view_->macro_r_stop_function();
-}
-
-// A click on the page's background ends the typing in a field, as a click
-// on another control does: MACRO NAME then shows a long name's beginning.
-void macro_control_view::mousePressEvent(QMouseEvent* event)
-{
-    QWidget* const focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused) && takes_typed_text(focused))
-        setFocus(Qt::MouseFocusReason);
-    QWidget::mousePressEvent(event);
 }
 
 void macro_control_view::change_language_macro_ctrl()

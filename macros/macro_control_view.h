@@ -43,9 +43,6 @@ public slots:
     void macro_control_macro_text_save_file(const QString& text, const QByteArray& codes, const QString& start_name,
                                             const QString& end_name, quint8 start_usage, quint8 end_usage);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
 private:
     void open_key_macro(const key_macro_content& macro);
     void open_text_macro(const text_macro_content& macro);

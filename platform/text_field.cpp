@@ -1,11 +1,14 @@
 #include "platform/text_field.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <utility>
 
@@ -38,6 +41,54 @@ private:
     bool window_left_ = false;
 };
 
+// Watches the area for presses that reach it, and its window for the first
+// press after the window was activated, which it sees before any widget.
+class background_click : public QObject
+{
+public:
+    explicit background_click(QWidget* area)
+        : QObject(area)
+        , area_(area)
+    {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::MouseButtonPress) {
+            activating_click_ = window_activated_;
+            window_activated_ = false;
+        } else if (watched == area_ && event->type() == QEvent::WindowActivate) {
+            window_activated_ = true;
+            watch_window();
+        } else if (watched == area_ && event->type() == QEvent::MouseButtonPress && !activating_click_) {
+            QWidget* const focused = QApplication::focusWidget();
+            if (focused && area_->isAncestorOf(focused) && takes_typed_text(focused))
+                area_->setFocus(Qt::MouseFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watch_window()
+    {
+        QWindow* const window = area_->window()->windowHandle();
+        if (window == window_)
+            return;
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window;
+        if (window_)
+            window_->installEventFilter(this);
+    }
+
+    QWidget* area_;
+    QPointer<QWindow> window_;
+    bool window_activated_ = false;
+    bool activating_click_ = false;
+};
+
 } // namespace
 
 bool takes_typed_text(const QWidget* widget)
@@ -60,4 +111,9 @@ void when_done_with(QLineEdit* field, std::function<void()> done)
         if (!reason->window_left())
             done();
     });
+}
+
+void end_typing_on_background_click(QWidget* area)
+{
+    new background_click(area);
 }

@@ -24,3 +24,9 @@ bool window_focus_only(Qt::FocusReason reason);
 // notice or a question box came and went), after which the user types on
 // where they were: what acts on it must not act then.
 void when_done_with(QLineEdit* field, std::function<void()> done);
+
+// A click on `area`'s background (a press no control of it takes) ends the
+// typing in a text field of `area`, as a click on another control does. The
+// click that brings the window back does not: a window manager hands the
+// window the click that activates it, and the user goes on typing.
+void end_typing_on_background_click(QWidget* area);

@@ -1202,11 +1202,13 @@ void tst_macro_page::a_long_name_shows_its_beginning_data()
     QTest::newRow("Tab") << "tab";
     QTest::newRow("a click on the page's background") << "page click";
     QTest::newRow("a click between the panel's controls") << "panel click";
+    QTest::newRow("the click on the background that brings the window back") << "back click";
 }
 
 // A name wider than MACRO NAME shows its beginning, not its end cut
 // mid-word: when the macro is selected, and whenever the user is done in
-// the field.
+// the field. The click that brings the window back is no such end: the
+// user types on where they were.
 void tst_macro_page::a_long_name_shows_its_beginning()
 {
     QFETCH(QString, after);
@@ -1220,7 +1222,8 @@ void tst_macro_page::a_long_name_shows_its_beginning()
     QLineEdit* field = f.name_edit();
     QVERIFY2(field->fontMetrics().horizontalAdvance(name) > field->width(), "the name fits the field whole");
     if (!after.isEmpty()) {
-        QTest::mouseClick(field, Qt::LeftButton);
+        // Through the window, as every click of the user comes.
+        QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, field->mapTo(f.page.get(), field->rect().center()));
         QTRY_VERIFY2(field->hasFocus(), "MACRO NAME did not take the focus");
         QTest::keyClick(field, Qt::Key_End);
         QCOMPARE(field->cursorPosition(), name.size());
@@ -1237,10 +1240,25 @@ void tst_macro_page::a_long_name_shows_its_beginning()
             QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
         } else if (after.endsWith(QLatin1String("click"))) {
             // Where nothing is: left of the panel, or below its file buttons.
-            const QPoint at = after == QLatin1String("page click") ? QPoint(20, 400)
-                                                                   : f.files()->mapTo(f.page.get(), QPoint(200, 148));
+            const QPoint at = after == QLatin1String("panel click") ? f.files()->mapTo(f.page.get(), QPoint(200, 148))
+                                                                    : QPoint(20, 400);
             QCOMPARE(f.page->childAt(at) == nullptr || f.page->childAt(at) == f.files(), true);
+            QWidget other;
+            if (after == QLatin1String("back click")) {
+                other.show();
+                QApplication::setActiveWindow(&other);
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                // The window manager activates the window, then hands it the click.
+                QApplication::setActiveWindow(f.page.get());
+                QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+                QTRY_VERIFY(field->hasFocus());
+            }
             QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+            if (after == QLatin1String("back click")) {
+                QVERIFY2(field->hasFocus(), "MACRO NAME lost the focus");
+                QCOMPARE(field->cursorPosition(), name.size());
+                return;
+            }
             QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
         } else {
             QTest::keyClick(field, Qt::Key_Return);
