@@ -262,6 +262,7 @@ private slots:
     void a_macro_save_that_cannot_be_made_is_told();
     void default_delay_is_rounded_and_stored();
     void default_delay_waits_while_the_window_is_away();
+    void delay_cell_waits_while_the_window_is_away();
     void take_locks_the_files_panel();
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
@@ -990,6 +991,39 @@ void tst_macro_page::default_delay_waits_while_the_window_is_away()
     QTest::keyClick(f.page->windowHandle(), Qt::Key_Tab);
     QCOMPARE(box->text(), QString::number(rounded_default_delay(274)));
     QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QString::number(rounded_default_delay(274)));
+}
+
+// The user edits a recorded delay, looks at another window and comes back:
+// the cell's editor still has the focus and what was typed, and the typing
+// goes on in it.
+void tst_macro_page::delay_cell_waits_while_the_window_is_away()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    f.select("Macro 1");
+    QTreeWidget* table = f.table();
+    const QRect cell = table->visualRect(table->model()->index(0, 2));
+    const QPoint at = table->viewport()->mapTo(f.page.get(), cell.center());
+    QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QTest::keyClick(f.page->windowHandle(), '4');
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(f.page.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    QTRY_VERIFY2(editor->hasFocus(), "the delay cell lost the focus");
+
+    QTest::keyClick(f.page->windowHandle(), '5');
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.delay_cells().value(0), QString::number(edited_delay(QStringLiteral("45"))));
+    QCOMPARE(readini::read_macro_key_dle_time("Macro 1"), QString::number(edited_delay(QStringLiteral("45"))) + ",0");
 }
 
 void tst_macro_page::take_locks_the_files_panel()
