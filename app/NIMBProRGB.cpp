@@ -427,8 +427,11 @@ void NIMBProRGB::catch_up_keyboard()
     light_control_view_->resend_lighting();
     if (!keyboard_connected || leaving_)
         return;
+    // Behind work the keyboard is retried with, one copy waiting is enough:
+    // a copy dropped or not taken leaves it owed for the next tick.
     for (keyboard_command command : sand_cmd_->owed_handshake())
-        connect_sand_cmd_function(command.data());
+        if (!home_view_->waits_in_order(command.data()))
+            connect_sand_cmd_function(command.data());
     home_view_->output_catch_up();
 }
 

@@ -41,12 +41,11 @@ QLabel* add_caption(QWidget* panel, const char* name, const QString& style, cons
     return label;
 }
 
-QComboBox* add_list(QWidget* panel, const char* name, const QRect& place)
+eliding_combo* add_list(QWidget* panel, const char* name, const QRect& place)
 {
-    auto* list = new QComboBox(panel);
+    auto* list = new eliding_combo(panel);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(place);
-    list->setEditable(false);
     // Small enough that the longest captions fit the list's width.
     set_pixel_size(list, 12);
     // A fixed family, not the UI font, as on the page's kind list.

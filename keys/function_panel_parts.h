@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/eliding_combo.h"
+
 #include <QLoggingCategory>
 #include <QRect>
 #include <QString>
 
 struct function_list;
-class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -18,7 +19,7 @@ namespace function_panel_parts {
 
 void set_panel_background(QWidget* panel, const QRect& geometry);
 QLabel* add_caption(QWidget* panel, const char* name, const QString& style, const QRect& place);
-QComboBox* add_list(QWidget* panel, const char* name, const QRect& place);
+eliding_combo* add_list(QWidget* panel, const char* name, const QRect& place);
 
 // Appends the captions of a list, each translated in the given context (the
 // panel's class name) as it is inserted.

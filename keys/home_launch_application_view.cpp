@@ -4,6 +4,7 @@
 #include "keys/home_log.h"
 #include "keys/home_panel_field.h"
 #include "keys/set_panel_style.h"
+#include "platform/caption_fit.h"
 #include "storage/file_dialog.h"
 
 #include <QComboBox>
@@ -37,8 +38,9 @@ void home_launch_application_view::init_tkey_view()
     set_home_field_style(address_edit);
     address_edit->setEnabled(false);
     select_btn = new QPushButton(this);
-    select_btn->setGeometry(10, 173, 96, 22);
-    select_btn->setStyleSheet(button_style);
+    // Wider than the page's other buttons: the caption is longer in most
+    // languages.
+    select_btn->setGeometry(10, 173, 160, 22);
     retranslate_view();
     connect(kind_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &home_launch_application_view::home_application_macro_combox_function);
@@ -60,7 +62,7 @@ void home_launch_application_view::retranslate_view()
 {
     kind_caption->setText(tr("SELECT FUNCTION"));
     fill_kind_list();
-    select_btn->setText(tr("SELECT FILE"));
+    show_button_caption(select_btn, tr("SELECT FILE"), button_style, picture_button_sizes);
 }
 
 void home_launch_application_view::home_application_macro_combox_function(int index)

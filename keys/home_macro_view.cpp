@@ -9,15 +9,12 @@
 #include "storage/macro_file_values.h"
 #include "storage/macro_names.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 using namespace function_panel_parts;
 
@@ -128,19 +125,7 @@ void home_macro_view::show_assigned(const QString& name, int mode, const QString
 
 bool home_macro_view::shows_whole(const QString& text) const
 {
-    macro_combo->ensurePolished();
-    QStyleOptionComboBox option;
-    option.initFrom(macro_combo);
-    option.editable = false;
-    option.frame = macro_combo->hasFrame();
-    // The style sheet's style leaves drawing the entry to the application's
-    // style, which puts it in an edit field of its own, a pixel in from each
-    // side: the text shows whole only where both styles have room for it.
-    const QRect field = macro_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, macro_combo)
-                        & QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                                QStyle::SC_ComboBoxEditField, macro_combo);
-    return macro_combo->fontMetrics().horizontalAdvance(text) <= field.width() - 2;
+    return macro_combo->shows_whole(text);
 }
 
 void home_macro_view::home_macro_macro_combo_function(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keys/macro_caption.h"
+#include "platform/eliding_combo.h"
 
 #include <QString>
 #include <QWidget>
@@ -69,7 +70,7 @@ private:
     QString label_style;
     QString button_style;
     QLabel* macro_caption = nullptr;
-    QComboBox* macro_combo = nullptr;
+    eliding_combo* macro_combo = nullptr;
     QLabel* repeat_caption = nullptr;
     QComboBox* repeat_combo = nullptr;
     QLineEdit* count_edit = nullptr;

@@ -14,6 +14,7 @@
 #include "layouts/key_table.h"
 #include "layouts/key_show_img.h"
 #include "layouts/keyboard_view.h"
+#include "platform/caption_fit.h"
 #include "platform/joined_notice.h"
 #include "storage/breadcrumbs.h"
 #include "storage/ini_values.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -71,6 +73,9 @@ home_view::home_view(QWidget* parent)
                                           },
                                           this);
     connect(command_queue, &key_command_queue::work_changed, this, &home_view::update_buttons);
+    array_answer_timer = new QTimer(this);
+    array_answer_timer->setSingleShot(true);
+    connect(array_answer_timer, &QTimer::timeout, this, &home_view::give_up_array_reads);
     update_buttons();
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
         // Before the notice of a refused sequence, which may wait for the user.
@@ -124,10 +129,8 @@ void home_view::home_view_init_view()
 
     reset_btn = new QPushButton(this);
     reset_btn->setGeometry(155, 483, 96, 22);
-    reset_btn->setStyleSheet(button_style);
     apply_btn = new QPushButton(this);
     apply_btn->setGeometry(328, 483, 96, 22);
-    apply_btn->setStyleSheet(button_style);
     connect(apply_btn, &QPushButton::released, this, &home_view::custumize_apply_function);
     connect(reset_btn, &QPushButton::released, this, &home_view::custumize_reset_function);
 }
@@ -445,8 +448,8 @@ void home_view::retranslate_view()
     kind_combo->clear();
     kind_combo->addItems({ tr("Default"), tr("Single Key"), tr("Macro"), tr("Media"), tr("Key Function"),
                            tr("Launch Application"), tr("Gaming Profile"), tr("Disable") });
-    apply_btn->setText(tr("APPLY"));
-    reset_btn->setText(tr("KEY RESET"));
+    show_button_caption(apply_btn, tr("APPLY"), button_style, picture_button_sizes);
+    show_button_caption(reset_btn, tr("KEY RESET"), button_style, picture_button_sizes);
     signle_view->retranslate_view();
     macro_view->retranslate_view();
     media_view->retranslate_view();

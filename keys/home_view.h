@@ -22,6 +22,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class function_key_cmd;
 class home_gameing_view;
 class home_launch_application_view;
@@ -117,6 +118,8 @@ public:
     // written at once as home_view_other_cmd while nothing waits, otherwise
     // in its turn behind what was issued before it.
     void send_in_order(const unsigned char* command);
+    // A copy of the command still waits unsent in the stream.
+    bool waits_in_order(const unsigned char* command) const;
     // Commands are waiting to be sent or a pause between them runs.
     bool sending() const { return command_queue->busy(); }
     // The keyboard went, or another came: the work under way counts as not
@@ -276,8 +279,9 @@ private:
     // The keyboard took what the key files of these hardware profiles could
     // not record: it is put back from them, and the user is told.
     void put_back_unsaved(std::bitset<profile_slot_count> profiles, const QStringList& folders);
-    // Names the profiles whose key files could not be saved.
-    QString unsaved_text(const QStringList& folders) const;
+    // Names the profiles whose key files could not be saved, with %1 where
+    // their list goes.
+    QString unsaved_sentence() const;
     // Lays out the folder's table: the slot kinds as the slot array names
     // them (pending the keyboard's word while it is empty); see
     // show_table_since for `show_choice`.
@@ -294,6 +298,13 @@ private:
     // The same, while the page still waits for the window's table and the
     // program is not ending.
     void ask_slot_array_again();
+    // A read of the slot array was taken: its answer is waited for.
+    void note_array_read_taken();
+    // The reads taken have not been answered in time: given up, and asked
+    // again while the page waits, a few times per change.
+    void give_up_array_reads();
+    // Whether the answer just come is the answer to the last read taken.
+    bool answers_last_read();
     void update_buttons();
     void show_function_texts();
     void show_table();
@@ -332,8 +343,13 @@ private:
     // `show_choice`.
     void resend_shown_profile(const QString& profile, int slot, bool show_choice);
     void note_refused(refusal what);
+    // The keyboard did not take the key assignments of the folder linked to
+    // the hardware profile as it was linked; they are sent again by
+    // themselves.
+    void note_folder_refused(int slot);
     void tell_refused();
-    static QString refusal_text(refusal what);
+    // `folders` name the folders of profile_assignments.
+    static QString refusal_text(refusal what, const QStringList& folders);
     // A profile switch to `slot` (the window shows it from now on) settles
     // where keyboard and window agree when `batch` is taken, or sends the
     // window back when it is not, and `what` is told; the number tells the
@@ -376,8 +392,11 @@ private:
     // profile changed or the macro went before its turn: told when the window
     // goes back or once the stream is idle, every cause noted meanwhile in
     // one notice, each once, a Reset's first.
-    enum class refusal { none, moved, macro_gone, profile_switch, key_assignment, reset, kinds };
+    enum class refusal { none, moved, macro_gone, profile_switch, profile_assignments, key_assignment, reset, kinds };
     std::bitset<std::size_t(refusal::kinds)> refused;
+    // The folders whose key assignments the keyboard did not take as they
+    // were linked (profile_assignments), each named once.
+    QStringList refused_folders;
     bool telling = false;
     bool winding_down = false;
     // Key files the disk would not take while the keyboard took the keys.
@@ -406,6 +425,14 @@ private:
     int array_slot = -1;
     key_assign_table array_table;
     bool trying_array = false;
+    // Reads given up whose answers may yet come (before those of any read
+    // taken after), the time the last read taken is given to be answered,
+    // and how often the page may still ask again after giving up, per
+    // change of profile or keyboard.
+    int late_answers = 0;
+    QTimer* array_answer_timer = nullptr;
+    static constexpr int array_reasks = 3;
+    int array_reasks_left = array_reasks;
     // Every macro rename of the run, old and new name, in order.
     QVector<QPair<QString, QString>> macro_renames;
 

@@ -10,6 +10,7 @@
 #include "link/keyboard_times.h"
 #include "platform/joined_notice.h"
 #include "platform/message_box.h"
+#include "platform/notice_text.h"
 #include "storage/ini_values.h"
 #include "storage/macro_file_values.h"
 #include "storage/macro_names.h"
@@ -444,9 +445,8 @@ bool home_view::key_files_saveable(const QStringList& folders)
     // all (the data folder could not be made) nothing would record the keys.
     if (std::all_of(folders.cbegin(), folders.cend(), [](const QString& folder) { return folder.isEmpty(); })) {
         qCDebug(lcHome) << "no profile folder linked, nothing sent";
-        message_box::warn(tr("Not saved: the key assignments. No profile folder is linked to this profile (the "
-                             "program's data folder is missing or cannot be written).")
-                          + QLatin1Char(' ') + tr("Nothing was sent to the keyboard."));
+        message_box::warn(joined_sentences(
+            { tr("Not saved: the key assignments."), no_linked_folder_reason(), tr("Nothing was sent to the keyboard.") }));
         return false;
     }
     QStringList refused;
@@ -456,7 +456,8 @@ bool home_view::key_files_saveable(const QStringList& folders)
     if (refused.isEmpty())
         return true;
     qCDebug(lcHome) << "key files cannot be saved, nothing sent:" << refused;
-    message_box::warn(unsaved_text(refused) + QLatin1Char(' ') + tr("Nothing was sent to the keyboard."));
+    message_box::warn(
+        joined_sentences({ unsaved_sentence().arg(quoted_names(refused)), tr("Nothing was sent to the keyboard.") }));
     return false;
 }
 
@@ -469,18 +470,14 @@ void home_view::put_back_unsaved(std::bitset<profile_slot_count> profiles, const
     owe_window_profile(profiles);
     run_batch([](key_command_batch&) {});
     if (!winding_down)
-        unsaved_notice->tell(unsaved_text(folders), {},
+        unsaved_notice->tell(unsaved_sentence(), folders,
                              tr("The keyboard gets back the key assignments the files hold."));
 }
 
-QString home_view::unsaved_text(const QStringList& folders) const
+QString home_view::unsaved_sentence() const
 {
-    QStringList quoted;
-    for (const QString& folder : folders)
-        quoted << QLatin1Char('"') + folder + QLatin1Char('"');
     return tr("Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot "
-              "be written (it is write-protected, or the disk is full).")
-        .arg(quoted.join(QStringLiteral(", ")));
+              "be written (it is write-protected, or the disk is full).");
 }
 
 void home_view::show_function_texts()

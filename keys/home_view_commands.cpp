@@ -3,9 +3,12 @@
 
 #include "keys/home_log.h"
 #include "platform/message_box.h"
+#include "platform/notice_text.h"
 #include "storage/macro_reader.h"
+#include "storage/readini.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +64,11 @@ void home_view::send_in_order(const unsigned char* command)
     command_queue->enqueue_command(keyboard_command_from(command));
 }
 
+bool home_view::waits_in_order(const unsigned char* command) const
+{
+    return command_queue->waits(keyboard_command_from(command));
+}
+
 void home_view::keyboard_gone()
 {
     qCDebug(lcHome) << "keyboard_gone()";
@@ -69,6 +77,9 @@ void home_view::keyboard_gone()
     table_confirmed = false;
     array_asking = false;
     arrays_unanswered = 0;
+    late_answers = 0;
+    array_answer_timer->stop();
+    array_reasks_left = array_reasks;
     array_slot = -1;
     trying_array = false;
     update_buttons();
@@ -79,6 +90,7 @@ void home_view::keyboard_gone()
 void home_view::wind_down()
 {
     winding_down = true;
+    array_answer_timer->stop();
     command_queue->stop_retrying();
     run_batch([](key_command_batch&) {});
 }
@@ -88,6 +100,7 @@ void home_view::drop_key_commands()
     const QSignalBlocker quiet(command_queue);
     command_queue->drop_all();
     refused.reset();
+    refused_folders.clear();
 }
 
 home_view::page_table home_view::page_now() const
@@ -174,6 +187,8 @@ key_command_queue::write_outcome home_view::write_command(const keyboard_command
         ++arrays_unanswered;
         array_slot = wire_profile;
         array_table = assign_table;
+        if (!write_pending)
+            note_array_read_taken();
     }
     if (write_pending) {
         trying_array = reads_array;
@@ -194,8 +209,12 @@ void home_view::keyboard_write_pending()
 
 void home_view::keyboard_write_settled(bool taken)
 {
-    if (std::exchange(trying_array, false) && !taken && arrays_unanswered > 0)
-        --arrays_unanswered;
+    if (std::exchange(trying_array, false)) {
+        if (taken)
+            note_array_read_taken();
+        else if (arrays_unanswered > 0 && --arrays_unanswered == 0)
+            array_answer_timer->stop();
+    }
     command_queue->write_settled(taken);
 }
 
@@ -203,6 +222,15 @@ void home_view::note_refused(refusal what)
 {
     if (what != refusal::none)
         refused.set(std::size_t(what));
+}
+
+// Named as the profile is linked now: that folder is what is sent again.
+void home_view::note_folder_refused(int slot)
+{
+    const QString folder = readini::readini_profile_connect()[std::size_t(slot)];
+    note_refused(refusal::profile_assignments);
+    if (!refused_folders.contains(folder))
+        refused_folders << folder;
 }
 
 // One notice names every cause noted, so that none hides another; a cause
@@ -215,22 +243,27 @@ void home_view::tell_refused()
     telling = true;
     while (refused.any()) {
         const auto noted = std::exchange(refused, {});
+        const QStringList folders = std::exchange(refused_folders, {});
         QStringList texts;
         for (int what = int(refusal::kinds) - 1; what > int(refusal::none); --what)
             if (noted.test(std::size_t(what)))
-                texts << refusal_text(refusal(what));
+                texts << refusal_text(refusal(what), folders);
         message_box::warn(texts.join(QLatin1Char('\n')));
     }
     telling = false;
 }
 
-QString home_view::refusal_text(refusal what)
+QString home_view::refusal_text(refusal what, const QStringList& folders)
 {
     switch (what) {
     case refusal::reset:
         return tr("The keyboard did not take the Reset. The profiles keep their key assignments and colours. Please check the connection and try again.");
     case refusal::key_assignment:
         return tr("The keyboard did not take the key assignment. Please check the connection and try again.");
+    case refusal::profile_assignments:
+        return tr("The keyboard did not take the key assignments of %1. They are sent to it again by themselves "
+                  "once it takes output again.")
+            .arg(quoted_names(folders));
     case refusal::profile_switch:
         return tr("The keyboard did not take the profile switch. Please check the connection and try again.");
     case refusal::macro_gone:

@@ -13,7 +13,11 @@
 #include "storage/readini.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,17 +49,24 @@ int home_view::search_macro_flash_save_location(std::uint8_t fw_code) const
     return slot_state.search_macro_flash_save_location(fw_code);
 }
 
+// Each change asks anew, and may ask again after as many lost answers.
 void home_view::read_fw_macro_and_set_array()
 {
     qCDebug(lcHome) << "read_fw_macro_and_set_array()";
+    array_reasks_left = array_reasks;
     ask_slot_array();
 }
 
 // One read waits or runs at a time. A read the keyboard does not take is
-// asked again when it takes output again (output_catch_up), and one whose
+// asked again when it takes output again (output_catch_up), one whose
 // answer came too late to be used is asked again behind what changed it
-// (home_macro_array_cmd_read_function), until the page holds the window's
-// table.
+// (home_macro_array_cmd_read_function), and one whose answer is lost is
+// asked again after a while (give_up_array_reads), until the page holds the
+// window's table.
+// The keyboard answers in order, and reads given up may yet be answered
+// before these: one read more than their number is sent, so that the
+// answer that leaves none taken unanswered is surely one to a read of this
+// batch.
 void home_view::ask_slot_array()
 {
     if (array_asking)
@@ -64,8 +75,48 @@ void home_view::ask_slot_array()
     run_batch([this](key_command_batch& batch) {
         batch.on_sent = [this] { array_asking = false; };
         batch.on_refused = [this] { array_asking = false; };
-        set_fw_read_marco_array();
+        for (int read = 0; read <= late_answers; ++read)
+            set_fw_read_marco_array();
     });
+}
+
+void home_view::note_array_read_taken()
+{
+    array_answer_timer->start(int(keyboard_times::in_use().slot_array_answer.count()));
+}
+
+void home_view::give_up_array_reads()
+{
+    qCDebug(lcHome) << "slot-array reads not answered in time, given up:" << arrays_unanswered;
+    // A keyboard that answers nothing would otherwise be sent ever more
+    // reads at once; answers later than a few waits do not come.
+    late_answers = std::min(late_answers + std::exchange(arrays_unanswered, 0), array_reasks);
+    if (winding_down || holds_window_table() || array_asking)
+        return;
+    if (array_reasks_left == 0) {
+        qCDebug(lcHome) << "the keyboard does not answer the slot-array read, not asked again";
+        return;
+    }
+    --array_reasks_left;
+    ask_slot_array();
+}
+
+// An answer that leaves no read taken unanswered is the last read's. Before
+// a read is taken after reads given up, an answer is one of theirs: the
+// last read's only once all of them are answered.
+bool home_view::answers_last_read()
+{
+    if (arrays_unanswered > 0) {
+        if (--arrays_unanswered > 0)
+            return false;
+        array_answer_timer->stop();
+        // Earlier answers come before, or never.
+        late_answers = 0;
+        return true;
+    }
+    if (late_answers > 0)
+        return --late_answers == 0;
+    return true;
 }
 
 void home_view::output_catch_up()
@@ -97,9 +148,7 @@ void home_view::ask_slot_array_again()
 void home_view::home_macro_array_cmd_read_function(const QByteArray& report)
 {
     qCDebug(lcHome) << "home_macro_array_cmd_read_function()" << report.left(2).toHex(' ');
-    if (arrays_unanswered > 0)
-        --arrays_unanswered;
-    const bool latest = arrays_unanswered == 0;
+    const bool latest = answers_last_read();
     const int slot = array_slot;
     run_batch([this, report, latest, slot](key_command_batch&) {
         if (!latest) {
@@ -200,8 +249,8 @@ void home_view::change_profile()
             return;
         }
         batch.on_sent = [this, linked] { set_owed(owed & ~linked); };
-        batch.on_refused = [this, linked] {
-            note_refused(refusal::key_assignment);
+        batch.on_refused = [this, slot, linked] {
+            note_folder_refused(slot);
             owe_window_profile(linked);
         };
         resend_shown_profile(profile, slot, true);

@@ -277,6 +277,12 @@ bool key_command_queue::holds_work() const
            || std::any_of(waiting_.cbegin(), waiting_.cend(), [](const element& e) { return bool(e.build); });
 }
 
+bool key_command_queue::waits(const keyboard_command& command) const
+{
+    return std::any_of(waiting_.cbegin(), waiting_.cend(),
+                       [&command](const element& e) { return !e.build && e.command == command; });
+}
+
 void key_command_queue::note_work()
 {
     const bool holds = holds_work();

@@ -117,6 +117,8 @@ public:
     // it (a batch refused or dropped in the hold after its last packet).
     bool written_whole() const { return written_whole_; }
     int waiting_commands() const { return waiting_commands_; }
+    // The command waits unsent among the other commands.
+    bool waits(const keyboard_command& command) const;
 
 signals:
     void busy_changed(bool busy);

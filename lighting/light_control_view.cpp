@@ -19,6 +19,7 @@
 #include "lighting/lighting_log.h"
 #include "platform/joined_notice.h"
 #include "storage/breadcrumbs.h"
+#include "storage/profile_folders.h"
 #include "storage/readini.h"
 
 #include <QScopedValueRollback>
@@ -367,9 +368,16 @@ void light_control_view::write_light_record(int effect)
 
 void light_control_view::tell_unsaved(lighting_file file)
 {
-    const QString sentence = file == lighting_file::record
-                                 ? tr("Not saved: the lighting of %1 (lightfile/light_apply.ini).")
-                                 : tr("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).");
+    const bool record = file == lighting_file::record;
+    // With no folder linked there is no file that refused the write, and
+    // nothing saved before for the page to show.
+    if (current_profile_name.isEmpty()) {
+        unsaved_notice_->tell(record ? tr("Not saved: the lighting.") : tr("Not saved: the custom colours."), {},
+                              no_linked_folder_reason());
+        return;
+    }
+    const QString sentence = record ? tr("Not saved: the lighting of %1 (lightfile/light_apply.ini).")
+                                    : tr("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini).");
     unsaved_notice_->tell(sentence, { current_profile_name },
                           tr("Writing failed (write-protected, or the disk is full). The page and the keyboard "
                              "show what was saved before."));

@@ -21,6 +21,8 @@
 #include "lighting/effects/light_wave_view.h"
 #include "lighting/light_control_view.h"
 #include "lighting/lighting_log.h"
+#include "platform/caption_fit.h"
+#include "platform/eliding_combo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +49,10 @@ const std::array<const char*, effect_count> effect_names{
 };
 
 const QRect sub_page_geometry(0, 58, 475, 220);
+// Wide enough for the longest effect name of every language at the list's
+// size; a longer one is cut with "…" and shows whole as a tool tip.
+const QRect effect_list_geometry(38, 33, 200, 23);
+constexpr int effect_list_pixel_size = 12;
 constexpr int full_level = 4;   // speed and brightness after LED RESET
 
 // The Wave panel numbers its buttons 0 up, 1 down, 2 left, 3 right; the
@@ -70,10 +76,10 @@ light_effect_view::light_effect_view(light_control_view* parent)
     // them whole whichever family stands in for the named one.
     label_style = QStringLiteral("color:white;  font-family:") + page_font_family + QStringLiteral("; font-size:10px;");
     const QString page_button = picture_url(QStringLiteral("Image/UI-Design-2016_Keyboard_out_204_910.472.png"));
-    // The pattern and stop buttons' captions, too, are sized in pixels: a
-    // desktop's larger default font would cut them.
+    // The pattern and stop buttons' captions are sized in pixels too, by
+    // show_button_captions: a desktop's larger default font would cut them.
     button_style = QStringLiteral("QPushButton{border-image:") + page_button
-                   + QStringLiteral("; background:transparent; color:white; font-size:12px; font-family:")
+                   + QStringLiteral("; background:transparent; color:white; font-family:")
                    + page_font_family + QStringLiteral(";} QPushButton:pressed{border-image:") + page_button
                    + QStringLiteral("; background:transparent; color:red;}");
 
@@ -84,6 +90,7 @@ light_effect_view::light_effect_view(light_control_view* parent)
     connect_sub_pages();
     hide_all_sub_pages();
     static_view->show();
+    show_button_captions();
     sync_markers();
 }
 
@@ -98,18 +105,17 @@ void light_effect_view::init_effect_combo()
     effect_label->setGeometry(38, 12, 133, 12);
     effect_label->setStyleSheet(label_style);
 
-    effect_combo = new QComboBox(this);
+    effect_combo = new eliding_combo(this);
     effect_combo->setObjectName(QStringLiteral("effect_combo"));
-    effect_combo->setGeometry(38, 33, 175, 23);
-    effect_combo->setEditable(false);
+    effect_combo->setGeometry(effect_list_geometry);
     fill_effect_combo();
     connect(effect_combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &light_effect_view::effect_control_function);
 
-    apply_button = new QPushButton(tr("APPLY"), this);
+    apply_button = new QPushButton(this);
     apply_button->setObjectName(QStringLiteral("apply_button"));
     apply_button->setGeometry(138, 293, 96, 22);
-    led_reset_button = new QPushButton(tr("LED RESET"), this);
+    led_reset_button = new QPushButton(this);
     led_reset_button->setObjectName(QStringLiteral("led_reset_button"));
     led_reset_button->setGeometry(253, 293, 96, 22);
     style_effect_buttons(QStringLiteral("Arial Unicode MS"));
@@ -123,7 +129,8 @@ void light_effect_view::fill_effect_combo()
 {
     effect_combo->clear();
     effect_combo->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white; "
-                                               "border: 1px rgb(132,132,132); font-family:")
+                                               "border: 1px rgb(132,132,132); font-size:%1px; font-family:")
+                                    .arg(effect_list_pixel_size)
                                 + ui_font_family + QStringLiteral(";"));
     for (const char* name : effect_names)
         effect_combo->addItem(tr(name));
@@ -132,11 +139,19 @@ void light_effect_view::fill_effect_combo()
 void light_effect_view::style_effect_buttons(const QString& font_family)
 {
     const QString picture = picture_url(QStringLiteral("Image/eff/UI-Design-2016_Keyboard_out2_132_373.641.png"));
-    const QString style = QStringLiteral("QPushButton{border-image:") + picture
-                          + QStringLiteral("; color:white; background:transparent; font-family:") + font_family
-                          + QStringLiteral(";} QPushButton:pressed{color:red;}");
-    apply_button->setStyleSheet(style);
-    led_reset_button->setStyleSheet(style);
+    effect_button_style = QStringLiteral("QPushButton{border-image:") + picture
+                        + QStringLiteral("; color:white; background:transparent; font-family:") + font_family
+                        + QStringLiteral(";} QPushButton:pressed{color:red;}");
+}
+
+void light_effect_view::show_button_captions()
+{
+    show_button_caption(apply_button, tr("APPLY"), effect_button_style, picture_button_sizes);
+    show_button_caption(led_reset_button, tr("LED RESET"), effect_button_style, picture_button_sizes);
+    show_button_caption(pattern_add_button, tr("ADD"), button_style, picture_button_sizes);
+    show_button_caption(pattern_del_button, tr("DEL"), button_style, picture_button_sizes);
+    show_button_caption(add_stop_button, tr("ADD STOP"), button_style, picture_button_sizes);
+    show_button_caption(del_stop_button, tr("DEL STOP"), button_style, picture_button_sizes);
 }
 
 // Created in this order, each the page's child at the same place; the list
@@ -434,21 +449,14 @@ void light_effect_view::change_language()
 {
     effect_label->setText(tr("EFFECT"));
     effect_label->setStyleSheet(label_style);
-    apply_button->setText(tr("APPLY"));
-    led_reset_button->setText(tr("LED RESET"));
     style_effect_buttons(ui_font_family);
+    show_button_captions();
     fill_effect_combo();
     stops_control_label->setText(tr("STOPS CONTROL"));
     stops_control_label->setStyleSheet(label_style);
-    add_stop_button->setText(tr("ADD STOP"));
-    add_stop_button->setStyleSheet(button_style);
-    del_stop_button->setText(tr("DEL STOP"));
-    del_stop_button->setStyleSheet(button_style);
     color_code_label->setText(tr("COLOR CODE :"));
     color_code_label->setStyleSheet(label_style);
     pattern_label->setText(tr("PATTERN"));
-    pattern_add_button->setText(tr("ADD"));
-    pattern_del_button->setText(tr("DEL"));
     for (auto* panel : {static_cast<effect_panel*>(static_view), static_cast<effect_panel*>(pulse_view),
                         static_cast<effect_panel*>(wave_view), static_cast<effect_panel*>(gyrate_view),
                         static_cast<effect_panel*>(spectrum_view), static_cast<effect_panel*>(arrow_view),

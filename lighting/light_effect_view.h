@@ -12,6 +12,7 @@
 #include <array>
 
 class QComboBox;
+class eliding_combo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -175,6 +176,9 @@ private:
     void init_effect_combo();
     void fill_effect_combo();
     void style_effect_buttons(const QString& font_family);
+    // Every button's caption in the current language, each in the size at
+    // which it fits its button.
+    void show_button_captions();
     void init_pattern_combo();
     void init_color_editor();
     void init_rgb_edit(int row, const QString& caption, const QString& picture, const QString& text);
@@ -211,6 +215,7 @@ private:
     QString page_font_family;
     QString label_style;
     QString button_style;
+    QString effect_button_style;
     bool palette_enabled = true;
     colour_stop_editor stops_;
     QImage palette_picture_;
@@ -232,7 +237,7 @@ private:
 
     QLabel* divider = nullptr;
     QLabel* effect_label = nullptr;
-    QComboBox* effect_combo = nullptr;
+    eliding_combo* effect_combo = nullptr;
     QPushButton* apply_button = nullptr;
     QPushButton* led_reset_button = nullptr;
 

@@ -12,6 +12,7 @@
 #include "lighting/light_effect_color_label.h"
 #include "lighting/lighting_log.h"
 #include "lighting/pattern_folder.h"
+#include "platform/eliding_combo.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>
@@ -102,14 +103,12 @@ void light_effect_view::init_pattern_combo()
     connect(pattern_combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &light_effect_view::key_r_base_layer_combo_function);
 
-    pattern_add_button = new QPushButton(tr("ADD"), this);
+    pattern_add_button = new QPushButton(this);
     pattern_add_button->setObjectName(QStringLiteral("pattern_add_button"));
     pattern_add_button->setGeometry(708, 32, 64, 22);
-    pattern_add_button->setStyleSheet(button_style);
-    pattern_del_button = new QPushButton(tr("DEL"), this);
+    pattern_del_button = new QPushButton(this);
     pattern_del_button->setObjectName(QStringLiteral("pattern_del_button"));
     pattern_del_button->setGeometry(791, 32, 64, 22);
-    pattern_del_button->setStyleSheet(button_style);
     connect(pattern_add_button, &QPushButton::released, this, &light_effect_view::key_r_add_insertcombo_function);
     connect(pattern_del_button, &QPushButton::released, this, &light_effect_view::key_r_dle_insertcombo_function);
 }
@@ -135,15 +134,13 @@ void light_effect_view::init_color_editor()
                                                "x2:1, y2:0, stop:0 rgb(255,0,0), stop:1 rgb(0,0,0)); height: 6px;} ")
                                 + handle_style());
 
-    add_stop_button = new QPushButton(tr("ADD STOP"), this);
+    add_stop_button = new QPushButton(this);
     add_stop_button->setObjectName(QStringLiteral("add_stop_button"));
     add_stop_button->setGeometry(708, 133, 96, 22);
-    add_stop_button->setStyleSheet(button_style);
     connect(add_stop_button, &QPushButton::released, this, &light_effect_view::color_add_btn_function);
-    del_stop_button = new QPushButton(tr("DEL STOP"), this);
+    del_stop_button = new QPushButton(this);
     del_stop_button->setObjectName(QStringLiteral("del_stop_button"));
     del_stop_button->setGeometry(823, 133, 96, 22);
-    del_stop_button->setStyleSheet(button_style);
     connect(del_stop_button, &QPushButton::released, this, &light_effect_view::color_del_btn_function);
 
     stops_cover = new QLabel(this);

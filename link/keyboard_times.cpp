@@ -13,5 +13,8 @@ void keyboard_times::set_for_tests(const keyboard_times& times)
         qFatal("keyboard_times: the catch-up interval (%lld ms) must be longer than the back-off (%lld ms)",
                static_cast<long long>(times.catch_up_interval.count()),
                static_cast<long long>(times.stalled_back_off.count()));
+    if (!times.waits_for_answers())
+        qFatal("keyboard_times: the wait for the slot array's answer (%lld ms) must be longer than none",
+               static_cast<long long>(times.slot_array_answer.count()));
     current() = times;
 }

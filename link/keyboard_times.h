@@ -33,11 +33,17 @@ struct keyboard_times
     // ...and this after a key function or game action before it takes the
     // next command.
     ms function_pause{ 1000 };
+    // A read of the slot array the keyboard took and has not answered
+    // within this is given up (its answer is lost) and asked again. The
+    // keyboard answers within milliseconds.
+    ms slot_array_answer{ 2000 };
 
     // What a set must keep: a batch sent again or an ask within the
     // back-off would be dropped unwritten.
     constexpr bool retries_after_back_off() const { return recovery > stalled_back_off; }
     constexpr bool asks_after_back_off() const { return catch_up_interval > stalled_back_off; }
+    // A read given up at once would never be answered in time.
+    constexpr bool waits_for_answers() const { return slot_array_answer > ms(0); }
 
     static const keyboard_times& in_use() { return current(); }
     // Ends the program on a set that breaks the relations above.
@@ -54,3 +60,4 @@ private:
 static_assert(keyboard_times{}.retries_after_back_off(),
               "a batch sent again within the back-off would be dropped unwritten");
 static_assert(keyboard_times{}.asks_after_back_off(), "an ask within the back-off would be dropped unwritten");
+static_assert(keyboard_times{}.waits_for_answers(), "a read given up at once would never be answered in time");

@@ -87,10 +87,14 @@ void sand_cmd::sand_data(const unsigned char* command)
     qCDebug(lcLink) << "sand_data()" << Qt::hex << command[0];
     write_unsure_ = false;
     usb_drive_->sand_cmd_to_keyboard(command);
-    // The greeting is owed until the keyboard surely took it, whoever sent it.
+    // The greeting and the queries are owed until the keyboard surely took
+    // them, whoever sent them.
     for (int step = 0; step < greeting_count; ++step)
         if (is_step(command, connect_handshake[step]))
             ungreeted_.set(std::size_t(step), write_unsure_);
+    for (int q = 0; q < query_count; ++q)
+        if (is_step(command, connect_handshake[first_query + q]))
+            unasked_.set(std::size_t(q), write_unsure_);
 }
 
 void sand_cmd::test_data()
@@ -112,7 +116,7 @@ QVector<keyboard_command> sand_cmd::owed_handshake() const
         if (ungreeted_.test(step))
             owed.append(handshake_command(connect_handshake[step]));
     for (std::size_t q = 0; q < unanswered_.size(); ++q)
-        if (unanswered_.test(q))
+        if (unanswered_.test(q) && unasked_.test(q))
             owed.append(handshake_command(connect_handshake[first_query + q]));
     return owed;
 }

@@ -46,7 +46,8 @@ public:
     bool first_profile_selected() const { return first_profile_selected_; }
     // What of the handshake is still owed, to be sent again once the
     // keyboard takes output: the greeting it did not surely take, and the
-    // queries it has not answered (it took no output as they were written).
+    // queries it has not answered and did not surely take (it took no
+    // output as they were written); one it took is answered soon.
     QVector<keyboard_command> owed_handshake() const;
 
     // The goodbye to the keyboard as the program ends: written at once, also
@@ -97,6 +98,8 @@ private:
     keyboard_goodbye* goodbye_;
     // Firmware version, game mode, Windows-key lock.
     std::bitset<3> unanswered_;
+    // ...of them, those the keyboard did not surely take.
+    std::bitset<3> unasked_;
     std::bitset<2> ungreeted_;
     bool first_profile_selected_ = false;
     // The write under way was dropped or is tried off the window's thread.

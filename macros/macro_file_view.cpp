@@ -7,11 +7,15 @@
 #include "macros/macro_log.h"
 #include "macros/macro_rename.h"
 #include "macros/macro_style.h"
+#include "platform/eliding_combo.h"
 #include "platform/field_done.h"
 #include "platform/message_box.h"
+#include "platform/notice_text.h"
 #include "storage/file_dialog.h"
 #include "storage/macro_names.h"
 #include "storage/readini.h"
+
+#include "platform/eliding_combo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,10 +86,9 @@ QPushButton* macro_file_view::make_mode_button(int y)
 void macro_file_view::init_view()
 {
     select_label_ = make_label(10, 10, 200, 11);
-    macro_list_ = new QComboBox(this);
+    macro_list_ = new eliding_combo(this);
     macro_list_->setObjectName(QStringLiteral("macro_list"));
     macro_list_->setGeometry(10, 29, 176, 24);
-    macro_list_->setEditable(false);
     macro_list_->setStyleSheet(QStringLiteral("background-color: rgb(38,38,38); color:white;"));
 
     name_label_ = make_label(235, 10, 200, 11);
@@ -246,7 +249,7 @@ void macro_file_view::macro_name_btn_del_function()
                                  ? tr("Delete the macro \"%1\"?").arg(name)
                                  : tr("Delete the macro \"%1\"? Keys use it in: %2. They will show it as "
                                       "missing until they are assigned again.")
-                                       .arg(name, users.join(QStringLiteral(", ")));
+                                       .arg(name, quoted_names(users));
     if (!message_box::confirm_destructive(question))
         return;
     if (!delete_macro(name)) {
@@ -303,7 +306,7 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
     const QString& profile = outcome.refused_profile;
     if (!outcome.claimed_by.isEmpty())
         return tr("Keys in %1 still name the missing macro \"%2\". Please choose another name.")
-            .arg(outcome.claimed_by.join(QStringLiteral(", ")), new_name);
+            .arg(quoted_names(outcome.claimed_by), new_name);
     if (profile.isEmpty() && outcome.why == name_refusal::failed)
         return tr("Not renamed: the macro \"%1\". Its file in the macrofile folder cannot be renamed (the folder is "
                   "write-protected).")
@@ -319,7 +322,7 @@ QString macro_file_view::rename_refusal_text(const macro_rename_outcome& outcome
         return tr("The macro \"%1\" could not be renamed to \"%2\" everywhere: the key assignments of the profile "
                   "\"%3\" could not be saved, nor could everything be put back. Keys in %4 name the macro \"%5\", "
                   "which is missing. Please assign them again.")
-            .arg(name, new_name, profile, outcome.stranded.join(QStringLiteral(", ")), outcome.missing_name);
+            .arg(name, new_name, profile, quoted_names(outcome.stranded), outcome.missing_name);
     return tr("The macro \"%1\" was not renamed: the key assignments of the profile \"%2\" could not be saved. "
               "Nothing was changed.")
         .arg(name, profile);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class QComboBox;
+class eliding_combo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -83,7 +83,7 @@ private:
                                 const QString& new_name) const;
 
     QLabel* select_label_ = nullptr;
-    QComboBox* macro_list_ = nullptr;
+    eliding_combo* macro_list_ = nullptr;
     QLabel* name_label_ = nullptr;
     QLineEdit* name_edit_ = nullptr;
     QPushButton* new_button_ = nullptr;

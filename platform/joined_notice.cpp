@@ -1,5 +1,7 @@
 #include "platform/joined_notice.h"
 
+#include "platform/notice_text.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -57,25 +59,9 @@ QString joined_notice::text() const
             sentences << told.sentence;
             continue;
         }
-        QStringList quoted;
-        for (const QString& thing : told.things)
-            quoted << QLatin1Char('"') + thing + QLatin1Char('"');
-        sentences << told.sentence.arg(quoted.join(QStringLiteral(", ")));
+        sentences << told.sentence.arg(quoted_names(told.things));
     }
     return joined_sentences(sentences + reasons_);
-}
-
-// Sentences ending in an ideographic full stop run on without a space, as
-// Chinese and Japanese text does.
-QString joined_notice::joined_sentences(const QStringList& sentences)
-{
-    QString text;
-    for (const QString& sentence : sentences) {
-        if (!text.isEmpty() && !text.endsWith(QChar(0x3002)))
-            text += QLatin1Char(' ');
-        text += sentence;
-    }
-    return text;
 }
 
 void joined_notice::show_now()

@@ -43,7 +43,6 @@ private:
 
     bool add(const QString& sentence, const QStringList& things);
     QString text() const;
-    static QString joined_sentences(const QStringList& sentences);
     void show_now();
 
     // Shared with the box while it is open: what shows it may still read it

@@ -2,7 +2,9 @@
 
 #include "app/globals.h"
 #include "app/style_text.h"
+#include "platform/eliding_combo.h"
 #include "platform/message_box.h"
+#include "platform/notice_text.h"
 #include "storage/data_paths.h"
 #include "storage/file_dialog.h"
 #include "storage/profile_export_file.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -47,10 +51,9 @@ void main_left_profile::init_view()
     qCDebug(lcStorage) << "init_view()";
     select_label_ = make_label(10);
 
-    profile_list_ = new QComboBox(this);
+    profile_list_ = new eliding_combo(this);
     profile_list_->setObjectName(QStringLiteral("profile_list"));
     profile_list_->setGeometry(14, 29, 175, 23);
-    profile_list_->setEditable(false);
     profile_list_->setStyleSheet(QStringLiteral(
         "background-color: rgb(38,38,38); color:white; border: 1px rgb(132,132,132); font-family: Arial Unicode MS"));
     profile_list_->clear();
@@ -231,6 +234,31 @@ void main_left_profile::link_made_folder(const QString& name)
     });
 }
 
+// A slot linked to no folder (no data folder could be made) has no profile
+// to copy, delete, rename or export: the user learns why nothing happened.
+bool main_left_profile::folder_linked(const QString& not_done) const
+{
+    if (!profile_folder(current_folder()).isEmpty())
+        return true;
+    qCDebug(lcStorage) << "no folder linked to the slot:" << not_done;
+    message_box::warn(unlinked_text(not_done));
+    return false;
+}
+
+// Whether the data folder stands as the first start left it: the links can
+// be stored, or the slot links a folder. Without it (it could not be made)
+// New and Import, which need no current folder, say why nothing happened as
+// the other buttons do.
+bool main_left_profile::data_folder_there(const QString& not_done) const
+{
+    return readini::can_write_profile_connect() || folder_linked(not_done);
+}
+
+QString main_left_profile::unlinked_text(const QString& not_done)
+{
+    return joined_sentences({ not_done, no_linked_folder_reason() });
+}
+
 bool main_left_profile::is_linked(const QString& name) const
 {
     return std::find(links_.cbegin(), links_.cend(), name) != links_.cend();
@@ -259,7 +287,7 @@ void main_left_profile::left_profile_add_function()
     const QString name = new_profile_name();
     // The new folder is linked to the current slot: without links that can
     // follow it would stand there unlinked.
-    if (name.isEmpty() || !links_saveable())
+    if (name.isEmpty() || !data_folder_there(tr("Nothing was added.")) || !links_saveable())
         return;
     if (copy_directory(data_file_path(QStringLiteral("/system/DEF PROFILE")), profile_folder(name))) {
         link_made_folder(name);
@@ -281,7 +309,7 @@ void main_left_profile::left_profile_copy_function()
 {
     const QString current = current_folder();
     qCDebug(lcStorage) << "left_profile_copy_function()" << current;
-    if (profile_folder(current).isEmpty() || !profile_copy_allowed())
+    if (!folder_linked(tr("Nothing was copied.")) || !profile_copy_allowed())
         return;
     const QString name = copied_profile_name(current);
     if (name.isEmpty() || !links_saveable())
@@ -297,9 +325,9 @@ void main_left_profile::left_profile_del_function()
 {
     const QString current = current_folder();
     qCDebug(lcStorage) << "left_profile_del_function()" << current;
-    const QString folder = profile_folder(current);
-    if (folder.isEmpty())
+    if (!folder_linked(tr("Nothing was deleted.")))
         return;
+    const QString folder = profile_folder(current);
     if (is_default_profile_name(current)) {
         message_box::warn(tr("\"%1\" is one of the six built-in profiles and cannot be deleted.").arg(current));
         return;
@@ -375,33 +403,61 @@ void main_left_profile::left_profile_name_edit_function()
     const QString current = current_folder();
     const QString wanted = name_edit_->text();
     qCDebug(lcStorage) << "left_profile_name_edit_function()" << current << wanted;
-    name_refusal why = wanted == current ? name_refusal::none : profile_rename_refusal(current, wanted);
-    // Links that could not follow the rename are told as such, and the
-    // folder keeps its name.
-    const bool renaming = wanted != current && why == name_refusal::none && links_saveable();
-    if (renaming) {
-        if (QDir(profiles_root()).rename(current, wanted)) {
-            links_[slot_] = wanted;
-            // Without the stored link the slot would name a folder that is gone.
-            if (!store_links()) {
-                QDir(profiles_root()).rename(wanted, current);
-                why = name_refusal::failed;
-            }
-        } else {
-            why = name_refusal::failed;
-        }
-    }
+    const QString refusal = wanted == current ? QString() : rename_current(current, wanted);
     // A refused rename shows the current name again, and says why.
     left_profile_combo_inster(slot_);
     list_reacts_ = true;
     name_edit_->clearFocus();
+    if (!refusal.isEmpty())
+        message_box::warn(refusal);
+}
+
+// Renames the current slot's folder and links the slot to it. What the user
+// is to be told when it was not renamed, "" when it was or when the links
+// that could not follow have been told already.
+QString main_left_profile::rename_current(const QString& current, const QString& wanted)
+{
+    if (profile_folder(current).isEmpty())
+        return unlinked_text(tr("Nothing was renamed."));
+    const name_refusal why = profile_rename_refusal(current, wanted);
     if (why != name_refusal::none)
-        message_box::warn(name_refusal_text(why, current, wanted, profile_name_forbidden_characters()));
+        return name_refusal_text(why, current, wanted, profile_name_forbidden_characters());
+    // Links that could not follow the rename are told as such, and the
+    // folder keeps its name.
+    if (!links_saveable())
+        return QString();
+    const int error = rename_profile_folder(current, wanted);
+    if (error != 0)
+        return not_renamed_text(current, error);
+    links_[slot_] = wanted;
+    // Without the stored link the slot would name a folder that is gone.
+    if (!store_links() && rename_profile_folder(wanted, current) != 0)
+        qCDebug(lcStorage) << "folder not renamed back, the links name" << current << "still:" << wanted;
+    return QString();
+}
+
+QString main_left_profile::not_renamed_text(const QString& name, int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return tr("Not renamed: the profile \"%1\". Its folder cannot be renamed in the PROFILE folder of the "
+                  "program's data folder (write-protected).")
+            .arg(name);
+    case ENAMETOOLONG:
+        return tr("Not renamed: the profile \"%1\". The new name is too long for the file system.").arg(name);
+    default:
+        return tr("Not renamed: the profile \"%1\". The file system refused it (%2).")
+            .arg(name, QString::fromLocal8Bit(std::strerror(error)));
+    }
 }
 
 void main_left_profile::left_profile_export_function()
 {
     qCDebug(lcStorage) << "left_profile_export_function()";
+    if (!folder_linked(tr("Nothing was exported.")))
+        return;
     const QString path = file_dialog::choose({ file_dialog::purpose::save, this, tr("Save As"), QString(),
                                                QStringLiteral("Comma Separated Values (*.ini)"), file_dialog::export_suffix });
     if (path.isEmpty())
@@ -418,6 +474,8 @@ QString main_left_profile::not_exported_text(const QString& path)
 void main_left_profile::left_profile_inport_function()
 {
     qCDebug(lcStorage) << "left_profile_inport_function()";
+    if (!data_folder_there(tr("Nothing was imported.")))
+        return;
     const QString path = file_dialog::choose({ file_dialog::purpose::open, this, tr("Open file"), QDir::homePath(),
                                                QStringLiteral("Zq Files(*.ini)"), QString() });
     if (path.isEmpty())

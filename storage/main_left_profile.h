@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
+class eliding_combo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +68,11 @@ private:
     static QString links_not_saved_text();
     static QString not_copied_text(const QString& name);
     static QString not_exported_text(const QString& path);
+    QString rename_current(const QString& current, const QString& wanted);
+    static QString not_renamed_text(const QString& name, int error);
+    bool folder_linked(const QString& not_done) const;
+    bool data_folder_there(const QString& not_done) const;
+    static QString unlinked_text(const QString& not_done);
     bool link_current_slot(const QString& name, const std::function<void()>& undo = {});
     void link_made_folder(const QString& name);
     QString last_free_default() const;
@@ -80,7 +85,7 @@ private:
     std::array<QString, profile_slot_count> links_;
     int slot_ = 0;
     QLabel* select_label_ = nullptr;
-    QComboBox* profile_list_ = nullptr;
+    eliding_combo* profile_list_ = nullptr;
     QPushButton* new_button_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* copy_button_ = nullptr;

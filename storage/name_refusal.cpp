@@ -11,6 +11,9 @@ QString name_refusal_text(name_refusal why, const QString& current, const QStrin
     const auto text = [](const char* source) { return QCoreApplication::translate("name_refusal", source); };
     switch (why) {
     case name_refusal::none:
+    // What the file system refused each caller tells with what it was
+    // renaming and why the file system would not.
+    case name_refusal::failed:
         return QString();
     case name_refusal::empty:
         return text("A name cannot be empty, \".\" or \"..\".");
@@ -29,8 +32,6 @@ QString name_refusal_text(name_refusal why, const QString& current, const QStrin
         return text("\"%1\" exists already. Please choose another name.").arg(wanted);
     case name_refusal::fixed:
         return text("\"%1\" cannot be renamed.").arg(current);
-    case name_refusal::failed:
-        return text("\"%1\" could not be renamed.").arg(current);
     }
     return QString();
 }

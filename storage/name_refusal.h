@@ -15,7 +15,8 @@ enum class name_refusal {
 };
 
 // The sentence that tells the user why `current` could not be renamed to
-// `wanted`; `forbidden` are the characters names may not hold.
+// `wanted`; `forbidden` are the characters names may not hold. "" for none
+// and for failed, which the caller tells in its own words.
 QString name_refusal_text(name_refusal why, const QString& current, const QString& wanted, const QString& forbidden);
 
 // The refusal a name earns as a file or folder name alone: empty for an empty

@@ -1,17 +1,21 @@
 #include "storage/profile_folders.h"
 
 #include "platform/access_check.h"
+#include "platform/whole_file_write.h"
 #include "storage/data_paths.h"
 #include "storage/folder_copy.h"
 #include "storage/ini_values.h"
 #include "storage/storage_log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -160,6 +164,34 @@ name_refusal profile_rename_refusal(const QString& current, const QString& wante
 bool profile_rename_allowed(const QString& current, const QString& wanted)
 {
     return profile_rename_refusal(current, wanted) == name_refusal::none;
+}
+
+int rename_profile_folder(const QString& current, const QString& wanted)
+{
+    const QString root = profiles_root();
+    if (!user_may_write(root)) {
+        qCDebug(lcStorage) << "PROFILE is write-protected, not renamed:" << current;
+        return EACCES;
+    }
+    const QByteArray from = QFile::encodeName(profile_folder(current));
+    const QByteArray to = QFile::encodeName(profile_folder(wanted));
+    if (from.isEmpty() || to.isEmpty())
+        return EINVAL;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int error = errno;
+    // A file system without the no-replace rename: Qt's own checks instead.
+    if ((error == EINVAL || error == ENOSYS) && QDir(root).rename(current, wanted))
+        return 0;
+    qCDebug(lcStorage) << "folder not renamed:" << current << wanted << error;
+    return error;
+}
+
+QString no_linked_folder_reason()
+{
+    return QCoreApplication::translate("profile_folders",
+                                       "No profile folder is linked to this profile (the program's data folder is "
+                                       "missing or cannot be written).");
 }
 
 bool copy_directory(const QString& source, const QString& target)

@@ -51,6 +51,18 @@ QString copied_profile_name(const QString& current);
 // quote, and nothing of that name stands in PROFILE yet (hidden entries
 // included, so a rename never lands on an existing folder).
 bool profile_rename_allowed(const QString& current, const QString& wanted);
+// Renames the folder current in PROFILE to wanted, never over an entry of
+// that name. 0 when done, otherwise why not, as errno tells it; EACCES also
+// when PROFILE is write-protected by the rule the program's writer keeps
+// (chmod a-w holds for root too), so that such a folder stays as it is.
+int rename_profile_folder(const QString& current, const QString& wanted);
+
+// Why nothing of a profile can be read or saved when its slot links no
+// folder: the links stand in the data folder, which is missing or cannot be
+// written. A sentence of its own, to follow the one that says what was not
+// done.
+QString no_linked_folder_reason();
+
 // Why profile_rename_allowed refuses (none when it allows).
 name_refusal profile_rename_refusal(const QString& current, const QString& wanted);
 // The characters a profile name never holds, besides NUL, so that it stays a

@@ -195,6 +195,42 @@ then unplug the keyboard and plug it in again.</source>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>未导入：%1。已存在同名配置文件、文件无法读取，或无法在程序数据文件夹中写入配置文件的文件。</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>未复制任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>未重命名任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>未导出任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>未重命名：配置文件“%1”。无法在程序数据文件夹的 PROFILE 文件夹中重命名其文件夹（受写保护）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>未重命名：配置文件“%1”。新名称对文件系统而言过长。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>未重命名：配置文件“%1”。文件系统拒绝了此操作（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>键盘未接受按键分配。请检查连接后重试。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>键盘未接受 %1 的按键分配。键盘重新接收输出后，程序会自动再次发送。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>未应用任何更改：键盘接受之前配置文件已更改。请检查按键后重试。</translation>
     </message>
@@ -1345,16 +1385,16 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未向键盘发送任何内容。</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>未保存：按键分配。此配置文件未链接任何配置文件文件夹（程序数据文件夹不存在或无法写入）。</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>键盘将恢复文件中保存的按键分配。</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>未保存：%1 的按键分配。配置文件文件夹中的 macro/macro_file.ini 无法写入（文件受写保护，或磁盘已满）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>未保存：按键分配。</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ then unplug the keyboard and plug it in again.</source>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>“%1”无法重命名。</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>无法重命名“%1”。</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>此配置文件未链接任何配置文件文件夹（程序数据文件夹不存在或无法写入）。</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Do you want to replace it?</source>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>写入失败（受写保护，或磁盘已满）。页面和键盘显示之前保存的内容。</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>未保存：灯光。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>未保存：自定义颜色。</translation>
     </message>
 </context>
 <context>

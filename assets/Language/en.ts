@@ -191,6 +191,42 @@ then unplug the keyboard and plug it in again.</source>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1265,6 +1301,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1341,15 +1381,15 @@ then unplug the keyboard and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1547,8 +1587,22 @@ then unplug the keyboard and plug it in again.</source>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1572,6 +1626,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -195,6 +195,42 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>No importado: %1. Ya existe un perfil con ese nombre, no se puede leer el archivo, o no se pueden escribir los archivos del perfil en la carpeta de datos del programa.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>No se copió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>No se renombró nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>No renombrado: el perfil «%1». No se puede renombrar su carpeta en la carpeta PROFILE de la carpeta de datos del programa (protegida contra escritura).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>No renombrado: el perfil «%1». El nombre nuevo es demasiado largo para el sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>No renombrado: el perfil «%1». El sistema de archivos lo rechazó (%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>El teclado no aceptó la asignación de teclas. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>El teclado no aceptó las asignaciones de teclas de %1. Se le enviarán de nuevo automáticamente en cuanto vuelva a aceptar datos.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>No se aplicó nada: el perfil cambió antes de que el teclado pudiera aceptarlo. Compruebe las teclas e inténtelo de nuevo.</translation>
     </message>
@@ -1345,16 +1385,16 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <translation>No se envió nada al teclado.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>No guardado: las asignaciones de teclas. Este perfil no está vinculado a ninguna carpeta de perfil (la carpeta de datos del programa no existe o no se puede escribir).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>El teclado recupera las asignaciones de teclas que contienen los archivos.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>No guardado: las asignaciones de teclas de %1. No se puede escribir el archivo macro/macro_file.ini de la carpeta del perfil (está protegido contra escritura o el disco está lleno).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>No guardado: las asignaciones de teclas.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ y luego desconecte el teclado y vuelva a conectarlo.</translation>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>&quot;%1&quot; no se puede renombrar.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>No se pudo renombrar &quot;%1&quot;.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Este perfil no está vinculado a ninguna carpeta de perfil (la carpeta de datos del programa no existe o no se puede escribir).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Do you want to replace it?</source>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>No se pudo escribir (protegido contra escritura o disco lleno). La página y el teclado muestran lo guardado antes.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>No guardado: la iluminación.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>No guardado: los colores personalizados.</translation>
     </message>
 </context>
 <context>

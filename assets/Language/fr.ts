@@ -195,6 +195,42 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile&apos;s files cannot be written in the program&apos;s data folder.</source>
         <translation>Non importé : %1. Un profil de ce nom existe, le fichier ne peut pas être lu, ou les fichiers du profil ne peuvent pas être écrits dans le dossier de données du programme.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Rien n'a été copié.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Rien n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Rien n'a été renommé.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n'a été exporté.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n'a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>Non renommé : le profil « %1 ». Son dossier ne peut pas être renommé dans le dossier PROFILE du dossier de données du programme (protégé en écriture).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>Non renommé : le profil « %1 ». Le nouveau nom est trop long pour le système de fichiers.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>Non renommé : le profil « %1 ». Le système de fichiers l'a refusé (%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Le clavier n'a pas accepté l'attribution de touche. Vérifiez la connexion et réessayez.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>Le clavier n'a pas accepté les attributions de touches de %1. Elles lui seront renvoyées automatiquement dès qu'il acceptera de nouveau des données.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Rien n'a été appliqué : le profil a changé avant que le clavier ne puisse l'accepter. Vérifiez les touches et réessayez.</translation>
     </message>
@@ -1345,16 +1385,16 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <translation>Rien n'a été envoyé au clavier.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program&apos;s data folder is missing or cannot be written).</source>
-        <translation>Non enregistré : les attributions de touches. Aucun dossier de profil n&apos;est lié à ce profil (le dossier de données du programme est absent ou ne peut pas être écrit).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>Le clavier reprend les attributions de touches que contiennent les fichiers.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile&apos;s folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>Non enregistré : les attributions de touches de %1. Le fichier macro/macro_file.ini du dossier du profil ne peut pas être écrit (il est protégé en écriture, ou le disque est plein).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>Non enregistré : les attributions de touches.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ puis débranchez le clavier et rebranchez-le.</translation>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>« %1 » ne peut pas être renommé.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>« %1 » n'a pas pu être renommé.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Aucun dossier de profil n'est lié à ce profil (le dossier de données du programme est absent ou ne peut pas être écrit).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>L’écriture a échoué (protégé en écriture, ou disque plein). La page et le clavier montrent ce qui était enregistré avant.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>Non enregistré : l’éclairage.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>Non enregistré : les couleurs personnalisées.</translation>
     </message>
 </context>
 <context>

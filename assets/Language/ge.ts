@@ -195,6 +195,42 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>Nicht importiert: %1. Ein Profil dieses Namens existiert, die Datei kann nicht gelesen werden, oder die Dateien des Profils können im Datenordner des Programms nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Nichts wurde umbenannt.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nichts wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>Nicht umbenannt: das Profil „%1“. Sein Ordner kann im Ordner PROFILE des Datenordners nicht umbenannt werden (schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>Nicht umbenannt: das Profil „%1“. Der neue Name ist für das Dateisystem zu lang.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>Nicht umbenannt: das Profil „%1“. Das Dateisystem hat es abgelehnt (%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Die Tastatur hat die Tastenbelegung nicht übernommen. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>Die Tastatur hat die Tastenbelegungen von %1 nicht übernommen. Sie werden ihr automatisch erneut gesendet, sobald sie wieder Daten annimmt.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Es wurde nichts übernommen: Das Profil hat sich geändert, bevor die Tastatur es übernehmen konnte. Bitte prüfen Sie die Tasten und versuchen Sie es erneut.</translation>
     </message>
@@ -1345,16 +1385,16 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <translation>Es wurde nichts an die Tastatur gesendet.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>Nicht gespeichert: die Tastenbelegungen. Mit diesem Profil ist kein Profilordner verknüpft (der Datenordner des Programms fehlt oder kann nicht geschrieben werden).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>Die Tastatur erhält die Tastenbelegungen zurück, die in den Dateien stehen.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>Nicht gespeichert: die Tastenbelegungen von %1. Die Datei macro/macro_file.ini im Ordner des Profils kann nicht geschrieben werden (sie ist schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>Nicht gespeichert: die Tastenbelegungen.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ und ziehen Sie die Tastatur dann ab und stecken Sie sie wieder ein.</translation
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>„%1“ kann nicht umbenannt werden.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>„%1“ konnte nicht umbenannt werden.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Mit diesem Profil ist kein Profilordner verknüpft (der Datenordner des Programms fehlt oder kann nicht geschrieben werden).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>Schreiben fehlgeschlagen (schreibgeschützt, oder der Datenträger ist voll). Seite und Tastatur zeigen, was zuvor gespeichert war.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>Nicht gespeichert: die Beleuchtung.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>Nicht gespeichert: die benutzerdefinierten Farben.</translation>
     </message>
 </context>
 <context>

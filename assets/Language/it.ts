@@ -195,6 +195,42 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile&apos;s files cannot be written in the program&apos;s data folder.</source>
         <translation>Non importato: %1. Esiste già un profilo con quel nome, il file non può essere letto, oppure i file del profilo non possono essere scritti nella cartella dati del programma.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Non è stato copiato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Non è stato rinominato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Non è stato esportato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>Non rinominato: il profilo «%1». La sua cartella non può essere rinominata nella cartella PROFILE della cartella dati del programma (protetta da scrittura).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>Non rinominato: il profilo «%1». Il nuovo nome è troppo lungo per il file system.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>Non rinominato: il profilo «%1». Il file system lo ha rifiutato (%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>La tastiera non ha accettato l'assegnazione del tasto. Controllare il collegamento e riprovare.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>La tastiera non ha accettato le assegnazioni dei tasti di %1. Le verranno inviate di nuovo automaticamente non appena accetterà di nuovo dati.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Non è stato applicato nulla: il profilo è cambiato prima che la tastiera potesse accettarlo. Controlla i tasti e riprova.</translation>
     </message>
@@ -1345,16 +1385,16 @@ poi scollega la tastiera e ricollegala.</translation>
         <translation>Non è stato inviato nulla alla tastiera.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program&apos;s data folder is missing or cannot be written).</source>
-        <translation>Non salvato: le assegnazioni dei tasti. A questo profilo non è collegata alcuna cartella di profilo (la cartella dati del programma manca o non può essere scritta).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>La tastiera riceve di nuovo le assegnazioni dei tasti contenute nei file.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile&apos;s folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>Non salvato: le assegnazioni dei tasti di %1. Il file macro/macro_file.ini nella cartella del profilo non può essere scritto (è protetto da scrittura, oppure il disco è pieno).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>Non salvato: le assegnazioni dei tasti.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ poi scollega la tastiera e ricollegala.</translation>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>&quot;%1&quot; non può essere rinominato.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>Impossibile rinominare &quot;%1&quot;.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>A questo profilo non è collegata alcuna cartella di profilo (la cartella dati del programma manca o non può essere scritta).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>Scrittura non riuscita (protetto da scrittura, oppure disco pieno). La pagina e la tastiera mostrano ciò che era salvato prima.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>Non salvato: le luci.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>Non salvato: i colori personalizzati.</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,42 @@ then unplug the keyboard and plug it in again.</source>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>インポートされていません：%1。同じ名前のプロファイルがあるか、ファイルを読み込めないか、プログラムのデータフォルダーにプロファイルのファイルを書き込めません。</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>何もコピーされていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>名前は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>何もエクスポートされていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>何も追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>何もインポートされていません。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>名前が変更されていません：プロファイル「%1」。プログラムのデータフォルダーの PROFILE フォルダーで、そのフォルダーの名前を変更できません（書き込み禁止）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>名前が変更されていません：プロファイル「%1」。新しい名前はファイルシステムには長すぎます。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>名前が変更されていません：プロファイル「%1」。ファイルシステムが拒否しました（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>キーボードがキー割り当てを受け付けませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>キーボードが %1 のキー割り当てを受け付けませんでした。キーボードが再び受け付けるようになると、自動的にもう一度送信されます。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>何も適用されませんでした：キーボードが受け取る前にプロファイルが変更されました。キーを確認して、もう一度お試しください。</translation>
     </message>
@@ -1345,16 +1385,16 @@ then unplug the keyboard and plug it in again.</source>
         <translation>キーボードには何も送信されていません。</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>保存されていません：キー割り当て。このプロファイルにはプロファイルのフォルダーがリンクされていません（プログラムのデータフォルダーが存在しないか、書き込めません）。</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>キーボードはファイルに保存されているキー割り当てに戻されます。</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>保存されていません：%1 のキー割り当て。プロファイルのフォルダーにある macro/macro_file.ini に書き込めません（書き込み禁止になっているか、ディスクがいっぱいです）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>保存されていません：キー割り当て。</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ then unplug the keyboard and plug it in again.</source>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>「%1」の名前は変更できません。</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>「%1」の名前を変更できませんでした。</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>このプロファイルにはプロファイルのフォルダーがリンクされていません（プログラムのデータフォルダーが存在しないか、書き込めません）。</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Do you want to replace it?</source>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>書き込めませんでした（書き込み禁止、またはディスクがいっぱいです）。ページとキーボードは以前に保存された内容を表示します。</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>保存されていません：ライティング。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>保存されていません：カスタムカラー。</translation>
     </message>
 </context>
 <context>

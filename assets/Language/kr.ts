@@ -195,6 +195,42 @@ then unplug the keyboard and plug it in again.</source>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>가져오지 않음: %1. 같은 이름의 프로필이 있거나, 파일을 읽을 수 없거나, 프로그램 데이터 폴더에 프로필 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>아무것도 복사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>이름이 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>아무것도 내보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>아무것도 추가되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>아무것도 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>이름이 바뀌지 않음: 프로필 &quot;%1&quot;. 프로그램 데이터 폴더의 PROFILE 폴더에서 이 프로필 폴더의 이름을 바꿀 수 없습니다(쓰기 금지).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>이름이 바뀌지 않음: 프로필 &quot;%1&quot;. 새 이름이 파일 시스템에 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>이름이 바뀌지 않음: 프로필 &quot;%1&quot;. 파일 시스템이 거부했습니다(%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>키보드가 키 할당을 받지 않았습니다. 연결을 확인하고 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>키보드가 %1의 키 할당을 받지 않았습니다. 키보드가 다시 출력을 받으면 자동으로 다시 보냅니다.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>아무것도 적용되지 않았습니다: 키보드가 받기 전에 프로필이 변경되었습니다. 키를 확인한 후 다시 시도하십시오.</translation>
     </message>
@@ -1345,16 +1385,16 @@ then unplug the keyboard and plug it in again.</source>
         <translation>키보드에 아무것도 보내지 않았습니다.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>저장되지 않음: 키 할당. 이 프로필에 연결된 프로필 폴더가 없습니다(프로그램 데이터 폴더가 없거나 쓸 수 없습니다).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>키보드는 파일에 저장된 키 할당으로 되돌아갑니다.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>저장되지 않음: %1의 키 할당. 프로필 폴더의 macro/macro_file.ini 파일에 쓸 수 없습니다(쓰기 금지되었거나 디스크가 가득 찼습니다).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>저장되지 않음: 키 할당.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ then unplug the keyboard and plug it in again.</source>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>&quot;%1&quot;의 이름은 바꿀 수 없습니다.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>&quot;%1&quot;의 이름을 바꾸지 못했습니다.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>이 프로필에 연결된 프로필 폴더가 없습니다(프로그램 데이터 폴더가 없거나 쓸 수 없습니다).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Do you want to replace it?</source>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>쓰기 실패(쓰기 금지 또는 디스크 가득 참). 페이지와 키보드는 이전에 저장된 내용을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>저장되지 않음: 조명.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>저장되지 않음: 사용자 지정 색상.</translation>
     </message>
 </context>
 <context>

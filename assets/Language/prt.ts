@@ -195,6 +195,42 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>Não importado: %1. Já existe um perfil com esse nome, não é possível ler o ficheiro, ou não é possível escrever os ficheiros do perfil na pasta de dados do programa.</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nada foi eliminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Nada foi renomeado.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>Não renomeado: o perfil «%1». Não é possível mudar o nome da sua pasta na pasta PROFILE da pasta de dados do programa (protegida contra escrita).</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>Não renomeado: o perfil «%1». O novo nome é demasiado longo para o sistema de ficheiros.</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>Não renomeado: o perfil «%1». O sistema de ficheiros recusou-o (%2).</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>O teclado não aceitou a atribuição de teclas. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>O teclado não aceitou as atribuições de teclas de %1. Serão enviadas de novo automaticamente assim que voltar a aceitar dados.</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>Nada foi aplicado: o perfil mudou antes que o teclado pudesse aceitá-lo. Verifique as teclas e tente novamente.</translation>
     </message>
@@ -1345,16 +1385,16 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <translation>Nada foi enviado ao teclado.</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>Não guardado: as atribuições de teclas. Nenhuma pasta de perfil está ligada a este perfil (a pasta de dados do programa não existe ou não pode ser escrita).</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>O teclado recebe de volta as atribuições de teclas que os ficheiros contêm.</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>Não guardado: as atribuições de teclas de %1. Não é possível escrever o ficheiro macro/macro_file.ini na pasta do perfil (está protegido contra escrita, ou o disco está cheio).</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>Não guardado: as atribuições de teclas.</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ e depois desligue o teclado e volte a ligá-lo.</translation>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>&quot;%1&quot; não pode ser renomeado.</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>Não foi possível renomear &quot;%1&quot;.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>Nenhuma pasta de perfil está ligada a este perfil (a pasta de dados do programa não existe ou não pode ser escrita).</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>A escrita falhou (protegido contra escrita, ou disco cheio). A página e o teclado mostram o que estava guardado antes.</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>Não guardado: a iluminação.</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>Não guardado: as cores personalizadas.</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,42 @@ then unplug the keyboard and plug it in again.</source>
         <source>Not imported: %1. A profile of that name exists, the file cannot be read, or the profile's files cannot be written in the program's data folder.</source>
         <translation>未匯入：%1。已有同名設定檔、檔案無法讀取，或無法在程式資料夾中寫入設定檔的檔案。</translation>
     </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>未複製任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>未刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>未重新命名任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>未匯出任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>未新增任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. Its folder cannot be renamed in the PROFILE folder of the program's data folder (write-protected).</source>
+        <translation>未重新命名：設定檔「%1」。無法在程式資料夾的 PROFILE 資料夾中重新命名其資料夾（受寫入保護）。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The new name is too long for the file system.</source>
+        <translation>未重新命名：設定檔「%1」。新名稱對檔案系統而言過長。</translation>
+    </message>
+    <message>
+        <source>Not renamed: the profile &quot;%1&quot;. The file system refused it (%2).</source>
+        <translation>未重新命名：設定檔「%1」。檔案系統拒絕了此操作（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>home_gameing_view</name>
@@ -1269,6 +1305,10 @@ then unplug the keyboard and plug it in again.</source>
         <translation>鍵盤未接受按鍵指派。請檢查連線後再試一次。</translation>
     </message>
     <message>
+        <source>The keyboard did not take the key assignments of %1. They are sent to it again by themselves once it takes output again.</source>
+        <translation>鍵盤未接受 %1 的按鍵指派。鍵盤重新接收輸出後，程式會自動再次傳送。</translation>
+    </message>
+    <message>
         <source>Nothing was applied: the profile changed before the keyboard could take it. Please check the keys and try again.</source>
         <translation>未套用任何變更：鍵盤接受之前設定檔已變更。請檢查按鍵後重試。</translation>
     </message>
@@ -1345,16 +1385,16 @@ then unplug the keyboard and plug it in again.</source>
         <translation>未向鍵盤傳送任何內容。</translation>
     </message>
     <message>
-        <source>Not saved: the key assignments. No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
-        <translation>未儲存：按鍵設定。此設定檔未連結任何設定檔資料夾（程式資料夾不存在或無法寫入）。</translation>
-    </message>
-    <message>
         <source>The keyboard gets back the key assignments the files hold.</source>
         <translation>鍵盤將恢復檔案中儲存的按鍵設定。</translation>
     </message>
     <message>
         <source>Not saved: the key assignments of %1. The file macro/macro_file.ini in the profile's folder cannot be written (it is write-protected, or the disk is full).</source>
         <translation>未儲存：%1 的按鍵設定。設定檔資料夾中的 macro/macro_file.ini 無法寫入（檔案受寫入保護，或磁碟已滿）。</translation>
+    </message>
+    <message>
+        <source>Not saved: the key assignments.</source>
+        <translation>未儲存：按鍵設定。</translation>
     </message>
 </context>
 <context>
@@ -1551,9 +1591,23 @@ then unplug the keyboard and plug it in again.</source>
         <source>&quot;%1&quot; cannot be renamed.</source>
         <translation>「%1」無法重新命名。</translation>
     </message>
+</context>
+<context>
+    <name>notice_text</name>
     <message>
-        <source>&quot;%1&quot; could not be renamed.</source>
-        <translation>無法重新命名「%1」。</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>profile_folders</name>
+    <message>
+        <source>No profile folder is linked to this profile (the program's data folder is missing or cannot be written).</source>
+        <translation>此設定檔未連結任何設定檔資料夾（程式資料夾不存在或無法寫入）。</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1632,14 @@ Do you want to replace it?</source>
     <message>
         <source>Writing failed (write-protected, or the disk is full). The page and the keyboard show what was saved before.</source>
         <translation>寫入失敗（受寫入保護，或磁碟已滿）。頁面與鍵盤顯示先前儲存的內容。</translation>
+    </message>
+    <message>
+        <source>Not saved: the lighting.</source>
+        <translation>未儲存：燈光。</translation>
+    </message>
+    <message>
+        <source>Not saved: the custom colours.</source>
+        <translation>未儲存：自訂顏色。</translation>
     </message>
 </context>
 <context>

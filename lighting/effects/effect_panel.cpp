@@ -4,9 +4,9 @@
 #include "app/style_text.h"
 #include "lighting/effects/effect_panel_log.h"
 #include "lighting/effects/restyle.h"
+#include "platform/caption_fit.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -20,11 +20,8 @@ const QString on_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-201
 const QString off_picture = QStringLiteral("Image/eff/fully_lighted/UI-Design-2016_Keyboard_out off_573.490.png");
 
 constexpr int option_button_size = 20;
-// The caption boxes are 12 to 15 pixels high and sized for narrow fonts. A
-// caption whose translation is too wide for its box at the usual size is
-// drawn a pixel or a few smaller; only below the smallest size is it cut.
-constexpr int caption_pixel_size = 11;
-constexpr int smallest_caption_pixel_size = 8;
+// The caption boxes are 12 to 15 pixels high and sized for narrow fonts.
+constexpr caption_sizes label_sizes{11, 8};
 constexpr int slider_width = 130;
 constexpr int slider_height = 10;
 
@@ -40,25 +37,6 @@ QString with_pixel_size(const QString& style, int pixel_size)
     return style + QStringLiteral("; font-size:%1px").arg(pixel_size);
 }
 
-struct fitted_caption
-{
-    QString text;
-    int pixel_size;
-};
-
-// The caption as it fits `width` pixels in `family`: the largest pixel size
-// at which the whole text fits, else the smallest size with the text cut.
-fitted_caption fit_caption(const QString& family, const QString& text, int width)
-{
-    QFont font(family);
-    for (int size = caption_pixel_size; size >= smallest_caption_pixel_size; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            return { text, size };
-    }
-    return { QFontMetrics(font).elidedText(text, Qt::ElideRight, width), smallest_caption_pixel_size };
-}
-
 } // namespace
 
 effect_panel::effect_panel(QWidget* parent, const QRect& geometry, caption_font family, backdrop fill)
@@ -67,7 +45,7 @@ effect_panel::effect_panel(QWidget* parent, const QRect& geometry, caption_font 
     , off_style_(picture_style(off_picture))
     , font_(family)
 {
-    label_style_ = with_pixel_size(current_label_style(), caption_pixel_size);
+    label_style_ = with_pixel_size(current_label_style(), label_sizes.usual);
     // An unlit button that shows the on picture while it is held down.
     held_off_style_ = QStringLiteral("QPushButton{border-image: ") + picture_url(off_picture)
                       + QStringLiteral("; background:transparent;}QPushButton:pressed{border-image: ")
@@ -106,7 +84,8 @@ QString effect_panel::current_label_style() const
 void effect_panel::show_caption(QLabel* label, const char* text) const
 {
     const QString translated = QCoreApplication::translate(metaObject()->className(), text);
-    const fitted_caption fitted = fit_caption(caption_family(), translated, label->contentsRect().width());
+    const fitted_caption fitted =
+        fit_caption(QFont(caption_family()), translated, label->contentsRect().width(), label_sizes);
     label->setText(fitted.text);
     label->setStyleSheet(with_pixel_size(current_label_style(), fitted.pixel_size));
 }
@@ -217,7 +196,7 @@ void effect_panel::set_row_visible(int row, bool visible)
 
 void effect_panel::retranslate_view()
 {
-    label_style_ = with_pixel_size(current_label_style(), caption_pixel_size);
+    label_style_ = with_pixel_size(current_label_style(), label_sizes.usual);
     for (const auto& caption : captions_)
         show_caption(caption.first, caption.second);
 }

@@ -307,7 +307,7 @@ void tst_program_exit::unsaved_changes_streaming_in_share_one_box()
     // inside boxes kept it from ending at all.
     QVERIFY2(since_signal.elapsed() < NIMBProRGB::quit_wait_ms + 2000,
              qPrintable(QString::number(since_signal.elapsed())));
-    QCOMPARE(shown, QStringLiteral("Not saved: the lighting of \"PROFILE 1\" (lightfile/light_apply.ini). Writing "
+    QCOMPARE(shown, QStringLiteral("Not saved: the lighting of \"PROFILE\u00a01\" (lightfile/light_apply.ini). Writing "
                                    "failed (write-protected, or the disk is full). The page and the keyboard show "
                                    "what was saved before."));
     QVERIFY(goodbye_was_last());

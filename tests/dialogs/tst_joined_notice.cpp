@@ -5,6 +5,9 @@
 #include "tests/support/shown_text.h"
 
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -57,6 +60,64 @@ failure parse(const QString& row)
     return { parts[0] + QStringLiteral(" %1."), parts[1].split(','), parts[2] };
 }
 
+// The program's translation for a language code ("ge", "jp"), installed
+// while it lives; English is the source text itself.
+class language
+{
+public:
+    explicit language(const QString& code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        loaded_ = translator_.load(qEnvironmentVariable("Z9_PROGRAM_DIR") + QStringLiteral("/Language/") + code
+                                   + QStringLiteral(".qm"));
+        if (loaded_)
+            QCoreApplication::installTranslator(&translator_);
+    }
+    ~language()
+    {
+        if (loaded_)
+            QCoreApplication::removeTranslator(&translator_);
+    }
+    bool usable(const QString& code) const { return loaded_ || code == QLatin1String("en"); }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// A notice told in a language, with the user answering its box.
+struct notice_in_language
+{
+    explicit notice_in_language(const QString& code)
+        : chosen(code)
+    {
+    }
+
+    language chosen;
+    QObject owner;
+    joined_notice* notice = new joined_notice(&owner);
+    user u;
+};
+
+// The lines text wraps to in a box's label of that font and width, as the
+// label breaks them.
+QStringList wrapped_lines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
 
 class tst_joined_notice : public QObject
@@ -66,6 +127,10 @@ private slots:
     void failures_while_open_join_it_data();
     void failures_while_open_join_it();
     void many_failures_keep_the_box_short();
+    void names_are_quoted_and_listed_as_the_language_does_data();
+    void names_are_quoted_and_listed_as_the_language_does();
+    void a_short_name_stays_on_one_line_data();
+    void a_short_name_stays_on_one_line();
     void a_notice_whose_owner_goes_while_open_runs_nothing();
 };
 
@@ -185,6 +250,94 @@ void tst_joined_notice::many_failures_keep_the_box_short()
                             .arg(one_profile.lines)
                             .arg(twelve_profiles.lines)
                             .arg(name_lines)));
+}
+
+void tst_joined_notice::names_are_quoted_and_listed_as_the_language_does_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    // A short name keeps its space from breaking the line (a no-break
+    // space, U+00A0); a long one keeps its spaces.
+    const QString long_name = QStringLiteral("The profile for long evenings");
+    const QString profile_1 = QString::fromUtf8("PROFILE\u00a01");
+    const auto row = [&](const char* code, const QString& open, const QString& close, const QString& separator) {
+        QTest::newRow(code) << code
+                            << QStringLiteral("Not saved: ") + open + profile_1 + close + separator + open + long_name
+                                   + close + QLatin1Char('.');
+    };
+    const QString nbsp(QChar::Nbsp);
+    row("en", "\"", "\"", ", ");
+    row("ge", QString::fromUtf8("„"), QString::fromUtf8("“"), ", ");
+    row("fr", QString::fromUtf8("«") + nbsp, nbsp + QString::fromUtf8("»"), ", ");
+    row("es", QString::fromUtf8("«"), QString::fromUtf8("»"), ", ");
+    row("kr", "\"", "\"", ", ");
+    row("jp", QString::fromUtf8("「"), QString::fromUtf8("」"), QString::fromUtf8("、"));
+    row("cn", QString::fromUtf8("“"), QString::fromUtf8("”"), QString::fromUtf8("、"));
+    row("tc", QString::fromUtf8("「"), QString::fromUtf8("」"), QString::fromUtf8("、"));
+}
+
+// The names of the things not saved are quoted and listed the way the
+// rest of the language's notices quote names.
+void tst_joined_notice::names_are_quoted_and_listed_as_the_language_does()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    notice_in_language t(code);
+    QVERIFY(t.chosen.usable(code));
+    t.notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("PROFILE 1") }, {});
+    t.notice->tell(QStringLiteral("Not saved: %1."), { QStringLiteral("The profile for long evenings") }, {});
+    QTRY_VERIFY(!t.notice->pending());
+    QCOMPARE(t.u.shown, QStringList { shown });
+}
+
+void tst_joined_notice::a_short_name_stays_on_one_line_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "ge";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Japanese") << "jp";
+}
+
+// Twelve profiles whose lighting and colours were not saved, in the box as
+// the program shows it: wherever the lines wrap, at the box's width or any
+// narrower one the box may take on another screen or with another font, no
+// "PROFILE n" is split over two of them.
+void tst_joined_notice::a_short_name_stays_on_one_line()
+{
+    QFETCH(QString, code);
+    notice_in_language t(code);
+    QVERIFY(t.chosen.usable(code));
+    const auto translated = [](const char* source) { return QCoreApplication::translate("light_control_view", source); };
+    for (int profile = 1; profile <= 12; ++profile) {
+        const QStringList name { QStringLiteral("PROFILE %1").arg(profile) };
+        const QString reason = translated("Writing failed (write-protected, or the disk is full). The page and the "
+                                          "keyboard show what was saved before.");
+        t.notice->tell(translated("Not saved: the lighting of %1 (lightfile/light_apply.ini)."), name, reason);
+        t.notice->tell(translated("Not saved: the custom colours of %1 (lightfile/CUSTOMIZED.ini)."), name, reason);
+    }
+    QTRY_VERIFY(!t.notice->pending());
+    QCOMPARE(t.u.shown.size(), 1);
+
+    message_box::request request;
+    request.text = t.u.shown.first();
+    const shown_text shown = show_text(request);
+    QVERIFY(shown.lines > 1);
+    static const QRegularExpression name(QStringLiteral("PROFILE[ \u00a0]\\d+"));
+    QStringList names;
+    for (auto match = name.globalMatch(request.text); match.hasNext();)
+        names << match.next().captured();
+    QCOMPARE(names.size(), 24);
+    for (int width = shown.width / 2; width <= shown.width; ++width) {
+        const QStringList lines = wrapped_lines(request.text, shown.font, width);
+        for (const QString& found : names) {
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(found); }),
+                     qPrintable(QStringLiteral("\"%1\" is split at %2 pixels:\n%3")
+                                    .arg(found)
+                                    .arg(width)
+                                    .arg(lines.join(QLatin1Char('\n')))));
+        }
+    }
 }
 
 void tst_joined_notice::a_notice_whose_owner_goes_while_open_runs_nothing()

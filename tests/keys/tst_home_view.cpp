@@ -148,6 +148,8 @@ private slots:
     void a_profile_switch_not_taken_data();
     void a_profile_switch_not_taken();
     void slot_array_rebuilds_the_table();
+    void unanswered_slot_array_read_is_asked_again_data();
+    void unanswered_slot_array_read_is_asked_again();
     void firmware_state_follows_the_page();
     void launch_on_key_data();
     void launch_on_key();
@@ -767,7 +769,7 @@ void tst_home_view::a_key_file_that_cannot_be_saved_sends_nothing_data()
     QTest::addColumn<bool>("reset");    // KEY RESET instead of APPLY
     QTest::addColumn<bool>("linked");   // a protected file instead of no folder at all
     QTest::addColumn<QString>("notice");
-    const QString protected_file = "Not saved: the key assignments of \"PROFILE 1\". The file macro/macro_file.ini in "
+    const QString protected_file = "Not saved: the key assignments of \"PROFILE\u00a01\". The file macro/macro_file.ini in "
                                    "the profile's folder cannot be written (it is write-protected, or the disk is "
                                    "full). Nothing was sent to the keyboard.";
     const QString no_folder = "Not saved: the key assignments. No profile folder is linked to this profile (the "
@@ -844,7 +846,7 @@ void tst_home_view::a_key_file_refused_after_sending_puts_the_keyboard_back()
     QTRY_COMPARE(told.texts.size(), 1);
     f.settle();
 
-    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the key assignments of \"PROFILE 1\". The file "
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the key assignments of \"PROFILE\u00a01\". The file "
                                           "macro/macro_file.ini in the profile's folder cannot be written (it is "
                                           "write-protected, or the disk is full). The keyboard gets back the key "
                                           "assignments the files hold."));
@@ -1053,6 +1055,120 @@ void tst_home_view::slot_array_rebuilds_the_table()
     QCOMPARE(f.page().slot_book().macro_slot_count, 0);
     QCOMPARE(f.page().assignments().kind[a], QStringLiteral("0"));
     QCOMPARE(f.page().keyboard()->key_view(a)->color(), QColor(0, 0, 0));
+}
+
+void tst_home_view::unanswered_slot_array_read_is_asked_again_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the answer is lost") << "lost";
+    QTest::newRow("the answer comes late, after a switch back") << "late";
+    QTest::newRow("the keyboard never answers") << "never";
+    QTest::newRow("the keyboard goes before the answer") << "gone";
+    QTest::newRow("the program ends before the answer") << "quit";
+}
+
+// PROFILE 1 (hardware profile 0) has A on a key function, PROFILE 3
+// (hardware profile 2) B. The window switches to profile 2 and the answer
+// to its slot-array read does not come: the read is given up and asked
+// again, so the page gets profile 2's table and offers APPLY. Answers that
+// come late, after the window went back to profile 0, are not laid out as
+// profile 0's. A keyboard that never answers is asked only a few times,
+// until the next change; one that went, or a program that ends, is asked
+// nothing more.
+void tst_home_view::unanswered_slot_array_read_is_asked_again()
+{
+    QFETCH(QString, how);
+    keyboard_times times;
+    times.slot_array_answer = std::chrono::milliseconds(150);
+    keyboard_times::set_for_tests(times);
+    const auto real_times = qScopeGuard([] { keyboard_times::set_for_tests({}); });
+
+    home_fixture f;
+    const auto switch_to = [&f](int slot) {
+        current_profile_name = QStringLiteral("PROFILE %1").arg(slot + 1);
+        f.page().change_fw_profile(char(slot));
+        f.page().read_fw_macro_and_set_array();
+    };
+    fill_and_apply(f, 0x04, assignment{ key_function, 0, "1", "Keys" });
+    switch_to(2);
+    f.answer_slot_array();
+    fill_and_apply(f, 0x05, assignment{ key_function, 0, "1", "Keys" });
+    switch_to(0);
+    f.answer_slot_array();
+    QVERIFY(f.page().apply_button()->isEnabled());
+    // The keyboard's answers as it gives them, in order; the test hands
+    // them to the page.
+    QList<QByteArray> answers;
+    QObject::connect(&f.page(), &home_view::home_view_sand_cmd, [&f, &answers](unsigned char* command) {
+        if (command[0] == 0x40 && command[1] == 0x61)
+            answers.append(f.firmware.handle_command(QByteArray(reinterpret_cast<const char*>(command), 64)).value(0));
+    });
+    const auto reads = [&f] { return int(f.log.count("40 61")); };
+    const auto answer_all = [&f, &answers] {
+        while (!answers.isEmpty())
+            f.page().home_macro_array_cmd_read_function(answers.takeFirst());
+    };
+    const auto kinds = [&f] {
+        return QStringLiteral("A %1 B %2")
+            .arg(f.page().assignments().kind_of(f.key(0x04)))
+            .arg(f.page().assignments().kind_of(f.key(0x05)));
+    };
+    const QString on_profile_0 = QStringLiteral("A %1 B %2").arg(int(key_function)).arg(int(def));
+    const QString on_profile_2 = QStringLiteral("A %1 B %2").arg(int(def)).arg(int(key_function));
+
+    f.clear_log();
+    switch_to(2);
+    QCOMPARE(reads(), 1);
+    QVERIFY(!f.page().apply_button()->isEnabled());
+    if (how == "never") {
+        // Asked again three times, then no more.
+        QTRY_COMPARE_WITH_TIMEOUT(reads(), 11, 5000);
+        QTest::qWait(int(5 * times.slot_array_answer.count()));
+        QCOMPARE(reads(), 11);
+        QVERIFY(!f.page().apply_button()->isEnabled());
+        answers.clear();
+        // The next change asks anew, and this time the keyboard answers.
+        switch_to(0);
+        QVERIFY(reads() > 11);
+        answer_all();
+        QVERIFY(f.page().apply_button()->isEnabled());
+        QCOMPARE(kinds(), on_profile_0);
+        return;
+    }
+    if (how == "gone" || how == "quit") {
+        // Nothing is asked of a keyboard that went, nor once the program
+        // ends; the keyboard that comes is asked anew.
+        if (how == "gone")
+            f.page().keyboard_gone();
+        else
+            f.page().wind_down();
+        QTest::qWait(int(3 * times.slot_array_answer.count()));
+        QCOMPARE(reads(), 1);
+        if (how == "quit")
+            return;
+        answers.clear();
+        f.page().keyboard_came(2);
+        f.page().read_fw_macro_and_set_array();
+        answer_all();
+        QVERIFY(f.page().apply_button()->isEnabled());
+        QCOMPARE(kinds(), on_profile_2);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(reads() > 1, 5000);
+    if (how == "lost") {
+        answers.removeFirst();
+        answer_all();
+        QVERIFY(f.page().apply_button()->isEnabled());
+        QCOMPARE(kinds(), on_profile_2);
+        return;
+    }
+    // Back to profile 0 before the keyboard answers anything: the late
+    // answers, profile 2's, come first.
+    switch_to(0);
+    answer_all();
+    QCOMPARE(kinds(), on_profile_0);
+    QCOMPARE(f.page().slot_book().macro_slot_owners[0], 0x04);
+    QVERIFY(f.page().apply_button()->isEnabled());
 }
 
 void tst_home_view::firmware_state_follows_the_page()

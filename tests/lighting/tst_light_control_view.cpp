@@ -63,6 +63,16 @@ void apply(light_control_view& page)
     emit page.settings_page()->effect_apply_signals();
 }
 
+// Pulse with custom colours, key 12 red: both lighting files are written.
+void apply_pulse_with_custom_colours(light_control_view& page)
+{
+    colour(page, 200, 0, 0);
+    page.keyboard_customized_left_function(12);
+    select(page, 1);
+    code(page, 2);
+    apply(page);
+}
+
 QColor picture_colour(light_control_view& page, int key)
 {
     return page.picture()->key_view(key)->color();
@@ -163,6 +173,7 @@ private slots:
     void every_custom_colour_apply_stores_the_colours();
     void a_lighting_that_cannot_be_saved_goes_back_data();
     void a_lighting_that_cannot_be_saved_goes_back();
+    void a_lighting_without_a_folder_tells_why();
     void restored_effect_prepares_the_panel_data();
     void restored_effect_prepares_the_panel();
     void companion_mode_and_direction_selects_the_effect();
@@ -728,13 +739,9 @@ void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back()
     QVERIFY(write_protect(data_folder + QStringLiteral("/PROFILE/PROFILE 1/lightfile/") + file));
     notice_log told;
 
-    colour(*page, 200, 0, 0);
-    page->keyboard_customized_left_function(12);
-    select(*page, 1);
-    code(*page, 2);
-    apply(*page);
+    apply_pulse_with_custom_colours(*page);
     QTRY_COMPARE(told.texts.size(), 1);
-    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the %1 of \"PROFILE 1\" (lightfile/%2). Writing failed "
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the %1 of \"PROFILE\u00a01\" (lightfile/%2). Writing failed "
                                                 "(write-protected, or the disk is full). The page and the keyboard "
                                                 "show what was saved before.")
                                      .arg(file == "light_apply.ini" ? "lighting" : "custom colours", file));
@@ -742,6 +749,19 @@ void tst_light_control_view::a_lighting_that_cannot_be_saved_goes_back()
     QCOMPARE(page->current_effect_index(), effect);
     QCOMPARE(readini::readini_light_system_color_file("PROFILE 1")[0].split(',').value(12), QString::number(red));
     QCOMPARE(int(page->custom_colors().at(12).r), red);
+}
+
+// With no data folder the slot links no folder: the notice says what was not
+// saved and why, and names no file that refused it nor an empty profile.
+void tst_light_control_view::a_lighting_without_a_folder_tells_why()
+{
+    current_profile_name.clear();
+    notice_log told;
+    apply_pulse_with_custom_colours(*page);
+    QTRY_COMPARE(told.texts.size(), 1);
+    QCOMPARE(told.texts.first(), QStringLiteral("Not saved: the custom colours. Not saved: the lighting. No profile "
+                                                "folder is linked to this profile (the program's data folder is "
+                                                "missing or cannot be written)."));
 }
 
 void tst_light_control_view::restored_effect_prepares_the_panel_data()

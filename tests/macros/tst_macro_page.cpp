@@ -452,7 +452,7 @@ void tst_macro_page::rename_refusals_data()
     QTest::newRow("dot dot") << "Macro 1" << ".." << "cannot be empty";
     QTest::newRow("protected macro") << "Default Macro" << "Mine" << "\"Default Macro\" cannot be renamed";
     QTest::newRow("name keys hold for a deleted macro")
-        << "Macro 1" << "Gone" << "Keys in PROFILE 3 still name the missing macro \"Gone\"";
+        << "Macro 1" << "Gone" << "Keys in \"PROFILE\u00a03\" still name the missing macro \"Gone\"";
 }
 
 void tst_macro_page::rename_refusals()
@@ -671,7 +671,7 @@ void tst_macro_page::delete_asks_first_data()
     QTest::addColumn<QString>("question");
     QTest::newRow("no key uses it") << QStringList() << "Delete the macro \"Macro 2\"?";
     QTest::newRow("keys use it") << QStringList { "PROFILE 1", "Work" }
-                                 << "Delete the macro \"Macro 2\"? Keys use it in: PROFILE 1, Work. They will "
+                                 << "Delete the macro \"Macro 2\"? Keys use it in: \"PROFILE\u00a01\", \"Work\". They will "
                                     "show it as missing until they are assigned again.";
 }
 

@@ -49,17 +49,45 @@ struct panel_fixture
     // ask and with OK when they tell.
     QStringList boxes;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString protected_folder;   // given its write bit back at the end
 
     explicit panel_fixture(const QStringList& folders = {}, const QStringList& links = default_links)
+    {
+        answer_boxes();
+        prepare_data_folder();
+        for (const QString& folder : folders)
+            make_folder_with_file(fx.path("/PROFILE/" + folder));
+        write_links(links);
+        open_page();
+    }
+
+    // The data folder could not be made, as the first start left it: a file
+    // stands where it would be.
+    struct without_data_folder {};
+    explicit panel_fixture(without_data_folder)
+    {
+        answer_boxes();
+        QFile in_the_way(fx.path(""));
+        QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+        open_page();
+    }
+
+    ~panel_fixture()
+    {
+        if (!protected_folder.isEmpty())
+            QFile::setPermissions(protected_folder, QFile::permissions(protected_folder) | QFile::WriteOwner);
+    }
+
+    void answer_boxes()
     {
         message_box::set_handler([this](const message_box::request& box) {
             boxes.append(box.text);
             return box.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
         });
-        prepare_data_folder();
-        for (const QString& folder : folders)
-            make_folder_with_file(fx.path("/PROFILE/" + folder));
-        write_links(links);
+    }
+
+    void open_page()
+    {
         page = std::make_unique<main_left_profile>(nullptr);
         QObject::connect(page.get(), &main_left_profile::left_profile_change_profile,
                          [this](const QString& name) { events.append("change:" + name); });
@@ -102,6 +130,7 @@ private slots:
     void choosing_a_folder_links_it();
     void add_links_a_copy_of_the_template();
     void add_without_template_links_nothing();
+    void add_links_a_slot_linked_to_none();
     void add_and_copy_limits();
     void copy_links_the_copy();
     void copy_leaves_out_what_a_cut_short_write_left();
@@ -119,7 +148,10 @@ private slots:
     void rename_refusals_data();
     void rename_refusals();
     void rename_moves_and_relinks();
+    void rename_refused_by_the_file_system_is_not_linked_data();
     void rename_refused_by_the_file_system_is_not_linked();
+    void without_a_data_folder_the_panel_tells_why_data();
+    void without_a_data_folder_the_panel_tells_why();
     void links_that_cannot_be_saved_keep_every_folder_data();
     void links_that_cannot_be_saved_keep_every_folder();
     void links_refused_after_the_check_keep_every_folder_data();
@@ -187,6 +219,21 @@ void tst_main_left_profile::add_without_template_links_nothing()
     QVERIFY(!QFileInfo::exists(p.fx.path("/PROFILE/PROFILE 7")));
     QCOMPARE(current_links(), default_links);
     QCOMPARE(p.events, QStringList({ "set:PROFILE 1" }));
+}
+
+// A slot linked to no folder in a data folder that takes changes (a links
+// file edited by hand) gets the new folder: only a missing data folder
+// stops New.
+void tst_main_left_profile::add_links_a_slot_linked_to_none()
+{
+    QStringList links = default_links;
+    links[0].clear();
+    panel_fixture p({}, links);
+    p.press("new_button");
+    QVERIFY(p.boxes.isEmpty());
+    links[0] = "PROFILE 7";
+    QCOMPARE(current_links(), links);
+    QCOMPARE(p.events, QStringList({ "change:PROFILE 7", "set:PROFILE 7", "set:PROFILE 7" }));
 }
 
 void tst_main_left_profile::add_and_copy_limits()
@@ -426,13 +473,88 @@ void tst_main_left_profile::rename_moves_and_relinks()
     QCOMPARE(p.events, QStringList({ "change:Game", "set:Game" }));
 }
 
+void tst_main_left_profile::rename_refused_by_the_file_system_is_not_linked_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("told");
+    const QString protected_folder = "Not renamed: the profile \"Work\". Its folder cannot be renamed in the PROFILE "
+                                     "folder of the program's data folder (write-protected).";
+    QTest::newRow("PROFILE write-protected") << "protected" << protected_folder;
+    QTest::newRow("the profile's folder immutable") << "immutable" << protected_folder;
+    QTest::newRow("a name too long for the file system")
+        << "long" << "Not renamed: the profile \"Work\". The new name is too long for the file system.";
+}
+
+// The file system refuses a name the panel allows: the folder keeps its
+// name and its link, and one box says what was not renamed and why.
 void tst_main_left_profile::rename_refused_by_the_file_system_is_not_linked()
 {
+    QFETCH(QString, refusal);
+    QFETCH(QString, told);
     panel_fixture p({ "Work" }, { "Work", "PROFILE 2", "PROFILE 3", "PROFILE 4", "PROFILE 5", "PROFILE 6" });
-    p.rename_to(QString(300, QLatin1Char('x')));
-    QVERIFY(QFileInfo::exists(p.fx.path("/PROFILE/Work")));
+    const QString root = p.fx.path("/PROFILE");
+    const QString work = p.fx.path("/PROFILE/Work");
+    QString wanted = "Office";
+    if (refusal == QLatin1String("protected")) {
+        QVERIFY(write_protect(root));
+        p.protected_folder = root;
+    } else if (refusal == QLatin1String("long")) {
+        wanted = QString(300, QLatin1Char('x'));
+    } else if (!set_inode_flag(work, FS_IMMUTABLE_FL, true)) {
+        QSKIP("inode flags need root and a file system that keeps them");
+    }
+    const auto unflag = qScopeGuard([&] {
+        if (refusal == QLatin1String("immutable"))
+            set_inode_flag(work, FS_IMMUTABLE_FL, false);
+    });
+    const auto before = snapshot(p.fx.path(""));
+    p.rename_to(wanted);
+    QCOMPARE(p.boxes, QStringList { told });
+    QCOMPARE(snapshot(p.fx.path("")), before);
     QCOMPARE(current_links().at(0), QString("Work"));
     QCOMPARE(p.name_edit()->text(), QString("Work"));
+    QVERIFY(p.events.isEmpty());
+}
+
+void tst_main_left_profile::without_a_data_folder_the_panel_tells_why_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told");
+    const QString why = " No profile folder is linked to this profile (the program's data folder is missing or "
+                        "cannot be written).";
+    QTest::newRow("copy") << "copy" << "Nothing was copied." + why;
+    QTest::newRow("delete") << "delete" << "Nothing was deleted." + why;
+    QTest::newRow("rename") << "rename" << "Nothing was renamed." + why;
+    QTest::newRow("export") << "export" << "Nothing was exported." + why;
+    QTest::newRow("add") << "add" << "Nothing was added." + why;
+    QTest::newRow("import") << "import" << "Nothing was imported." + why;
+}
+
+// With no data folder the slot links no folder: whatever the user presses
+// does nothing, and one box says why.
+void tst_main_left_profile::without_a_data_folder_the_panel_tells_why()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, told);
+    panel_fixture p(panel_fixture::without_data_folder {});
+    QCOMPARE(p.items(), QStringList { QString() });
+    const QString outer = QFileInfo(p.fx.path("")).absolutePath();
+    const auto before = snapshot(outer);
+    bool asked = false;
+    file_dialog::set_handler([&](const file_dialog::request&) {
+        asked = true;
+        return outer + "/Night.ini";
+    });
+    if (action == QLatin1String("rename"))
+        p.rename_to("Work");
+    else
+        p.press(qPrintable((action == QLatin1String("add") ? QStringLiteral("new") : action) + "_button"));
+
+    QCOMPARE(p.boxes, QStringList { told });
+    QVERIFY(!asked);
+    QCOMPARE(snapshot(outer), before);
+    QCOMPARE(current_profile_name, QString());
+    QVERIFY(p.events.isEmpty());
 }
 
 void tst_main_left_profile::links_that_cannot_be_saved_keep_every_folder_data()
@@ -482,11 +604,13 @@ void tst_main_left_profile::links_refused_after_the_check_keep_every_folder_data
     QTest::addColumn<QString>("action");
     QTest::newRow("delete, links protected while the question is open") << "delete";
     QTest::newRow("copy, disk full once the copy is made") << "copy";
+    QTest::newRow("rename, disk full once the folder is renamed") << "rename";
 }
 
 // The links file could be written when asked, but not when written: the
-// folder to delete stays whole, the copy made for the link goes again, and
-// the notice saying that the profiles stay as they were is true.
+// folder to delete stays whole, the copy made for the link goes again, the
+// renamed folder takes its name back, and the notice saying that the
+// profiles stay as they were is true.
 void tst_main_left_profile::links_refused_after_the_check_keep_every_folder()
 {
     QFETCH(QString, action);
@@ -506,9 +630,14 @@ void tst_main_left_profile::links_refused_after_the_check_keep_every_folder()
     } else {
         // Room for the copied file, not for the links.
         const file_size_limit full_disk(40);
-        p.press("copy_button");
+        if (action == QLatin1String("copy"))
+            p.press("copy_button");
+        else
+            p.rename_to("Office");
     }
 
+    // One box for the one cause, after the question where there was one.
+    QCOMPARE(p.boxes.size(), action == QLatin1String("delete") ? 2 : 1);
     QCOMPARE(p.boxes.last(), QString("Not saved: the profile links. The file system/profile_connect.ini in the "
                                      "program's data folder cannot be written (write-protected, or the disk is "
                                      "full). The profiles stay as they were."));

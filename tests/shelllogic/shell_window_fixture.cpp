@@ -209,6 +209,7 @@ keyboard_times short_keyboard_times()
     times.catch_up_interval = ms(400);
     times.reset_pause = ms(100);
     times.function_pause = ms(200);
+    times.slot_array_answer = ms(500);
     return times;
 }
 

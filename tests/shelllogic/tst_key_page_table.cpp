@@ -1,6 +1,7 @@
 #include "app/NIMBProRGB.h"
 #include "app/globals.h"
 #include "app/main_menu.h"
+#include "link/keyboard_times.h"
 #include "keys/home_view.h"
 #include "layouts/key_table.h"
 #include "platform/message_box.h"
@@ -12,8 +13,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace profile_agreement;
@@ -33,6 +36,8 @@ private slots:
     void apply_stores_the_window_profile_table();
     void page_gets_the_shown_profile_slot_array_data();
     void page_gets_the_shown_profile_slot_array();
+    void lost_slot_array_answer_data();
+    void lost_slot_array_answer();
 
 private:
     void start_window();
@@ -75,7 +80,9 @@ void tst_key_page_table::apply_stores_the_window_profile_table_data()
 // profile's folder, and offers no APPLY. Once the keyboard takes output
 // again the page gets its slot array: B -> Disable lands in the window
 // profile's file beside what it held, and the page, the files and the
-// keyboard agree, also after a restart on the same keyboard.
+// keyboard agree, also after a restart on the same keyboard. A keyboard
+// stalled from the start gets the greeting and the queries once, however
+// long it stalled.
 void tst_key_page_table::apply_stores_the_window_profile_table()
 {
     QFETCH(QString, how);
@@ -115,6 +122,13 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
     const int timeouts = keyboard().timed_out_writes();
     const bool stalled_start = how == QLatin1String("stalled start");
     int greetings = 0;
+    // The greeting and the queries of the connect handshake, and how often
+    // the keyboard took each before the start.
+    const QVector<QPair<quint8, quint8>> handshake{ { 0x41, 0x03 }, { 0x43, 0x00 }, { 0x12, 0x22 },
+                                                    { 0x52, 0x92 }, { 0x52, 0x10 } };
+    QVector<int> taken_before;
+    for (const auto& command : handshake)
+        taken_before << keyboard().count_commands(command.first, command.second);
     if (stalled_start) {
         window_.reset();
         // The keyboard stands on another profile (the user pressed Fn+3
@@ -153,6 +167,12 @@ void tst_key_page_table::apply_stores_the_window_profile_table()
         QTRY_COMPARE_WITH_TIMEOUT(keyboard().firmware().link_command, 0x03, 10000);
         QVERIFY2(keyboard().count_commands(0x43, 0x00) > greetings, "the greeting's 0x43 0x00 was not sent again");
         QCOMPARE(keyboard().firmware().profile, 0);
+        // Once, however long the stall was: one copy waited.
+        QStringList taken;
+        for (int c = 0; c < handshake.size(); ++c)
+            taken << QString::number(keyboard().count_commands(handshake[c].first, handshake[c].second)
+                                     - taken_before[c]);
+        QCOMPARE(taken.join(' '), QStringLiteral("1 1 1 1 1"));
     }
     QCOMPARE(page_against_file(*keys, folder), QString());
     apply_and_wait(*page<home_view>(), 0x05, key_assign_table::kind_disable);
@@ -284,6 +304,81 @@ void tst_key_page_table::page_gets_the_shown_profile_slot_array()
     QCOMPARE(keyboard().firmware().profile, slot);
     QCOMPARE(keyboard_against_files(), QString());
     QCOMPARE(readini::read_log_text(QLatin1String(breadcrumb::put_back_key)), QString());
+    QCOMPARE(notices, QStringList());
+}
+
+void tst_key_page_table::lost_slot_array_answer_data()
+{
+    QTest::addColumn<QString>("when");   // the read whose answer is lost
+    QTest::addColumn<int>("lost");       // answers lost; -1: the keyboard never answers
+    QTest::newRow("at start-up") << "start" << 1;
+    QTest::newRow("after a tab click") << "tab" << 1;
+    QTest::newRow("after a tab click, two in a row") << "tab" << 2;
+    QTest::newRow("after a tab click, never answered") << "tab" << -1;
+}
+
+// PROFILE 1 has A disabled and E on a key function, PROFILE 3 C disabled
+// and D on a key function, in the files and on the keyboard alike. The
+// keyboard's answer to a slot-array read is lost: the read is asked again
+// after a while, and the page becomes ready on the window's profile (APPLY
+// offered, the table its file's), with no replug. A keyboard that never
+// answers is asked a few times, then no more, until the next change.
+void tst_key_page_table::lost_slot_array_answer()
+{
+    QFETCH(QString, when);
+    QFETCH(int, lost);
+
+    keyboard_times times;
+    times.slot_array_answer = std::chrono::milliseconds(300);
+    keyboard_times::set_for_tests(times);
+    const auto real_times = qScopeGuard([] { keyboard_times::set_for_tests({}); });
+    QStringList notices;
+    answer_yes_noting_notices(notices);
+    start_window();
+    QTRY_VERIFY_WITH_TIMEOUT(page_ready(*page<home_view>()), 10000);
+    constexpr int key_function = key_assign_table::kind_key_function;
+    constexpr int disable = key_assign_table::kind_disable;
+    put_profile(QStringLiteral("PROFILE 1"), 0, { { 0x04, disable }, { 0x08, key_function } });
+    put_profile(QStringLiteral("PROFILE 3"), 2, { { 0x06, disable }, { 0x07, key_function } });
+    QString folder = QStringLiteral("PROFILE 1");
+    if (when == QLatin1String("start")) {
+        window_.reset();
+        keyboard().lose_answers(QByteArray::fromHex("4061"), lost);
+        start_window();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(page_ready(*page<home_view>()), 10000);
+        keyboard().lose_answers(QByteArray::fromHex("4061"), lost);
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->click();
+        folder = QStringLiteral("PROFILE 3");
+    }
+    home_view* keys = page<home_view>();
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard().lost_answers() >= std::max(lost, 1), 10000);
+    if (lost < 0) {
+        // Asked again a few times, then left until the next change.
+        const auto reads = [] { return keyboard().count_commands(0x40, 0x61); };
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard().lost_answers() > 3, 10000);
+        bool stopped = false;
+        for (int tries = 0; tries < 20 && !stopped; ++tries) {
+            const int before = reads();
+            QTest::qWait(int(3 * times.slot_array_answer.count()));
+            stopped = reads() == before && !keys->sending();
+        }
+        QVERIFY2(stopped, "the keyboard that never answers is still asked");
+        QVERIFY(!keys->apply_button()->isEnabled());
+        keyboard().lose_answers({}, 0);
+        button_with_text(page<main_menu>(), QStringLiteral("PROFILE 1"))->click();
+        folder = QStringLiteral("PROFILE 1");
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(page_ready(*keys) && page_against_file(*keys, folder).isEmpty(),
+                              qPrintable(QStringLiteral("the page is not ready on %1: %2, APPLY %3")
+                                             .arg(folder, page_against_file(*keys, folder))
+                                             .arg(keys->apply_button()->isEnabled() ? "offered" : "not offered")),
+                              10000);
+    QCOMPARE(current_profile_name, folder);
+    apply_and_wait(*keys, 0x05, disable);
+    QCOMPARE(stored_kind(folder, 0x05), QStringLiteral("7"));
+    QCOMPARE(page_against_file(*keys, folder), QString());
+    QCOMPARE(keyboard_against_files(), QString());
     QCOMPARE(notices, QStringList());
 }
 

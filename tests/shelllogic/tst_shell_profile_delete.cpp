@@ -145,19 +145,24 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes_data()
 {
     QTest::addColumn<QString>("freed");   // the only default folder no slot links
     QTest::addColumn<QString>("then");    // what happens right after the DELETE
-    QTest::newRow("own default") << "PROFILE 1" << "";
-    QTest::newRow("another default") << "PROFILE 2" << "";
-    QTest::newRow("another default, APPLY at once") << "PROFILE 2" << "apply";
-    QTest::newRow("another default, keyboard stalls a moment") << "PROFILE 2" << "stall";
-    QTest::newRow("another default, keyboard stalls till refused") << "PROFILE 2" << "refusing";
-    QTest::newRow("another default, APPLY while the keyboard stalls till refused") << "PROFILE 2" << "apply refusing";
-    QTest::newRow("another default, unplugged at once") << "PROFILE 2" << "unplug";
-    QTest::newRow("own default, keyboard stalls till refused") << "PROFILE 1" << "refusing";
-    QTest::newRow("links cannot be stored") << "PROFILE 2" << "refused";
+    // The slot is linked to the freed folder in the profile panel instead
+    // of Work being deleted.
+    QTest::addColumn<bool>("link");
+    QTest::newRow("own default") << "PROFILE 1" << "" << false;
+    QTest::newRow("another default") << "PROFILE 2" << "" << false;
+    QTest::newRow("another default, APPLY at once") << "PROFILE 2" << "apply" << false;
+    QTest::newRow("another default, keyboard stalls a moment") << "PROFILE 2" << "stall" << false;
+    QTest::newRow("another default, keyboard stalls till refused") << "PROFILE 2" << "refusing" << false;
+    QTest::newRow("another default, APPLY while the keyboard stalls till refused")
+        << "PROFILE 2" << "apply refusing" << false;
+    QTest::newRow("another default, unplugged at once") << "PROFILE 2" << "unplug" << false;
+    QTest::newRow("own default, keyboard stalls till refused") << "PROFILE 1" << "refusing" << false;
+    QTest::newRow("links cannot be stored") << "PROFILE 2" << "refused" << false;
+    QTest::newRow("panel link, keyboard stalls till refused") << "PROFILE 2" << "refusing" << true;
 }
 
-// The slot's profile Work is deleted (Yes): the slot takes the free default
-// folder, and the window, the key page, the lighting and the keyboard's
+// The slot's profile Work is deleted (Yes), or the slot linked to the free
+// default folder in the panel: the slot takes that folder, and the window, the key page, the lighting and the keyboard's
 // hardware profile 1 follow it. The next APPLY (B disabled) lands there, on
 // the keyboard and in that folder's file, which keeps its own keys; no
 // other folder changes. A DELETE refused leaves Work current everywhere.
@@ -165,6 +170,7 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes()
 {
     QFETCH(QString, freed);
     QFETCH(QString, then);
+    QFETCH(bool, link);
 
     QStringList notices;
     answer_yes_noting_notices(notices);
@@ -182,8 +188,11 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes()
     const bool stalls = then == QLatin1String("stall") || refusing;
     if (stalls)
         keyboard().set_writes_stalled(true);
-    page<main_left_profile>()->findChild<QPushButton*>(QStringLiteral("delete_button"))->click();
-    QCOMPARE(QFileInfo::exists(data_folder + QStringLiteral("/PROFILE/Work")), refused);
+    if (link)
+        link_in_panel(freed);
+    else
+        page<main_left_profile>()->findChild<QPushButton*>(QStringLiteral("delete_button"))->click();
+    QCOMPARE(QFileInfo::exists(data_folder + QStringLiteral("/PROFILE/Work")), refused || link);
     QCOMPARE(readini::readini_profile_connect()[0], ends_on);
     QCOMPARE(current_profile_name, ends_on);
     QCOMPARE(profile_panel_folder(), ends_on);
@@ -239,8 +248,17 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes()
     }
     if (refused)
         QVERIFY(notices.value(0).startsWith(QStringLiteral("Not saved: the profile links.")));
-    else if (refusing)
-        QVERIFY(notices.value(0).contains(QStringLiteral("did not take the key assignment")));
+    // The user made no key assignment: the notice names the profile whose
+    // assignments the keyboard did not take, which are sent again by
+    // themselves; an APPLY refused with them is told beside.
+    if (refusing) {
+        QVERIFY2(notices.value(0).contains(QStringLiteral("did not take the key assignments of \"%1\". They are sent "
+                                                          "to it again by themselves")
+                                               .arg(ends_on)),
+                 qPrintable(notices.value(0)));
+        QCOMPARE(notices.value(0).contains(QStringLiteral("did not take the key assignment.")),
+                 then == QLatin1String("apply refusing"));
+    }
     QVERIFY2(notices.size() == (refused || refusing ? 1 : 0), qPrintable(notices.join(" / ")));
 }
 

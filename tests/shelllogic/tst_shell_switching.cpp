@@ -296,9 +296,10 @@ void tst_shell_switching::factory_reset_on_a_full_disk()
     QVERIFY2(told.startsWith(QStringLiteral("Not saved")) == (language == 0), qPrintable(told));
     QCOMPARE(told.count(QStringLiteral("CUSTOMIZED.ini")), 1);
     QCOMPARE(told.count(QStringLiteral("light_apply.ini")), 1);
-    QCOMPARE(told.count(QStringLiteral("\"PROFILE 1\"")), 2);
+    // Each name whole, however the language quotes it.
+    QCOMPARE(told.count(QStringLiteral("PROFILE\u00a01")), 2);
     for (int n = 2; n <= 6; ++n)
-        QCOMPARE(told.count(QStringLiteral("\"PROFILE %1\"").arg(n)), 1);
+        QCOMPARE(told.count(QStringLiteral("PROFILE\u00a0%1").arg(n)), 1);
 }
 
 void tst_shell_switching::switching_during_a_reset_data()

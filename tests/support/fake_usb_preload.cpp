@@ -18,7 +18,9 @@
 //                             input report; "unplug", "plug" and "plug update"
 //                             pull the keyboard out or plug it in; "stall"
 //                             makes it take no output (writes time out)
-//                             until "unstall". Only the
+//                             until "unstall"; "lose 40 61" loses the
+//                             answer to the next report starting with those
+//                             bytes. Only the
 //                             process that initialises libusb reads it: a
 //                             wrapper the fake is loaded into as well (strace,
 //                             heaptrack, a shell) never takes its lines.
@@ -54,6 +56,8 @@ void apply_input_line(KeyboardEmulator& keyboard, const QByteArray& line)
         keyboard.plug(KeyboardEmulator::Mode::FirmwareUpdate);
     } else if (line == "stall" || line == "unstall") {
         keyboard.set_writes_stalled(line == "stall");
+    } else if (line.startsWith("lose ")) {
+        keyboard.lose_answers(QByteArray::fromHex(line.mid(5).replace(' ', QByteArray())), 1);
     } else {
         QByteArray hex = line;
         hex.replace(' ', QByteArray());

@@ -116,6 +116,8 @@ void KeyboardEmulator::clear_locked()
     write_timeouts_held_ = false;
     stall_prefix_.clear();
     stall_countdown_ = 0;
+    lost_prefix_.clear();
+    answers_to_lose_ = 0;
     callbacks_outlive_deregistration_ = false;
     out_log_.reset();
     out_log_times_ = false;
@@ -125,6 +127,7 @@ void KeyboardEmulator::clear_locked()
     in_reads_ = 0;
     failed_in_reads_ = 0;
     timed_out_writes_ = 0;
+    lost_answers_ = 0;
     timed_out_writes_by_thread_.clear();
     reader_threads_.clear();
     wake_ups_ = 0;
@@ -248,6 +251,19 @@ void KeyboardEmulator::set_write_timeouts_held(bool held)
     std::lock_guard<std::mutex> lock(mutex_);
     write_timeouts_held_ = held;
     changed_.notify_all();
+}
+
+void KeyboardEmulator::lose_answers(const QByteArray& prefix, int count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    lost_prefix_ = prefix;
+    answers_to_lose_ = count;
+}
+
+int KeyboardEmulator::lost_answers() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lost_answers_;
 }
 
 void KeyboardEmulator::stall_after(const QByteArray& prefix, int count)
@@ -812,7 +828,13 @@ void KeyboardEmulator::take_write_locked(libusb_device* device, quint8 endpoint,
     // Only an answer is news to the reader: waking it for every lighting
     // packet would cost the program wake-ups a real keyboard never causes.
     if (device->product == product_id) {
-        const auto answers = firmware_.handle_command(command);
+        auto answers = firmware_.handle_command(command);
+        if (!answers.empty() && answers_to_lose_ != 0 && command.startsWith(lost_prefix_)) {
+            if (answers_to_lose_ > 0)
+                --answers_to_lose_;
+            lost_answers_ += answers.size();
+            answers.clear();
+        }
         for (const QByteArray& answer : answers)
             device->in_queue.push_back({ answer, LIBUSB_SUCCESS });
         if (!answers.empty()) {

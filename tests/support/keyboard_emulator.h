@@ -56,6 +56,10 @@
 //                        keyboard takes it, a cancel or an unplug ends it; a
 //                        write the program tries off its own thread can so be
 //                        held under way for as long as a test needs
+//   lose_answers(p, n)   the answers to the next n reports starting with
+//                        the bytes p are lost on the way (n < 0: every one),
+//                        as a report the host never receives; the firmware
+//                        still takes the report. lost_answers() counts them
 //   stall_after(p, n)    writes stall (as set_writes_stalled(true)) once n
 //                        more reports starting with the bytes p were taken
 //   set_hotplug_callbacks_outlive_deregistration()  a hot-plug callback that
@@ -138,6 +142,8 @@ public:
     void set_writes_stalled(bool stalled);
     void set_write_timeouts_held(bool held);
     void stall_after(const QByteArray& prefix, int count);
+    void lose_answers(const QByteArray& prefix, int count);
+    int lost_answers() const;
     void set_hotplug_callbacks_outlive_deregistration(bool outlive);
 
     KeyboardFirmware firmware() const;
@@ -282,6 +288,9 @@ private:
     bool write_timeouts_held_ = false;
     QByteArray stall_prefix_;
     int stall_countdown_ = 0;
+    QByteArray lost_prefix_;
+    int answers_to_lose_ = 0;
+    int lost_answers_ = 0;
     bool callbacks_outlive_deregistration_ = false;
     int hotplug_callbacks_running_ = 0;
     // Kept open: opening the file for every report would weigh on the CPU
