@@ -7,6 +7,7 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_view.h"
 #include "macros/macro_text_view.h"
+#include "platform/background_click.h"
 #include "platform/joined_notice.h"
 #include "storage/macro_names.h"
 #include "storage/macro_reader.h"
@@ -39,6 +40,9 @@ macro_control_view::macro_control_view(QWidget* parent)
     text_view_ = new macro_text_view(this);
     text_view_->setGeometry(480, 30, 400, 480);
     text_view_->hide();
+    // A click on the page's background ends the typing in MACRO NAME, which
+    // then shows a long name from its beginning again.
+    new background_click(this);
 
     connect(file_view_, &macro_file_view::macro_file_combo_read_data, this,
             &macro_control_view::macro_control_macro_file_read_data);

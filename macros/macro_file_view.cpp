@@ -8,6 +8,7 @@
 #include "macros/macro_rename.h"
 #include "macros/macro_style.h"
 #include "platform/eliding_combo.h"
+#include "platform/field_done.h"
 #include "platform/message_box.h"
 #include "platform/notice_text.h"
 #include "storage/file_dialog.h"
@@ -133,8 +134,9 @@ void macro_file_view::init_view()
             &macro_file_view::macro_name_combo_function);
     connect(name_edit_, &QLineEdit::returnPressed, this, &macro_file_view::macro_name_edit_function);
     // Left after an edit, a long name shows its beginning again, not where
-    // the cursor was.
-    connect(name_edit_, &QLineEdit::editingFinished, this, [this] { name_edit_->setCursorPosition(0); });
+    // the cursor was; while the user is only away from the window the cursor
+    // waits where they typed.
+    new field_done(name_edit_, [this] { name_edit_->setCursorPosition(0); });
     connect(new_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_new_function);
     connect(delete_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_del_function);
     connect(copy_button_, &QPushButton::released, this, &macro_file_view::macro_name_btn_copy_function);
@@ -144,7 +146,9 @@ void macro_file_view::init_view()
     connect(mode_buttons_[0], &QPushButton::released, this, &macro_file_view::macro_time_auto_btn_function);
     connect(mode_buttons_[1], &QPushButton::released, this, &macro_file_view::macro_time_edit_btn_function);
     connect(mode_buttons_[2], &QPushButton::released, this, &macro_file_view::macro_time_lgn_btn_function);
-    connect(delay_edit_, &QLineEdit::editingFinished, this, &macro_file_view::macro_time_edit_edit_function);
+    // The typed delay is taken once the user is done with its box, not when
+    // they only look at another window halfway through it.
+    new field_done(delay_edit_, [this] { macro_time_edit_edit_function(); });
 }
 
 void macro_file_view::retranslate_view()

@@ -5,6 +5,7 @@
 #include "macros/macro_log.h"
 #include "macros/macro_record_btn.h"
 #include "macros/macro_style.h"
+#include "platform/steady_item_delegate.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -95,6 +96,8 @@ void macro_record_view::init_view()
                                         "QHeaderView::section{background-color: red; color: white;}"
                                         "QTreeWidget QLineEdit{background-color: rgb(38, 38, 38); color: white;"
                                         " border: 1px solid white;}"));
+    // A look at another window halfway through a delay leaves its cell open.
+    tree_->setItemDelegate(new steady_item_delegate(tree_));
     retranslate_view();
 
     connect(record_button_, &QPushButton::released, this, &macro_record_view::macro_r_record_function);

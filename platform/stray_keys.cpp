@@ -1,25 +1,21 @@
 #include "platform/stray_keys.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
+#include "platform/text_field.h"
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <utility>
 
 namespace {
 
-// A field the user types text into; a read-only one (or a combo box that
-// only offers a choice) takes no input method.
-bool takes_text(const QWidget* widget)
+// Keys that make a field act (Enter confirms, renames or saves what was typed
+// so far; Escape throws it away) rather than type into it. A Space is text
+// in a field, and a button's Space is dropped anyway.
+bool acts_in_a_field(const QKeyEvent* key)
 {
-    return widget->testAttribute(Qt::WA_InputMethodEnabled)
-           && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-               || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
-               || qobject_cast<const QComboBox*>(widget));
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
 }
 
 } // namespace
@@ -69,7 +65,8 @@ bool stray_keys::eventFilter(QObject* watched, QEvent* event)
         if (!watched->isWidgetType())
             break;
         const auto* widget = static_cast<QWidget*>(watched);
-        if (takes_text(widget) || widget->window()->isModal())
+        const bool text_field = takes_typed_text(widget);
+        if (text_field ? !acts_in_a_field(static_cast<QKeyEvent*>(event)) : widget->window()->isModal())
             break;
         event->accept();
         return true;

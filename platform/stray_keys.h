@@ -12,7 +12,9 @@
 // pass, a key reaches only a field that takes typed text, where it presses
 // no button and nothing the user types is lost, and a modal dialog, which
 // the program opened after the box went and which is answered as usual.
-// Every other key is dropped.
+// In a field, Enter, Return and Escape are dropped too: they would make it
+// act on a half-typed text (rename a macro, confirm a value) as no letter
+// does. Every other key is dropped.
 class stray_keys : public QObject
 {
 public:

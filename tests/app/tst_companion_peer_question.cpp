@@ -1102,10 +1102,12 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing_data()
     QTest::newRow("typed into the name field") << false << "field" << name << "name" << 0 << "";
     QTest::newRow("typed into the name field, another device's box takes its place")
         << true << "field" << name << "name" << 0 << "";
-    QTest::newRow("typed into the name field, Enter") << false << "field" << name + QStringList{ "Return" }
-                                                      << "name" << 1 << "";
+    QTest::newRow("typed into the name field, Enter, typed on")
+        << false << "field" << name + QStringList{ "Return", "S" } << "names" << 0 << "";
+    QTest::newRow("typed into the name field, Space, Escape, Enter")
+        << false << "field" << name + QStringList{ "Space", "Escape", "Enter" } << "name " << 0 << "";
     QTest::newRow("Enter, Tab, Space, Enter from the name field")
-        << false << "field" << QStringList{ "Return", "Tab", "Space", "Return" } << "" << 1 << "";
+        << false << "field" << QStringList{ "Return", "Tab", "Space", "Return" } << "" << 0 << "";
     QTest::newRow("a notice opened meanwhile, Enter") << false << "notice" << QStringList{ "Return" } << "" << 0
                                                       << "";
     QTest::newRow("a notice opened meanwhile, Space") << false << "notice" << QStringList{ "Space" } << "" << 0
@@ -1116,8 +1118,9 @@ void tst_companion_peer_question::keys_for_a_box_gone_press_nothing_data()
 // The keys typed next were meant for A's box: they press nothing in the
 // window behind it (Tab, Tab, Space there opened the Reset question; Enter
 // presses a button that takes it) and answer nothing in the box that took
-// its place. What is typed into a text field still lands there, and a
-// notice the program opened meanwhile takes its answer at once. A click, or
+// its place. What is typed into a text field still lands there, a Space
+// too, but Enter and Escape make it act on nothing (a rename of a half-typed
+// name); a notice the program opened meanwhile takes its answer at once. A click, or
 // a few seconds, end that: the keys then go where the user clicked, or has
 // the focus.
 void tst_companion_peer_question::keys_for_a_box_gone_press_nothing()

@@ -14,21 +14,30 @@
 #include "lighting/light_control_view.h"
 #include "macros/macro_control_view.h"
 #include "platform/message_box.h"
+#include "platform/question_queue.h"
 #include "storage/data_paths.h"
 #include "storage/main_left_profile.h"
 #include "storage/readini.h"
 #include "tests/support/keyboard_emulator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -171,6 +180,8 @@ private slots:
     void drag_band_data();
     void drag_band();
     void renamed_macro_plays_on_every_profile();
+    void typing_goes_on_where_the_user_left_off_data();
+    void typing_goes_on_where_the_user_left_off();
 
 private:
     void build_window();
@@ -199,6 +210,10 @@ void tst_main_window::init()
 
 void tst_main_window::cleanup()
 {
+    // A row's clock is gone with the row.
+    question_queue::instance().set_clock({});
+    question_queue::instance().set_reading_time(question_queue::default_reading_time);
+    message_box::set_handler([](const message_box::request&) { return QMessageBox::Ok; });
     window_.reset();
     QCOMPARE(keyboard().misuse(), QStringList());
     QFile::remove(default_data_folder() + QStringLiteral("/system/j9_log.ini"));
@@ -1012,4 +1027,172 @@ void tst_main_window::renamed_macro_plays_on_every_profile()
     QFile::remove(renamed_file);
     for (const QString& profile : profiles)
         QFile::remove(profile_file_path(profile, QStringLiteral("/macro/macro_file.ini")));
+}
+
+namespace {
+
+// Each key goes to the window that has the focus at that moment, as the
+// window system sends it.
+void type_into_focus(const QString& keys)
+{
+    for (const QChar key : keys) {
+        QWindow* const window = QGuiApplication::focusWindow();
+        QVERIFY2(window, "no window has the focus");
+        QTest::keyClick(window, key.toLatin1());
+    }
+}
+
+void press_into_focus(Qt::Key key)
+{
+    QWindow* const window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the focus");
+    QTest::keyClick(window, key);
+}
+
+QMessageBox* question_shown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && !box->isModal() && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_main_window::typing_goes_on_where_the_user_left_off_data()
+{
+    QTest::addColumn<QString>("field");   // its object name
+    // What takes the window's focus while the user types.
+    QTest::addColumn<QString>("away");
+    // Enter meant for the question box, pressed as its device leaves.
+    QTest::addColumn<bool>("enter_for_the_box");
+    for (const char* field : { "macro_name_edit", "profile_name_edit" }) {
+        for (const char* away : { "another window", "a notice", "a question box that goes" })
+            QTest::addRow("%s, %s", field, away) << field << away << false;
+    }
+    QTest::newRow("macro_name_edit, Enter for a question box that goes")
+        << "macro_name_edit" << "a question box that goes" << true;
+}
+
+// The user types at the end of MACRO NAME or PROFILE NAME; the window loses
+// the focus for a moment and gets it back; the user types on and presses
+// Enter. What was typed after lands where the cursor was, at the end, and
+// the macro or profile takes the whole name. An Enter meant for a question
+// box whose device just left renames nothing, and the letters typed after it
+// still reach the field.
+void tst_main_window::typing_goes_on_where_the_user_left_off()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, away);
+    QFETCH(bool, enter_for_the_box);
+    data_folder = default_data_folder();
+    const bool macro = field == QLatin1String("macro_name_edit");
+    const auto named = [macro](const QString& name) {
+        return macro ? QFile::exists(macro_file_path(name))
+                     : QFileInfo(profile_file_path(name, QString())).isDir();
+    };
+    if (macro) {
+        QVERIFY(QDir().mkpath(QFileInfo(macro_file_path(QStringLiteral("Macro 1"))).absolutePath()));
+        QFile file(macro_file_path(QStringLiteral("Macro 1")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Setting]\nmacro_type=0\nmacro_key=\"a,a\"\nmacro_key_state=\"down,up\"\n"
+                   "macro_key_delaytime=\"300,0\"\nmacro_cmd_str=\"60,1,44,4,92,0,0,4\"\nmacro_key_count=2\n"
+                   "macro_del_type=0\nmacro_user_del_time=10\n");
+    }
+    // The texts told; questions (DELETE of the row's profile) are answered Yes.
+    QStringList told;
+    const message_box::handler tell = [&told](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        told.append(box.text);
+        return QMessageBox::Ok;
+    };
+    message_box::set_handler(tell);
+    question_queue::instance().set_reading_time(0ms);
+    auto now = std::chrono::steady_clock::now();
+    question_queue::instance().set_clock([&now] { return now; });
+    build_window();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(connected_with_usable_firmware(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    if (macro) {
+        QTest::mouseClick(button_named(window_.get(), QStringLiteral("MACROS")), Qt::LeftButton);
+    } else {
+        // The profiles the program starts with keep their names: a new one.
+        QTest::mouseClick(page<main_left_profile>()->findChild<QPushButton*>(QStringLiteral("new_button")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    }
+    auto* edit = window_->findChild<QLineEdit*>(field);
+    QTRY_VERIFY(edit->isVisible() && edit->isEnabled());
+    const QString name = edit->text();
+    QCOMPARE(name, macro ? QStringLiteral("Macro 1") : QStringLiteral("PROFILE 7"));
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    press_into_focus(Qt::Key_End);
+    type_into_focus(QStringLiteral(" new"));
+
+    if (away == QLatin1String("another window")) {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (away == QLatin1String("a notice")) {
+        message_box::set_handler({});
+        // Answered by Enter once it has the focus, from inside its own loop.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [] {
+            auto* notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (notice && QGuiApplication::focusWindow() == notice->windowHandle())
+                QTest::keyClick(notice->windowHandle(), Qt::Key_Return);
+        });
+        answer.start(10);
+        message_box::warn(QStringLiteral("Not saved."));
+        message_box::set_handler(tell);
+    } else {
+        QObject device;
+        message_box::request request;
+        request.text = QStringLiteral("Allow the device?");
+        request.buttons = QMessageBox::Yes | QMessageBox::No;
+        message_box::ask(request, std::chrono::minutes(1), &device, [](QMessageBox::StandardButton) {});
+        QTRY_VERIFY(question_shown());
+        QPointer<QMessageBox> box = question_shown();
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        // The device leaves with the box.
+    }
+    QTRY_VERIFY(!question_shown());
+    // As a window manager does, the focus goes back to the window.
+    if (!QGuiApplication::focusWindow())
+        window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+    if (enter_for_the_box) {
+        press_into_focus(Qt::Key_Return);
+        QVERIFY2(named(name), "an Enter meant for the question box renamed the macro");
+    }
+    type_into_focus(QStringLiteral("er"));
+    // The user pauses before the Enter of their own.
+    now += 3s;
+    press_into_focus(Qt::Key_Return);
+    const QString typed = name + QStringLiteral(" newer");
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    QVERIFY2(named(typed), qPrintable(QStringLiteral("named \"%1\" instead").arg(edit->text())));
+    QVERIFY(!named(name));
+
+    // Nothing of the row is left for the rows after.
+    if (macro) {
+        window_.reset();
+        QFile::remove(macro_file_path(typed));
+    } else {
+        QTest::mouseClick(page<main_left_profile>()->findChild<QPushButton*>(QStringLiteral("delete_button")),
+                          Qt::LeftButton);
+        QVERIFY(!named(typed));
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    }
 }

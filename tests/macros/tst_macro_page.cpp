@@ -5,6 +5,7 @@
 #include "tests/storage/storage_fixture.h"
 
 #include "app/globals.h"
+#include "macros/macro_content.h"
 #include "macros/macro_control_view.h"
 #include "macros/macro_file_view.h"
 #include "macros/macro_folder.h"
@@ -260,6 +261,8 @@ private slots:
     void a_macro_save_that_cannot_be_made_is_told_data();
     void a_macro_save_that_cannot_be_made_is_told();
     void default_delay_is_rounded_and_stored();
+    void default_delay_waits_while_the_window_is_away();
+    void delay_cell_waits_while_the_window_is_away();
     void take_locks_the_files_panel();
     void text_save_writes_the_text_macro();
     void text_macro_saved_unchanged_keeps_its_keys();
@@ -956,6 +959,73 @@ void tst_macro_page::default_delay_is_rounded_and_stored()
     QCOMPARE(readini::read_macro_key_dle_time("Macro 1"), QStringLiteral("300,0"));
 }
 
+// The user types a default delay, looks at another window and comes back:
+// the box still has the focus and what was typed, and nothing is stored
+// until the user is done with it.
+void tst_macro_page::default_delay_waits_while_the_window_is_away()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    f.select("Macro 1");
+    f.files()->macro_time_edit_btn_function();
+    auto* box = f.page->findChild<QLineEdit*>("default_delay_edit");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (char digit : { '2', '7' })
+        QTest::keyClick(f.page->windowHandle(), digit);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(box->text(), QStringLiteral("27"));
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QStringLiteral("10"));
+    QApplication::setActiveWindow(f.page.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    QTRY_VERIFY2(box->hasFocus(), "the delay box lost the focus");
+
+    QTest::keyClick(f.page->windowHandle(), '4');
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(box->text(), QString::number(rounded_default_delay(274)));
+    QCOMPARE(readini::read_macro_file_del_time("Macro 1"), QString::number(rounded_default_delay(274)));
+}
+
+// The user edits a recorded delay, looks at another window and comes back:
+// the cell's editor still has the focus and what was typed, and the typing
+// goes on in it.
+void tst_macro_page::delay_cell_waits_while_the_window_is_away()
+{
+    page_fixture f;
+    write_tap_macro("Macro 1");
+    f.build();
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    f.select("Macro 1");
+    QTreeWidget* table = f.table();
+    const QRect cell = table->visualRect(table->model()->index(0, 2));
+    const QPoint at = table->viewport()->mapTo(f.page.get(), cell.center());
+    QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QTest::keyClick(f.page->windowHandle(), '4');
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(f.page.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+    QTRY_VERIFY2(editor->hasFocus(), "the delay cell lost the focus");
+
+    QTest::keyClick(f.page->windowHandle(), '5');
+    QTest::keyClick(f.page->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.delay_cells().value(0), QString::number(edited_delay(QStringLiteral("45"))));
+    QCOMPARE(readini::read_macro_key_dle_time("Macro 1"), QString::number(edited_delay(QStringLiteral("45"))) + ",0");
+}
+
 void tst_macro_page::take_locks_the_files_panel()
 {
     page_fixture f;
@@ -1163,11 +1233,16 @@ void tst_macro_page::a_long_name_shows_its_beginning_data()
     QTest::newRow("left after moving to its end") << "leave";
     QTest::newRow("Enter at its end") << "enter";
     QTest::newRow("refused rename") << "refused";
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("a click on the page's background") << "page click";
+    QTest::newRow("a click between the panel's controls") << "panel click";
+    QTest::newRow("the click on the background that brings the window back") << "back click";
 }
 
 // A name wider than MACRO NAME shows its beginning, not its end cut
 // mid-word: when the macro is selected, and whenever the user is done in
-// the field.
+// the field. The click that brings the window back is no such end: the
+// user types on where they were.
 void tst_macro_page::a_long_name_shows_its_beginning()
 {
     QFETCH(QString, after);
@@ -1181,7 +1256,8 @@ void tst_macro_page::a_long_name_shows_its_beginning()
     QLineEdit* field = f.name_edit();
     QVERIFY2(field->fontMetrics().horizontalAdvance(name) > field->width(), "the name fits the field whole");
     if (!after.isEmpty()) {
-        QTest::mouseClick(field, Qt::LeftButton);
+        // Through the window, as every click of the user comes.
+        QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, field->mapTo(f.page.get(), field->rect().center()));
         QTRY_VERIFY2(field->hasFocus(), "MACRO NAME did not take the focus");
         QTest::keyClick(field, Qt::Key_End);
         QCOMPARE(field->cursorPosition(), name.size());
@@ -1192,6 +1268,31 @@ void tst_macro_page::a_long_name_shows_its_beginning()
         }
         if (after == QLatin1String("leave")) {
             f.list()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
+        } else if (after == QLatin1String("tab")) {
+            QTest::keyClick(f.page->windowHandle(), Qt::Key_Tab);
+            QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
+        } else if (after.endsWith(QLatin1String("click"))) {
+            // Where nothing is: left of the panel, or below its file buttons.
+            const QPoint at = after == QLatin1String("panel click") ? f.files()->mapTo(f.page.get(), QPoint(200, 148))
+                                                                    : QPoint(20, 400);
+            QCOMPARE(f.page->childAt(at) == nullptr || f.page->childAt(at) == f.files(), true);
+            QWidget other;
+            if (after == QLatin1String("back click")) {
+                other.show();
+                QApplication::setActiveWindow(&other);
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                // The window manager activates the window, then hands it the click.
+                QApplication::setActiveWindow(f.page.get());
+                QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
+                QTRY_VERIFY(field->hasFocus());
+            }
+            QTest::mouseClick(f.page->windowHandle(), Qt::LeftButton, {}, at);
+            if (after == QLatin1String("back click")) {
+                QVERIFY2(field->hasFocus(), "MACRO NAME lost the focus");
+                QCOMPARE(field->cursorPosition(), name.size());
+                return;
+            }
             QTRY_VERIFY2(!field->hasFocus(), "MACRO NAME kept the focus");
         } else {
             QTest::keyClick(field, Qt::Key_Return);
