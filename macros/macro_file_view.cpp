@@ -15,8 +15,6 @@
 #include "storage/macro_names.h"
 #include "storage/readini.h"
 
-#include "platform/eliding_combo.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
