@@ -86,8 +86,10 @@ int edit_value(const QLineEdit* edit)
 
 void light_effect_view::init_pattern_combo()
 {
+    // Tall enough for the marks over a capital (PADRÃO, PATRÓN), on the
+    // line the caption always stood on.
     pattern_label = new QLabel(tr("PATTERN"), this);
-    pattern_label->setGeometry(524, 12, 80, 11);
+    pattern_label->setGeometry(524, 10, 80, 15);
     pattern_label->setStyleSheet(label_style);
 
     pattern_combo = new QComboBox(this);
@@ -145,7 +147,7 @@ void light_effect_view::init_color_editor()
 
     stops_cover = new QLabel(this);
     stops_cover->setObjectName(QStringLiteral("stops_cover"));
-    stops_cover->setGeometry(520, 12, 410, 150);
+    stops_cover->setGeometry(520, 10, 410, 152);
     stops_cover->setStyleSheet(QStringLiteral("background-color : rgb(15,15,15);"));
 
     init_rgb_edit(0, QStringLiteral("R : "), QStringLiteral("Image/UI-Design-2016_Keyboard_out_267_1022.523.png"),

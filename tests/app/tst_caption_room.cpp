@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -106,6 +107,8 @@ private slots:
     void effect_names_show_whole();
     void long_names_are_cut_and_named_in_the_tip_data();
     void long_names_are_cut_and_named_in_the_tip();
+    void captions_keep_their_marks_data();
+    void captions_keep_their_marks();
 };
 
 void tst_caption_room::initTestCase()
@@ -248,6 +251,47 @@ void tst_caption_room::long_names_are_cut_and_named_in_the_tip()
     QCOMPARE(shown->shown_text(), short_entry);
     QCOMPARE(list->toolTip(), QString());
     QVERIFY(!list->itemData(list->currentIndex(), Qt::ToolTipRole).isValid());
+}
+
+void tst_caption_room::captions_keep_their_marks_data()
+{
+    add_language_rows();
+}
+
+// A caption's letters stand inside its label, with the marks over a
+// capital (PADRÃO, WÄHLEN, É) and the tails under a line: a label draws one
+// line of its font centred in it, or from its top, and cuts what goes out.
+void tst_caption_room::captions_keep_their_marks()
+{
+    QFETCH(int, language);
+    language_pages pages(language);
+    QVERIFY(pages.ready());
+    home_view keys;
+    light_effect_view lighting(nullptr);
+    main_left_profile profiles(nullptr);
+    macro_file_view macros;
+    QStringList faults;
+    for (const QWidget* page : std::initializer_list<const QWidget*>{ &keys, &lighting, &profiles, &macros }) {
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            label->ensurePolished();
+            if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+                continue;
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect();
+            const int top = label->alignment() & Qt::AlignTop ? room.top()
+                                                               : room.top() + (room.height() - metrics.height()) / 2;
+            const int baseline = top + metrics.ascent();
+            const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+            if (ink.top() < room.top() || ink.bottom() > room.bottom())
+                faults << QStringLiteral("%1 \"%2\": letters from %3 to %4 in %5 to %6")
+                              .arg(QLatin1String(page->metaObject()->className()), label->text())
+                              .arg(ink.top())
+                              .arg(ink.bottom())
+                              .arg(room.top())
+                              .arg(room.bottom());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_caption_room)
