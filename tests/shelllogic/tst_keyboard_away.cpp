@@ -4,6 +4,7 @@
 #include "app/main_control_view.h"
 #include "app/main_menu.h"
 #include "app/main_usb_view.h"
+#include "link/sand_cmd.h"
 #include "platform/message_box.h"
 #include "storage/data_paths.h"
 #include "storage/first_run_data.h"
@@ -204,9 +205,19 @@ void tst_keyboard_away::plugged_in_while_the_notice_is_open()
         notices << box.text;
         if (std::exchange(plug_in_at_notice, false)) {
             keyboard().set_writes_stalled(false);
+            keyboard().clear_out_reports();
+            QSignalSpy slot_arrays(window_->findChild<sand_cmd*>(), &sand_cmd::sand_cmd_return_macro_array);
             keyboard().plug();
+            // The plug-in is served (the tab bar is back), every slot array
+            // asked since has been answered, and the page is ready on the
+            // profile's table.
             ready_while_open = QTest::qWaitFor(
-                [&] { return page_ready(*keys) && page_against_file(*keys, p1).isEmpty(); }, 20000);
+                [&] {
+                    const int reads = keyboard().count_commands(0x40, 0x61);
+                    return !page<main_menu>()->isHidden() && reads > 0 && slot_arrays.count() == reads
+                           && page_ready(*keys) && page_against_file(*keys, p1).isEmpty();
+                },
+                20000);
         }
         return QMessageBox::Ok;
     });
