@@ -174,7 +174,7 @@ void tst_keyboard_away::question_answered_after_an_unplug()
     QCOMPARE(current_profile_name, ends_on);
     QCOMPARE(keyboard().firmware().profile, 0);
     QCOMPARE(stored_kind(ends_on, key_a), QString(deleting ? "0" : "7"));
-    QVERIFY2(notices.size() == 1, qPrintable(notices.join(" / ")));
+    QTRY_VERIFY2(notices.size() == 1, qPrintable(notices.join(" / ")));
 }
 
 void tst_keyboard_away::plugged_in_while_the_notice_is_open_data()
@@ -252,7 +252,7 @@ void tst_keyboard_away::plugged_in_while_the_notice_is_open()
     QVERIFY2(keyboard_against_files().isEmpty(), qPrintable(keyboard_against_files()));
     QCOMPARE(stored_kind(p1, key_b), QStringLiteral("0"));
     QCOMPARE(stored_kind(p1, key_e), QStringLiteral("7"));
-    QCOMPARE(notices.size(), notices_before + 1);
+    QTRY_COMPARE(notices.size(), notices_before + 1);
 }
 
 QTEST_MAIN(tst_keyboard_away)

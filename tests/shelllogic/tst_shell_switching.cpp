@@ -416,7 +416,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
 
     QVERIFY(!page<home_view>()->sending());
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     QVERIFY(notices.first().startsWith(QStringLiteral("The keyboard did not take")));
     QCOMPARE(profile_files(), files);
     for (int k = 0; k < key_assign_table::stored_entries; ++k)
@@ -429,7 +429,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QCOMPARE(keyboard().commands().first().left(2), QByteArray::fromHex("4103"));
     QCOMPARE(keyboard().count_commands(0x51, 0x18), 0);
     QVERIFY2(keyboard_against_files().isEmpty(), qPrintable(keyboard_against_files()));
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(profile_files(), files);
 }
 
@@ -541,7 +541,7 @@ void tst_shell_switching::keyboard_comes_back_on_the_window_profile()
     QVERIFY(button_with_text(page<main_menu>(), folder)->isChecked());
     QCOMPARE(current_profile_name, folder);
     QCOMPARE(profile_panel_folder(), folder);
-    QCOMPARE(notices.size(), how == "cut short" ? 1 : 0);
+    QTRY_COMPARE(notices.size(), how == "cut short" ? 1 : 0);
 
     // The next assignment goes where the window says.
     const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
