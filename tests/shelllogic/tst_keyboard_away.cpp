@@ -22,7 +22,8 @@ namespace {
 
 constexpr int key_a = 0x04, key_b = 0x05, key_d = 0x07, key_e = 0x08;
 const QString work_folder = QStringLiteral("Work");
-const QString assignment_text = QStringLiteral("did not take the key assignment");
+const QString assignment_text = QStringLiteral("did not take the key assignment.");
+const QString resent_text = QStringLiteral("They are sent to it again by themselves");
 
 // The short times, with a hold after a key function long enough to unplug
 // the keyboard in it.
@@ -110,8 +111,8 @@ void tst_keyboard_away::question_answered_after_an_unplug_data()
         const char* const then = restart ? ", restarted, plugged in" : ", plugged in";
         QTest::addRow("KEY RESET%s", then) << "KEY RESET" << p2 << restart << p1 << assignment_text;
         QTest::addRow("title-bar Reset%s", then) << "Reset" << p2 << restart << p1 << "did not take the Reset";
-        QTest::addRow("DELETE, own default%s", then) << "DELETE" << p2 << restart << p1 << assignment_text;
-        QTest::addRow("DELETE, another default%s", then) << "DELETE" << p1 << restart << p2 << assignment_text;
+        QTest::addRow("DELETE, own default%s", then) << "DELETE" << p2 << restart << p1 << resent_text;
+        QTest::addRow("DELETE, another default%s", then) << "DELETE" << p1 << restart << p2 << resent_text;
     }
 }
 
