@@ -59,11 +59,11 @@ struct key_command_batch
 // at once: it is not started over from its first packet. A batch of the
 // lead-in alone, which only puts the keyboard back, keeps its attempts.
 //
-// A packet the link could not write at all, there being no keyboard (it
-// went, and the handling of that has not ended the stream yet, or the
-// goodbye is under way), refuses the batch at once: no attempt could reach
-// a keyboard, as the next one to come starts a new stream (drop_all), so the
-// user is told without waiting out the attempts.
+// A packet the link could not write at all, there being no keyboard (work
+// issued after it went, as a question answered once it had gone, or once
+// the goodbye is under way), refuses the batch at once: no attempt could
+// reach a keyboard, as the next one to come starts a new stream (drop_all),
+// so the user is told without waiting out the attempts.
 //
 // A packet the link tries off the window's thread (the keyboard has let a
 // write time out) holds the batch until write_settled tells its outcome:
