@@ -384,11 +384,18 @@ void NIMBProRGB::connect_sand_cmd_function(const unsigned char* command)
         home_view_->send_in_order(command);
 }
 
+// A packet that cannot be written (no keyboard, or the goodbye is under
+// way) is not taken: the key page hears so at once, so that work of the
+// user's is not stored as made, and what the keyboard is owed stays owed.
+// The page's other commands ignore it: the lighting, and the modes the
+// handshake reads, are given to the next keyboard as it connects.
 void NIMBProRGB::connect_key_sequence_cmd_function(const unsigned char* command)
 {
     qCDebug(lcMainWindow) << "connect_key_sequence_cmd_function()" << command[0] << command[1];
     if (keyboard_connected && !quitting_)
         sand_cmd_->sand_data(command);
+    else
+        home_view_->keyboard_write_absent();
 }
 
 void NIMBProRGB::connect_macro_array(const QByteArray& report)
@@ -703,8 +710,8 @@ void NIMBProRGB::arrival_settled()
         return_usb_drive_fw_is_death_function();
 }
 
-// The key-assignment work under way ends here, after the prompt shows: its
-// notice may wait for the user.
+// The key-assignment work under way ends here, after the prompt shows; its
+// notice follows from the event loop.
 void NIMBProRGB::keyboard_removed()
 {
     keyboard_connected = false;

@@ -78,10 +78,13 @@ home_view::home_view(QWidget* parent)
     connect(array_answer_timer, &QTimer::timeout, this, &home_view::give_up_array_reads);
     update_buttons();
     connect(command_queue, &key_command_queue::busy_changed, this, [this](bool busy) {
-        // Before the notice of a refused sequence, which may wait for the user.
         emit home_view_sequence_running(busy);
+        // The stream may go idle in the middle of a change (the keyboard
+        // went, and another may follow at once): the notice, which waits for
+        // the user, shows from the event loop once that change is complete,
+        // so that nothing done while it is open is undone by the rest of it.
         if (!busy && refused.any())
-            tell_refused();
+            QMetaObject::invokeMethod(this, &home_view::tell_refused, Qt::QueuedConnection);
     });
 }
 

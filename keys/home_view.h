@@ -184,6 +184,9 @@ signals:
 public slots:
     // The link could not write the command this page is sending.
     void keyboard_write_failed();
+    // There is no keyboard to write the command this page is sending to:
+    // it was not written, and what it belongs to is not made.
+    void keyboard_write_absent();
     // The link tries the command this page is sending off the window's
     // thread; keyboard_write_settled tells whether the keyboard took it.
     void keyboard_write_pending();
@@ -406,6 +409,7 @@ private:
     key_command_batch* building = nullptr;
     bool write_failed = false;
     bool write_pending = false;
+    bool write_absent = false;
     // What the keyboard did not take, or what was not sent because the
     // profile changed or the macro went before its turn: told when the window
     // goes back or once the stream is idle, every cause noted meanwhile in

@@ -29,9 +29,11 @@ void home_view::run_batch(std::function<void(key_command_batch&)> fill, refusal 
 
 // Any packet written may have been taken, so a batch cut short may have left
 // part of itself in every profile it wrote to: those are put back from their
-// folders, which did not change, when the keyboard next takes output. One
-// that went out whole and was cut in the hold after stays as the keyboard
-// has it. The batch starts where the keyboard stands, or with a select.
+// folders, which did not change, when the keyboard next takes output. So is
+// one that went out whole and was cut in the hold after it: the keyboard may
+// keep it (its flash save was written), while the page and the files, the
+// work being refused, do not. The batch starts where the keyboard stands, or
+// with a select.
 void home_view::follow_writes(key_command_batch& batch)
 {
     wire_profile = agreed_slot;
@@ -43,7 +45,7 @@ void home_view::follow_writes(key_command_batch& batch)
     };
     batch.on_refused = [this, then = std::move(batch.on_refused)] {
         const std::bitset<profile_slot_count> cut = std::exchange(touched, {});
-        if (cut.any() && !command_queue->written_whole())
+        if (cut.any())
             owe_window_profile(cut);
         if (then)
             then();
@@ -179,18 +181,23 @@ void home_view::pause(int milliseconds)
         building->pause_after_ms += milliseconds;
 }
 
-// The link reports a failed or pending write while the signal is delivered.
-// A read of the slot array is counted as the keyboard takes it (a write
-// tried off the window's thread as it is handed over, uncounted again when
-// it was not taken), so that only the answer to the last one is used, and
-// only while the page's table is as it was then.
+// The link reports a failed or pending write, and the window a keyboard
+// that is not there, while the signal is delivered. A packet that was never
+// written changes no profile on the keyboard. A read of the slot array is
+// counted as the keyboard takes it (a write tried off the window's thread as
+// it is handed over, uncounted again when it was not taken), so that only
+// the answer to the last one is used, and only while the page's table is as
+// it was then.
 key_command_queue::write_outcome home_view::write_command(const keyboard_command& command)
 {
-    note_destination(command);
     write_failed = false;
     write_pending = false;
+    write_absent = false;
     keyboard_command buffer = command;
     emit home_view_sand_cmd(buffer.data());
+    if (write_absent)
+        return key_command_queue::write_outcome::absent;
+    note_destination(command);
     const bool reads_array = command == macro_slot_array_request();
     if (reads_array && !write_failed) {
         ++arrays_unanswered;
@@ -209,6 +216,11 @@ key_command_queue::write_outcome home_view::write_command(const keyboard_command
 void home_view::keyboard_write_failed()
 {
     write_failed = true;
+}
+
+void home_view::keyboard_write_absent()
+{
+    write_absent = true;
 }
 
 void home_view::keyboard_write_pending()

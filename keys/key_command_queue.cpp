@@ -184,6 +184,10 @@ void key_command_queue::go_on()
         case write_outcome::not_taken:
             retry_or_refuse();
             return;
+        case write_outcome::absent:
+            qCDebug(lcHome) << "no keyboard to take the batch, given up";
+            refuse();
+            return;
         }
         ++next_step_;
     }
@@ -217,6 +221,11 @@ void key_command_queue::retry_or_refuse(int after_ms)
         return;
     }
     qCDebug(lcHome) << "keyboard took no command, batch given up";
+    refuse();
+}
+
+void key_command_queue::refuse()
+{
     end_current(&key_command_batch::on_refused);
     start_next();
 }
@@ -240,7 +249,6 @@ void key_command_queue::retry()
 // empty (every end empties it), so nothing is called then.
 void key_command_queue::end_current(std::function<void()> key_command_batch::*outcome)
 {
-    written_whole_ = next_step_ >= current_.steps.size();
     in_batch_ = false;
     awaiting_write_ = false;
     const std::function<void()> then = std::exchange(current_, {}).*outcome;

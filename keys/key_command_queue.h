@@ -59,6 +59,12 @@ struct key_command_batch
 // at once: it is not started over from its first packet. A batch of the
 // lead-in alone, which only puts the keyboard back, keeps its attempts.
 //
+// A packet the link could not write at all, there being no keyboard (work
+// issued after it went, as a question answered once it had gone, or once
+// the goodbye is under way), refuses the batch at once: no attempt could
+// reach a keyboard, as the next one to come starts a new stream (drop_all),
+// so the user is told without waiting out the attempts.
+//
 // A packet the link tries off the window's thread (the keyboard has let a
 // write time out) holds the batch until write_settled tells its outcome:
 // taken, the batch goes on after it; not taken, it counts as an attempt the
@@ -69,7 +75,7 @@ class key_command_queue : public QObject
 {
     Q_OBJECT
 public:
-    enum class write_outcome { taken, not_taken, trying };
+    enum class write_outcome { taken, not_taken, trying, absent };
     // Writes one packet.
     using writer = std::function<write_outcome(const keyboard_command&)>;
     using builder = std::function<key_command_batch()>;
@@ -113,9 +119,6 @@ public:
     // lead-in alone. Other commands and the lead-in alone are not the
     // user's work.
     bool holds_work() const;
-    // While a batch's outcome runs: the keyboard was given every packet of
-    // it (a batch refused or dropped in the hold after its last packet).
-    bool written_whole() const { return written_whole_; }
     int waiting_commands() const { return waiting_commands_; }
     // The command waits unsent among the other commands.
     bool waits(const keyboard_command& command) const;
@@ -144,6 +147,8 @@ private:
     void retry_or_refuse(int after_ms);
     void retry();
     bool may_retry() const;
+    // Ends the batch under way as refused and goes on with what waits.
+    void refuse();
     // Ends the batch under way and runs the given outcome of it.
     void end_current(std::function<void()> key_command_batch::*outcome);
     void wait(int milliseconds, void (key_command_queue::*then)());
@@ -169,7 +174,6 @@ private:
     void (key_command_queue::*after_wait_)() = nullptr;
     bool retrying_ = true;
     bool lead_in_alone_ = false;   // the batch under way
-    bool written_whole_ = false;   // the batch whose outcome runs
     // Empty while no lead-in is owed.
     builder lead_in_;
 };

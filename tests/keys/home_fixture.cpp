@@ -44,6 +44,11 @@ void home_fixture::restart()
     page_ = std::make_unique<home_view>();
     QObject::connect(page_.get(), &home_view::home_view_sand_cmd, [this](unsigned char* command) {
         const QByteArray line = hex(command);
+        if (absent) {
+            ++unwritten;
+            page_->keyboard_write_absent();
+            return;
+        }
         if (refuses && refuses(line)) {
             page_->keyboard_write_failed();
             return;
@@ -72,11 +77,12 @@ void home_fixture::clear_log()
 
 qint64 home_fixture::settle()
 {
-    if (!page_->sending())
-        return 0;
+    const bool was_sending = page_->sending();
     const bool done = QTest::qWaitFor([this] { return !page_->sending(); }, 10000);
     QTEST_ASSERT(done);
-    return sent_at.isEmpty() ? 0 : clock.elapsed() - sent_at.last();
+    // The notice of what was not taken shows from the event loop.
+    QCoreApplication::sendPostedEvents(page_.get(), QEvent::MetaCall);
+    return !was_sending || sent_at.isEmpty() ? 0 : clock.elapsed() - sent_at.last();
 }
 
 home_fixture::~home_fixture()

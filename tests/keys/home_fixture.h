@@ -27,6 +27,10 @@ public:
     // A command this returns true for is not taken: the page hears that the
     // link could not write it.
     std::function<bool(const QByteArray& command)> refuses;
+    // No keyboard: no command is written, and the page hears so; counted in
+    // unwritten.
+    bool absent = false;
+    int unwritten = 0;
 
     // A new page on the same folder, as after a restart of the program.
     void restart();
@@ -38,9 +42,9 @@ public:
     QList<qint64> sent_at;
     void clear_log();
 
-    // Waits until the page has sent everything and its last pause is over;
-    // returns how long that was after the last command (0 when the page was
-    // done already).
+    // Waits until the page has sent everything and its last pause is over,
+    // and has told what was not taken; returns how long that was after the
+    // last command (0 when the page was done already).
     qint64 settle();
 
     // The key number of a usage code on the fixture's layout.

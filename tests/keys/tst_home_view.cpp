@@ -11,6 +11,7 @@
 #include "link/keyboard_times.h"
 #include "platform/desktop_launcher.h"
 #include "platform/message_box.h"
+#include "storage/breadcrumbs.h"
 #include "storage/data_paths.h"
 #include "storage/file_dialog.h"
 #include "storage/readini.h"
@@ -145,6 +146,8 @@ private slots:
     void other_commands_keep_their_place();
     void waiting_commands_are_bounded();
     void a_keyboard_that_goes_takes_nothing_more();
+    void work_no_keyboard_was_there_for_is_not_made_data();
+    void work_no_keyboard_was_there_for_is_not_made();
     void a_profile_switch_not_taken_data();
     void a_profile_switch_not_taken();
     void slot_array_rebuilds_the_table();
@@ -938,7 +941,9 @@ void tst_home_view::a_keyboard_that_goes_takes_nothing_more()
     f.clear_log();
     f.page().keyboard_gone();
     QVERIFY(!f.page().sending());
-    QCOMPARE(told.size(), 1);
+    // Told once the keyboard's going has been handled, not from inside it.
+    QCOMPARE(told.size(), 0);
+    QTRY_COMPARE(told.size(), 1);
     QCOMPARE(f.stored_list("type"), entries(108, "0", { { b, "7" } }));
     QCOMPARE(f.page().assignments().kind_of(a), int(def));
     QCOMPARE(f.page().keyboard()->function_text_of(a), QString());
@@ -950,6 +955,57 @@ void tst_home_view::a_keyboard_that_goes_takes_nothing_more()
     QCOMPARE(f.log, (QList<QByteArray>{ "other c0 01" }));
     QTRY_VERIFY(told.size() == 1 && !f.page().sending());
     message_box::set_handler({});
+}
+
+void tst_home_view::work_no_keyboard_was_there_for_is_not_made_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("APPLY") << "APPLY" << "did not take the key assignment";
+    QTest::newRow("KEY RESET") << "KEY RESET" << "did not take the key assignment";
+    QTest::newRow("profile re-send") << "re-send" << "did not take the key assignment";
+}
+
+// A is disabled. With no keyboard to write to, an APPLY (B disabled), a KEY
+// RESET or the re-send of the linked folder is refused at its first packet,
+// without the attempts a stalled keyboard gets: nothing is stored, the page
+// shows the table it held, the user is told once, and a re-send stays owed
+// (also to the next start).
+void tst_home_view::work_no_keyboard_was_there_for_is_not_made()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, told);
+    home_fixture f;
+    const int a = f.key(0x04);
+    const int b = f.key(0x05);
+    fill_and_apply(f, 0x04, assignment{ disable, 0, "1", "Keys" });
+    QStringList notices;
+    message_box::set_handler([&notices](const message_box::request& box) {
+        if (box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        notices << box.text;
+        return QMessageBox::Ok;
+    });
+    const auto no_handler = qScopeGuard([] { message_box::set_handler({}); });
+    f.clear_log();
+    f.absent = true;
+    if (work == QLatin1String("APPLY"))
+        fill_and_apply(f, 0x05, assignment{ disable, 0, "1", "Keys" });
+    else if (work == QLatin1String("KEY RESET"))
+        f.page().reset_button()->released();
+    else
+        f.page().change_profile();
+
+    QVERIFY(!f.page().sending());
+    QCOMPARE(f.unwritten, 1);
+    QTRY_COMPARE(notices.size(), 1);
+    QVERIFY2(notices.at(0).contains(told), qPrintable(notices.at(0)));
+    QCOMPARE(f.stored_list("type"), entries(108, "0", { { a, "7" } }));
+    QCOMPARE(f.page().assignments().kind_of(a), int(disable));
+    QCOMPARE(f.page().assignments().kind_of(b), int(def));
+    QCOMPARE(readini::read_log_text(QLatin1String(breadcrumb::put_back_key)),
+             work == QLatin1String("re-send") ? QStringLiteral("1") : QString());
+    QCOMPARE(f.log, QList<QByteArray>{});
 }
 
 void tst_home_view::a_profile_switch_not_taken_data()
@@ -1396,9 +1452,9 @@ void tst_home_view::the_selected_key_shows_what_the_table_holds()
         f.page().custumize_apply_function();
         QVERIFY(f.page().sending());
         f.page().keyboard_gone();
-        message_box::set_handler({});
     }
     f.settle();
+    message_box::set_handler({});
 
     QCOMPARE(f.page().assignments().kind_of(a), kind);
     QCOMPARE(f.page().kind_list()->currentIndex(), kind);

@@ -166,7 +166,7 @@ void tst_applied_at_click::applied_as_clicked()
         emit keys->apply_button()->released();
         QTRY_VERIFY_WITH_TIMEOUT(page_ready(*keys), 10000);
         QCOMPARE(stored_kind(p1, key_a), QStringLiteral("7"));
-        QCOMPARE(notices.size(), 1);
+        QTRY_COMPARE(notices.size(), 1);
     } else if (order == QLatin1String("APPLY, key")) {
         QCOMPARE(stored_kind(p1, key_b), told ? QStringLiteral("3") : QStringLiteral("7"));
         QCOMPARE(stored_kind(p1, key_e), QStringLiteral("3"));
@@ -190,7 +190,7 @@ void tst_applied_at_click::applied_as_clicked()
     }
     // Back while it waited, the work went as clicked; given up, it was told.
     if (back_during_the_wait && !order.endsWith(QLatin1String("tab")))
-        QCOMPARE(notices.size(), 1);
+        QTRY_COMPARE(notices.size(), 1);
     if (!back_during_the_wait && user_work)
         QVERIFY(told);
 }

@@ -186,7 +186,7 @@ void tst_key_work_waits::waiting_work_follows_the_macro()
     QCOMPARE(stored_kind(p1, key_d), QStringLiteral("0"));
     if (change == QLatin1String("rename")) {
         QCOMPARE(stored_value(p1, key_e), QStringLiteral("M2"));
-        QCOMPARE(notices.size(), put_back ? 1 : 0);
+        QTRY_COMPARE(notices.size(), put_back ? 1 : 0);
     }
     if (!put_back) {
         QCOMPARE(stored_kind(p1, key_b), QStringLiteral("4"));
@@ -197,7 +197,7 @@ void tst_key_work_waits::waiting_work_follows_the_macro()
     } else {
         QCOMPARE(stored_kind(p1, key_b), QStringLiteral("0"));
         QCOMPARE(slot_events(key_b), QByteArray("unbound"));
-        QCOMPARE(notices.size(), 2);
+        QTRY_COMPARE(notices.size(), 2);
         QVERIFY2(notices.at(1).contains(deleted_text), qPrintable(notices.at(1)));
     }
 }
@@ -266,7 +266,7 @@ void tst_key_work_waits::work_not_made_is_told()
     QCOMPARE(stored_kind(p1, key_b), QStringLiteral("0"));
     QCOMPARE(page_against_file(*keys, p1), QString());
     QCOMPARE(keyboard_against_files(), QString());
-    QCOMPARE(notices.size(), told.isEmpty() ? 1 : 2);
+    QTRY_COMPARE(notices.size(), told.isEmpty() ? 1 : 2);
     if (!told.isEmpty())
         QVERIFY2(notices.at(1).contains(told), qPrintable(notices.at(1)));
     if (!told.isEmpty())

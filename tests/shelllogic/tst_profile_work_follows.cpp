@@ -310,7 +310,7 @@ void tst_profile_work_follows::work_follows_the_profile_folder()
         told << refused_text;
     if (work == QLatin1String("APPLY waiting") && !renamed)
         told << moved_text;
-    QVERIFY2(notices.size() == told.size(), qPrintable(notices.join(QStringLiteral(" / "))));
+    QTRY_VERIFY2(notices.size() == told.size(), qPrintable(notices.join(QStringLiteral(" / "))));
     for (int n = 0; n < told.size(); ++n)
         QVERIFY2(notices.at(n).contains(told.at(n)), qPrintable(notices.at(n)));
 
@@ -325,7 +325,7 @@ void tst_profile_work_follows::work_follows_the_profile_folder()
     if (QTest::currentTestFailed())
         return;
     check_agreement(folder, applied_once_more);
-    QVERIFY2(notices.size() == told.size(), qPrintable(notices.join(QStringLiteral(" / "))));
+    QTRY_VERIFY2(notices.size() == told.size(), qPrintable(notices.join(QStringLiteral(" / "))));
 }
 
 QTEST_MAIN(tst_profile_work_follows)

@@ -103,7 +103,7 @@ void tst_shell_catch_up::lighting_changed_while_stalled_reaches_the_keyboard()
     QCOMPARE(current_profile_name, QStringLiteral("PROFILE 3"));
     QCOMPARE(shown_colour::stored(QStringLiteral("PROFILE 3")), colour);
     QCOMPARE(shown_colour::disagreements(*page<light_control_view>(), colour), QStringList());
-    QCOMPARE(notices.size(), refused_tab ? 1 : 0);
+    QTRY_COMPARE(notices.size(), refused_tab ? 1 : 0);
 }
 
 // The window is on PROFILE 3 in red and the keyboard takes no output; a tab
@@ -155,7 +155,7 @@ void tst_shell_catch_up::stalled_keyboard_costs_the_window_nothing()
     QCOMPARE(keyboard().firmware().profiles[2].remap[0x04], 0x00);
     QCOMPARE(keyboard_against_files(), QString());
     QCOMPARE(keyboard().timed_out_writes_on(window_thread), waited_before);
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
 }
 
 QTEST_MAIN(tst_shell_catch_up)

@@ -158,7 +158,7 @@ void tst_shell_next_order::next_order_is_built_on_the_put_back()
     const bool resets = order.contains(QLatin1String("Reset"), Qt::CaseInsensitive);
     QCOMPARE(keyboard_against_files(resets ? copies::working : copies::both), QString());
     QCOMPARE(page_against_file(*keys, folder), QString());
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     const int b = key_table::key_from_fw_code(keyboard_layout_code, 0x05);
     if (order.startsWith(QLatin1String("APPLY")))
         QCOMPARE(readini::readini_macro_system_file(folder)[0].split(',').value(b), QStringLiteral("4"));

@@ -260,7 +260,7 @@ void tst_shell_profile_delete::window_follows_the_folder_the_slot_takes()
         QCOMPARE(notices.value(0).contains(QStringLiteral("did not take the key assignment.")),
                  then == QLatin1String("apply refusing"));
     }
-    QVERIFY2(notices.size() == (refused || refusing ? 1 : 0), qPrintable(notices.join(" / ")));
+    QTRY_VERIFY2(notices.size() == (refused || refusing ? 1 : 0), qPrintable(notices.join(" / ")));
 }
 
 QTEST_MAIN(tst_shell_profile_delete)

@@ -121,7 +121,7 @@ void tst_shell_put_back::reset_taken_in_part()
         return;
     QVERIFY(button_with_text(page<main_menu>(), QStringLiteral("PROFILE 3"))->isChecked());
     QCOMPARE(page<home_view>()->assignments().kind[c], QStringLiteral("7"));
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     QVERIFY2(notices.first().contains(QStringLiteral("did not take the Reset")), qPrintable(notices.first()));
 
     apply_to_key(0x05, key_assign_table::kind_disable);

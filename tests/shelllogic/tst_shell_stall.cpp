@@ -109,7 +109,7 @@ void tst_shell_stall::profile_switch_not_taken()
     QCOMPARE(page<home_view>()->assignments().kind[c], QString(slot == 2 ? "7" : "0"));
     // One notice says what the keyboard did not take; none when a later
     // switch was taken.
-    QCOMPARE(notices.size(), how == "two tabs" ? 0 : 1);
+    QTRY_COMPARE(notices.size(), how == "two tabs" ? 0 : 1);
     if (how == "reset" || how == "unplug")
         QVERIFY(notices.value(0).contains(QStringLiteral("did not take the Reset")));
     else if (how != "two tabs")
@@ -194,7 +194,7 @@ void tst_shell_stall::panel_link_while_a_switch_is_retried()
     QCOMPARE(keyboard().firmware().profiles[slot].remap[0x04], 0x00);
     QCOMPARE(keyboard().firmware().flash[slot].remap[0x04], 0x00);
     QCOMPARE(keyboard_against_files(), QString());
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
 }
 
 void tst_shell_stall::notice_comes_as_the_window_goes_back_data()

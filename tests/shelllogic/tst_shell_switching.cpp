@@ -172,6 +172,9 @@ void tst_shell_switching::factory_reset_data()
     QTest::newRow("no keyboard") << false;
 }
 
+// With no keyboard (the title bar hides Reset then; its question may have
+// been open as the keyboard went) nothing can take the Reset: it is
+// refused and told, and every folder keeps its keys and colours.
 void tst_shell_switching::factory_reset()
 {
     QFETCH(bool, connected);
@@ -185,6 +188,16 @@ void tst_shell_switching::factory_reset()
     const QString custom_colours = QString(114, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String("9,")) + "9";
     for (const QString& profile : {QStringLiteral("PROFILE 2"), QStringLiteral("PROFILE 5")})
         QVERIFY(readini::writeini_light_customized_color(profile, custom_colours, custom_colours, custom_colours));
+    if (!connected) {
+        emit page<main_control_view>()->main_control_re_btn();
+        QTRY_COMPARE(questions.size(), 2);
+        QVERIFY2(questions.at(1).contains(QStringLiteral("did not take the Reset")), qPrintable(questions.at(1)));
+        QVERIFY(!page<home_view>()->sending());
+        QCOMPARE(current_profile_name, QStringLiteral("PROFILE 1"));
+        QCOMPARE(readini::readini_light_system_color_file(QStringLiteral("PROFILE 2"))[0], custom_colours);
+        QVERIFY(keyboard().commands().isEmpty());
+        return;
+    }
     page<main_menu>()->hot_key_change_profile_number(2);
     keyboard().clear_out_reports();
 
@@ -209,10 +222,6 @@ void tst_shell_switching::factory_reset()
     for (int n = 1; n <= 6; ++n) {
         const std::array<QString, 3> colours = readini::readini_light_system_color_file(QStringLiteral("PROFILE %1").arg(n));
         QVERIFY2(!colours[0].contains(QLatin1Char('9')), qPrintable(colours[0]));
-    }
-    if (!connected) {
-        QVERIFY(keyboard().commands().isEmpty());
-        return;
     }
     QCOMPARE(profile_commands(), reset_commands());
     QCOMPARE(keyboard().firmware().profile, 0);
@@ -379,7 +388,8 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment_data()
 // The keyboard is pulled out in a pause of a key-assignment sequence: the
 // sequence ends there and counts as not stored (files and page as before,
 // one notice), and the keyboard plugged in next gets the handshake first
-// and nothing of the old sequence.
+// and nothing of the old sequence: what it may keep of it is put back from
+// the files.
 void tst_shell_switching::keyboard_gone_during_a_key_assignment()
 {
     QFETCH(bool, reset);
@@ -406,7 +416,7 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QTRY_VERIFY_WITH_TIMEOUT(!page<main_usb_view>()->isHidden(), 10000);
 
     QVERIFY(!page<home_view>()->sending());
-    QCOMPARE(notices.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     QVERIFY(notices.first().startsWith(QStringLiteral("The keyboard did not take")));
     QCOMPARE(profile_files(), files);
     for (int k = 0; k < key_assign_table::stored_entries; ++k)
@@ -417,10 +427,9 @@ void tst_shell_switching::keyboard_gone_during_a_key_assignment()
     QTRY_VERIFY_WITH_TIMEOUT(keyboard().count_commands(0x40, 0x61) > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
     QCOMPARE(keyboard().commands().first().left(2), QByteArray::fromHex("4103"));
-    QCOMPARE(keyboard().count_commands(0x50, 0x10), 0);
-    QCOMPARE(keyboard().count_commands(0x50, 0x55), 0);
     QCOMPARE(keyboard().count_commands(0x51, 0x18), 0);
-    QCOMPARE(notices.size(), 1);
+    QVERIFY2(keyboard_against_files().isEmpty(), qPrintable(keyboard_against_files()));
+    QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(profile_files(), files);
 }
 
@@ -505,26 +514,34 @@ void tst_shell_switching::keyboard_comes_back_on_the_window_profile()
     }
     const int c = key_table::key_from_fw_code(keyboard_layout_code, bound);
     QTRY_VERIFY_WITH_TIMEOUT(!page<main_menu>()->isHidden(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(page<home_view>()->assignments().kind[c], QStringLiteral("2"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
+    if (how == "cut short") {
+        // The key function the keyboard may keep from the hold after its
+        // last packet is put back: the profile holds what its folder holds.
+        QTRY_VERIFY_WITH_TIMEOUT(page<home_view>()->holds_window_table() && !page<home_view>()->sending(), 10000);
+        QCOMPARE(page<home_view>()->assignments().kind[c], QStringLiteral("0"));
+        QVERIFY2(keyboard_against_files().isEmpty(), qPrintable(keyboard_against_files()));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(page<home_view>()->assignments().kind[c], QStringLiteral("2"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page<home_view>()->sending(), 10000);
 
-    // Only the handshake's select, and on another profile its own after it,
-    // before the slot array is asked for.
-    QVector<QByteArray> selects{"51 00 00", "50 00 00"};
-    if (slot != 0)
-        selects << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00";
-    const QVector<QByteArray> connected = since_last_hello();
-    const auto request = std::find_if(connected.cbegin(), connected.cend(), [](const QByteArray& command) {
-        return command.startsWith(QByteArray::fromHex("4061"));
-    });
-    QVERIFY(request != connected.cend());
-    QCOMPARE(profile_commands(QVector<QByteArray>(connected.cbegin(), request)), selects);
-    QCOMPARE(profile_commands(connected), selects);
+        // Only the handshake's select, and on another profile its own after
+        // it, before the slot array is asked for.
+        QVector<QByteArray> selects{"51 00 00", "50 00 00"};
+        if (slot != 0)
+            selects << QByteArray("51 00 0") + QByteArray::number(slot) << "50 00 00";
+        const QVector<QByteArray> connected = since_last_hello();
+        const auto request = std::find_if(connected.cbegin(), connected.cend(), [](const QByteArray& command) {
+            return command.startsWith(QByteArray::fromHex("4061"));
+        });
+        QVERIFY(request != connected.cend());
+        QCOMPARE(profile_commands(QVector<QByteArray>(connected.cbegin(), request)), selects);
+        QCOMPARE(profile_commands(connected), selects);
+    }
     QCOMPARE(keyboard().firmware().profile, slot);
     QVERIFY(button_with_text(page<main_menu>(), folder)->isChecked());
     QCOMPARE(current_profile_name, folder);
     QCOMPARE(profile_panel_folder(), folder);
-    QCOMPARE(notices.size(), how == "cut short" ? 1 : 0);
+    QTRY_COMPARE(notices.size(), how == "cut short" ? 1 : 0);
 
     // The next assignment goes where the window says.
     const int a = key_table::key_from_fw_code(keyboard_layout_code, 0x04);
